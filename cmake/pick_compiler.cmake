@@ -1,0 +1,6 @@
+if(NOT DEFINED CMAKE_CXX_COMPILER AND NOT DEFINED ENV{CXX})
+  find_program(PLOSK_CLANG clang++-19)
+  if(PLOSK_CLANG)
+    set(CMAKE_CXX_COMPILER ${PLOSK_CLANG})
+  endif()
+endif()

@@ -1,0 +1,74 @@
+#include "engine/core/files.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+
+namespace plosk {
+namespace fs = std::filesystem;
+namespace {
+
+bool WriteThrough(const Path& path, std::string_view bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
+                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return std::fclose(file) == 0 && written;
+}
+
+Path FindContentFolder() {
+  std::error_code error;
+  const Path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const Path installed = programs.parent_path() / "share" / "quendle-plosk";
+  return !fs::exists(programs / "data", error) && fs::exists(installed, error) ? installed : programs / "data";
+}
+
+Path MakeTemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "quendle-plosk-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !FileExists(path)) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+bool WriteFile(const Path& path, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  const Path draft = path.string() + ".writing";
+  if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  fs::remove(draft, error);
+  LogError("Cannot write {}", path.string());
+  return false;
+}
+
+bool RemovePath(const Path& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return !error;
+}
+
+bool FileExists(const Path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+const Path& ContentFolder() {
+  static const Path folder = FindContentFolder();
+  return folder;
+}
+
+TemporaryFolder::TemporaryFolder() : path(MakeTemporaryFolder()) {}
+
+}  // namespace plosk

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/files.hpp"
+#include "engine/core/named_enum.hpp"
+#include "engine/core/strings.hpp"
+
+namespace plosk {
+namespace {
+
+PLOSK_ENUM(Flavour, None = -1, Mint, Lemon = 7, Lime, );
+
+TEST(NamedEnum, NamesFollowExplicitValues) {
+  EXPECT_EQ(NameOf(Flavour::Mint), "Mint");
+  EXPECT_EQ(EnumNamed<Flavour>("Lime"), Flavour::Lime);
+  EXPECT_EQ(NameOf(static_cast<Flavour>(3)), "");
+  EXPECT_EQ(AllOf<Flavour>().size(), 4u);
+}
+
+TEST(Strings, OnlyWholeNumbersThatFitAreParsed) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  for (const char* text : {"", "12a", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+  const TemporaryFolder folder;
+  const Path file = folder.path / "deep" / "table.txt";
+  ASSERT_TRUE(WriteFile(file, "old"));
+  std::filesystem::create_directories(file.string() + ".writing/blocked");
+  EXPECT_FALSE(WriteFile(file, "new"));
+  EXPECT_EQ(ReadFile(file), "old");
+}
+
+}  // namespace
+}  // namespace plosk
