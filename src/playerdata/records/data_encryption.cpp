@@ -1,0 +1,58 @@
+#include "playerdata/records/data_encryption.hpp"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+#include "playerdata/records/encodings.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr size_t kKeyBytes = 32;
+constexpr size_t kBlockBytes = 16;
+
+enum class Direction { Decipher, Encipher };
+
+std::optional<std::string> RunCipher(std::string_view key, std::string_view input, Direction direction) {
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
+  std::string output(input.size() + kBlockBytes, '\0');
+  int body = 0;
+  int tail = 0;
+  const bool done =
+      EVP_CipherInit_ex(cipher.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, static_cast<int>(direction)) &&
+      EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(input), static_cast<int>(input.size())) &&
+      EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail);
+  if (!done) return std::nullopt;
+  output.resize(body + tail);
+  return output;
+}
+
+}  // namespace
+
+DataEncryption::DataEncryption(std::string key) : key(std::move(key)) {
+  if (this->key.size() != kKeyBytes) throw std::invalid_argument("the table key must have 32 characters");
+}
+
+std::string DataEncryption::EncryptString(std::string_view plain) const {
+  return EncodeBase64(RunCipher(key, plain, Direction::Encipher).value());
+}
+
+std::optional<std::string> DataEncryption::DecryptString(std::string_view text) const {
+  text = Trim(text);
+  if (text.empty()) return "";
+  if (text.size() % 4 != 0) {
+    LogWarning("Convert.FromBase64String length not match");
+    return std::nullopt;
+  }
+  const std::optional<std::string> bytes = DecodeBase64(text);
+  std::optional<std::string> plain = bytes ? RunCipher(key, *bytes, Direction::Decipher) : std::nullopt;
+  if (!plain) LogWarning("decrypt failed : {}", bytes ? "bad padding" : "bad Base64");
+  return plain;
+}
+
+}  // namespace plosk
