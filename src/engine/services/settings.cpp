@@ -1,0 +1,104 @@
+#include "engine/services/settings.hpp"
+
+#include <limits>
+
+#include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
+
+namespace plosk {
+namespace {
+
+bool IsInt(const Json& value) {
+  using Limits = std::numeric_limits<int>;
+  return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
+}
+
+void Merge(Json& into, const Json& over) {
+  if (!into.is_object() || !over.is_object()) {
+    into = over;
+    return;
+  }
+  for (const auto& [name, value] : over.items()) Merge(into[name], value);
+}
+
+}  // namespace
+
+bool SettingsStore::Load(const Path& file) {
+  if (!FileExists(file)) return false;
+  const Json loaded = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (!loaded.is_object()) {
+    LogError("Ignoring {}: it cannot be read as a JSON object", file.string());
+    return false;
+  }
+  Merge(values, loaded);
+  return true;
+}
+
+void SettingsStore::Set(std::string_view key, Json value) {
+  Json* place = &values;
+  for (const std::string& name : Split(key, '.')) {
+    if (!place->is_object()) *place = Json::object();
+    place = &(*place)[name];
+  }
+  *place = std::move(value);
+}
+
+template <class Value>
+Value SettingsStore::Read(std::string_view key, std::string_view kind, bool (*isOfKind)(const Json&)) const {
+  const Json* value = Require(key);
+  if (!value) return {};
+  if (isOfKind(*value)) return Expanded(*value).get<Value>();
+  LogError("The setting \"{}\" must be {}", key, kind);
+  return {};
+}
+
+std::string SettingsStore::String(std::string_view key) const {
+  return Read<std::string>(key, "a text", [](const Json& value) { return value.is_string(); });
+}
+
+int SettingsStore::Int(std::string_view key) const { return Read<int>(key, "a whole number", IsInt); }
+
+double SettingsStore::Number(std::string_view key) const {
+  return Read<double>(key, "a number", [](const Json& value) { return value.is_number(); });
+}
+
+bool SettingsStore::Bool(std::string_view key) const {
+  return Read<bool>(key, "true or false", [](const Json& value) { return value.is_boolean(); });
+}
+
+Json SettingsStore::Get(std::string_view key) const {
+  const Json* value = Require(key);
+  return value ? Expanded(*value) : Json();
+}
+
+const Json* SettingsStore::Find(std::string_view key) const {
+  const Json* place = &values;
+  while (true) {
+    const size_t dot = key.find('.');
+    const auto member = place->find(key.substr(0, dot));
+    if (member == place->end()) return nullptr;
+    place = &*member;
+    if (dot == std::string_view::npos) return place;
+    key.remove_prefix(dot + 1);
+  }
+}
+
+const Json* SettingsStore::Require(std::string_view key) const {
+  const Json* value = Find(key);
+  if (!value) LogFault("There is no setting \"{}\"", key);
+  return value;
+}
+
+Json SettingsStore::Expanded(Json value) const {
+  if (value.is_structured()) {
+    for (Json& member : value) member = Expanded(std::move(member));
+  } else if (value.is_string()) {
+    const Json* backend = Find("backend");
+    if (backend && backend->is_string()) {
+      return ReplaceAll(value.get<std::string>(), "{backend}", backend->get<std::string>());
+    }
+  }
+  return value;
+}
+
+}  // namespace plosk
