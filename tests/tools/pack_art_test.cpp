@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json.hpp"
+#include "tools/pack_art/atlas.hpp"
+#include "tools/pack_art/bitmap.hpp"
+
+namespace plosk::art {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PackArt : public testing::Test {
+ protected:
+  void Write(const std::string& file, std::string_view attributes, std::string_view body) {
+    WriteFile(sources / file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body));
+  }
+
+  void Pack() {
+    const auto pictures = ReadPictures(sources);
+    const RasterCache cache(folder.path / "cache");
+    cache.Fill(pictures);
+    WriteAtlas(LayOut(pictures), cache, out);
+  }
+
+  Pixel PixelOf(const std::string& name, int x, int y) {
+    const Json atlas = Json::parse(*ReadFile(out / "atlas.json"));
+    const Json& sprite = atlas["sprites"].at(name);
+    const Bitmap page = Bitmap::Load(out / atlas["pages"][sprite["page"].get<int>()]["file"].get<std::string>());
+    return page.At(sprite["x"].get<int>() + x, sprite["y"].get<int>() + y);
+  }
+
+  TemporaryFolder folder;
+  const Path sources = folder.path / "art";
+  const Path out = folder.path / "out";
+};
+
+TEST_F(PackArt, PacksAFamilyWithoutFringesAndFollowsAChangeToASharedDefinition) {
+  Write("_shapes.svg", "", R"(<defs><g id="half"><rect width="2" height="4"/></g></defs>)");
+  Write("ui/tile.svg", R"(viewBox="0 0 4 4" data-variants="red paint=#f00, blue paint=#00f")",
+        R"(<use href="#half" fill="{{paint}}"/>)");
+  Pack();
+  EXPECT_EQ(PixelOf("ui/tile_blue", 3, 7), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(PixelOf("ui/tile_red", -2, -2), (Pixel{255, 0, 0, 255})) << "extruded";
+  EXPECT_EQ(PixelOf("ui/tile_red", 4, 0), (Pixel{255, 0, 0, 0})) << "bled";
+
+  Write("_shapes.svg", "", R"(<defs><rect id="half" x="2" width="2" height="4"/></defs>)");
+  Pack();
+  EXPECT_EQ(PixelOf("ui/tile_red", 4, 0), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(PackArt, NamesTheFileAndTheMistake) {
+  const struct {
+    const char *attributes, *body, *complaint;
+  } cases[] = {
+      {"", "", "viewBox"},
+      {R"(viewBox="0 0 4 4" data-slice="1 1")", "", "data-slice"},
+      {R"(viewBox="0 0 4 4" data-variants="flavours")", "", "flavours"},
+      {R"(viewBox="0 0 4 4" data-variants="a x=1, b")", R"(<rect x="{{x}}"/>)", "{{x}}"},
+      {R"(viewBox="0 0 4 4")", R"(<use href="#private"/>)", "#private"},
+  };
+  Write("other/_shapes.svg", "", R"(<defs><g id="private"/></defs>)");
+  for (const auto& [attributes, body, complaint] : cases) {
+    Write("ui/bad.svg", attributes, body);
+    EXPECT_THAT([&] { ReadPictures(sources); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("bad.svg"), HasSubstr(complaint))));
+  }
+}
+
+TEST(ArtLayout, SpillsOntoFurtherPagesWithoutOverlap) {
+  std::vector<Picture> pictures;
+  for (int i = 0; i < 150; ++i) {
+    pictures.push_back(
+        {.name = i % 2 ? "pieces/a" : "fx/b", .width = 9.0 + i * 37 % 300, .height = 9.0 + i * 53 % 200});
+  }
+  const auto pages = LayOut(pictures);
+  EXPECT_GT(pages.size(), 1u);
+  size_t placed = 0;
+  for (const Page& page : pages) {
+    EXPECT_THAT(page.file, HasSubstr("board"));
+    EXPECT_LE(std::max(page.width, page.height), kPageSize);
+    placed += page.sprites.size();
+    for (const Placement& a : page.sprites) {
+      const int right = a.x + a.picture->PixelWidth() + kExtrusion;
+      const int bottom = a.y + a.picture->PixelHeight() + kExtrusion;
+      EXPECT_TRUE(right <= page.width && bottom <= page.height);
+      const auto touches = [&](const Placement& b) {
+        return b.x - kExtrusion < right && a.x < b.x + b.picture->PixelWidth() &&  //
+               b.y - kExtrusion < bottom && a.y < b.y + b.picture->PixelHeight();
+      };
+      EXPECT_EQ(std::ranges::count_if(page.sprites, touches), 1);
+    }
+  }
+  EXPECT_EQ(placed, pictures.size());
+}
+
+}  // namespace
+}  // namespace plosk::art

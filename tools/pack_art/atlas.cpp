@@ -1,0 +1,69 @@
+#include "atlas.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "bitmap.hpp"
+#include "engine/core/json.hpp"
+#include "parallel.hpp"
+
+namespace plosk::art {
+namespace {
+
+void WritePage(const Page& page, const RasterCache& cache, const Path& folder) {
+  std::string contents;
+  for (const auto& [picture, x, y] : page.sprites) {
+    contents += fmt::format("{} {} {}\n", cache.FileOf(*picture).string(), x, y);
+  }
+  const Path record = cache.folder / (page.file + ".txt");
+  if (FileExists(folder / page.file) && ReadFile(record) == contents) return;
+
+  Bitmap bitmap(page.width, page.height);
+  for (const auto& [picture, x, y] : page.sprites) {
+    Bitmap sprite = Bitmap::Load(cache.FileOf(*picture));
+    sprite.Bleed();
+    bitmap.PasteExtruded(sprite, x, y, kExtrusion);
+  }
+  RemovePath(record);
+  bitmap.Save(folder / page.file);
+  WriteFile(record, contents);
+}
+
+Json Describe(std::span<const Page> pages) {
+  Json atlas = {{"pages", Json::array()}, {"sprites", Json::object()}};
+  for (const Page& page : pages) {
+    for (const auto& [picture, x, y] : page.sprites) {
+      Json sprite = {{"page", atlas["pages"].size()},
+                     {"x", x},
+                     {"y", y},
+                     {"w", picture->PixelWidth()},
+                     {"h", picture->PixelHeight()},
+                     {"width", picture->width},
+                     {"height", picture->height}};
+      if (picture->slice) sprite["slice"] = *picture->slice;
+      atlas["sprites"][picture->name] = std::move(sprite);
+    }
+    atlas["pages"].push_back({{"file", page.file}, {"width", page.width}, {"height", page.height}});
+  }
+  return atlas;
+}
+
+void RemoveOtherPages(std::span<const Page> pages, const Path& folder) {
+  for (const Path& file : std::filesystem::directory_iterator(folder)) {
+    const bool used = std::ranges::count(pages, file.filename().string(), &Page::file) > 0;
+    if (file.extension() == ".png" && !used) RemovePath(file);
+  }
+}
+
+}  // namespace
+
+void WriteAtlas(std::span<const Page> pages, const RasterCache& cache, const Path& folder) {
+  create_directories(folder);
+  RemoveOtherPages(pages, folder);
+  ForEachInParallel(pages, [&](const Page& page) { WritePage(page, cache, folder); });
+  if (!WriteFile(folder / "atlas.json", Describe(pages).dump())) throw std::runtime_error("cannot write atlas.json");
+}
+
+}  // namespace plosk::art

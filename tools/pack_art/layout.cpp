@@ -1,0 +1,67 @@
+#include "layout.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/strings.hpp"
+
+namespace plosk::art {
+namespace {
+
+// A row of sprites, as tall as its first.
+struct Shelf {
+  size_t page;
+  int top;
+  int used = 0;
+};
+
+std::string GroupOf(const std::string& name) {
+  const std::string folder = name.substr(0, name.find('/'));
+  if (folder == "backdrops") return ReplaceAll(name, "/", "_");
+  if (folder == "pieces" || folder == "blockers" || folder == "fx") return "board";
+  return folder;
+}
+
+void LayOutGroup(const std::string& group, std::vector<const Picture*> pictures, std::vector<Page>& pages) {
+  std::ranges::sort(pictures, {}, [](const Picture* each) { return std::pair(-each->PixelHeight(), each->name); });
+  const size_t firstPage = pages.size();
+  std::vector<Shelf> shelves;
+
+  const auto openShelf = [&](int height) {
+    size_t page = firstPage;
+    while (page < pages.size() && pages[page].height + height > kPageSize) ++page;
+    if (page == pages.size()) pages.push_back({.file = fmt::format("{}{}.png", group, page - firstPage)});
+    shelves.push_back({page, pages[page].height});
+    pages[page].height += height;
+    return shelves.end() - 1;
+  };
+
+  for (const Picture* picture : pictures) {
+    const int width = picture->PixelWidth() + 2 * kExtrusion;
+    const int height = picture->PixelHeight() + 2 * kExtrusion;
+    if (std::max(width, height) > kPageSize) {
+      throw std::runtime_error(fmt::format("{} is larger than a page: lower its data-scale", picture->name));
+    }
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) { return each.used + width <= kPageSize; });
+    if (shelf == shelves.end()) shelf = openShelf(height);
+    Page& page = pages[shelf->page];
+    page.sprites.push_back({picture, shelf->used + kExtrusion, shelf->top + kExtrusion});
+    shelf->used += width;
+    page.width = std::max(page.width, shelf->used);
+  }
+}
+
+}  // namespace
+
+std::vector<Page> LayOut(std::span<const Picture> pictures) {
+  std::map<std::string, std::vector<const Picture*>> groups;
+  for (const Picture& picture : pictures) groups[GroupOf(picture.name)].push_back(&picture);
+  std::vector<Page> pages;
+  for (const auto& [group, members] : groups) LayOutGroup(group, members, pages);
+  return pages;
+}
+
+}  // namespace plosk::art

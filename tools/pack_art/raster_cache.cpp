@@ -1,0 +1,45 @@
+#include "raster_cache.hpp"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "parallel.hpp"
+
+namespace plosk::art {
+
+void Rasterise(const Path& svg, const Path& png, int width, int height) {
+  const std::string unfinished = png.string() + ".part";
+  std::vector<std::string> words = {"rsvg-convert", fmt::format("--width={}", width),
+                                    fmt::format("--height={}", height), "--output=" + unfinished, absolute(svg)};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+    throw std::runtime_error("cannot run rsvg-convert: install librsvg2-bin");
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("cannot draw " + svg.string());
+  std::filesystem::rename(unfinished, png);
+}
+
+Path RasterCache::FileOf(const Picture& picture) const {
+  return folder / fmt::format("{}-{:016x}.png", picture.name, std::hash<std::string>{}(picture.svg));
+}
+
+void RasterCache::Fill(std::span<const Picture> pictures) const {
+  ForEachInParallel(pictures, [this](const Picture& picture) {
+    const Path png = FileOf(picture);
+    if (FileExists(png)) return;
+    const Path svg = folder / (picture.name + ".svg");
+    if (!WriteFile(svg, picture.svg)) throw std::runtime_error("cannot write " + svg.string());
+    Rasterise(svg, png, picture.PixelWidth(), picture.PixelHeight());
+  });
+}
+
+}  // namespace plosk::art
