@@ -95,7 +95,7 @@ Json ToJson(const T& value) {
     return object;
   } else if constexpr (requires { value.has_value(); }) {
     return value ? ToJson(*value) : Json();
-  } else if constexpr (requires { value.emplace_back(); }) {
+  } else if constexpr (requires(T list) { list.emplace_back(); }) {
     Json array = Json::array();
     for (const auto& element : value) array.push_back(ToJson(element));
     return array;

@@ -1,0 +1,81 @@
+// The level editor's loads and saves, straight from and to the level files.
+
+#include "backend/endpoints/endpoints.hpp"
+#include "board/records/map_data.hpp"
+#include "playerdata/records/request_records.hpp"
+#include "playerdata/records/table_sources.hpp"
+
+namespace plosk::backend {
+namespace {
+
+Json Load(const TableSources& sources, const ServerTable& table, const Request& request) {
+  const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
+  Json rows = Json::array();
+  for (const Json& row : sources.Rows(table)) {
+    if (!gid || row["gid"] == *gid) rows.push_back(row);
+  }
+  return {{table.name, rows}};
+}
+
+// A hand-written file is left as it is unless the level itself has changed.
+void Store(const TableSources& sources, const std::optional<LevelFile>& before, const LevelFile& after) {
+  try {
+    const MapData readable(after.level, after.boards);
+    if (!before || !before->MeansTheSameAs(after)) sources.WriteLevel(after);
+  } catch (const LevelFormatError& error) {
+    throw BadRequest(error.what());
+  }
+}
+
+Json Saved(int number) { return {{"mid", std::to_string(number)}}; }
+
+Json SaveLevel(const TableSources& sources, const Request& request) {
+  const int gid = request.Int("gid");
+  const int boardCount = request.Int("map_count");
+  if (gid < 1) throw BadRequest("gid is out of range");
+  if (boardCount < 1 || boardCount > MapData::kMaxBoards) throw BadRequest("map_count is out of range");
+  if (request.Int("move_count") < 0) throw BadRequest("move_count is out of range");
+
+  const std::optional<LevelFile> before = sources.ReadLevel(gid);
+  LevelFile after{request.As<PacketGameLevelData>()};
+  if (before) {
+    after.level.arrival_time = before->level.arrival_time;
+    after.boards = before->boards;
+  }
+  Store(sources, before, after);
+  return Saved(gid);
+}
+
+// Returns the number that the board was given.
+int PutBoard(std::vector<PacketGameMapData>& boards, const Request& request) {
+  auto board = request.As<PacketGameMapData>();
+  const int next = static_cast<int>(boards.size()) + 1;
+  if (request.Int("mid") == 0) board.mid = next;
+  if (board.mid < 1 || board.mid > std::min(next, MapData::kMaxBoards)) throw BadRequest("mid is out of range");
+  if (board.mid == next) boards.emplace_back();
+  boards[board.mid - 1] = board;
+  return board.mid;
+}
+
+Json SaveBoard(const TableSources& sources, const Request& request) {
+  const std::optional<LevelFile> before = sources.ReadLevel(request.Int("gid"));
+  if (!before) throw BadRequest("no such level");
+  LevelFile after = *before;
+  const bool clearing = request.fields.contains("del") && request.Int("del") == 1;
+  if (clearing) after.boards.clear();
+  const int mid = clearing ? request.Int("mid") : PutBoard(after.boards, request);
+  Store(sources, before, after);
+  return Saved(mid);
+}
+
+}  // namespace
+
+void AddEditorEndpoints(Routes& routes) {
+  const TableSources sources(routes.content);
+  routes.AddCommand("load_game", std::bind_front(Load, sources, kLevelTable));
+  routes.AddCommand("load_map", std::bind_front(Load, sources, kMapTable));
+  routes.AddCommand("save_game", std::bind_front(SaveLevel, sources));
+  routes.AddCommand("save_map", std::bind_front(SaveBoard, sources));
+}
+
+}  // namespace plosk::backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "backend/routes.hpp"
+
+namespace plosk::backend {
+
+// Each family of endpoints has a file of its own in this folder.
+void AddTableEndpoints(Routes& routes);
+void AddPlayerEndpoints(Routes& routes);
+void AddEditorEndpoints(Routes& routes);
+void AddNetworkEndpoints(Routes& routes);
+
+inline constexpr void (*kEndpointFamilies[])(Routes&) = {
+    AddTableEndpoints,
+    AddPlayerEndpoints,
+    AddEditorEndpoints,
+    AddNetworkEndpoints,
+};
+
+}  // namespace plosk::backend

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.hpp"
+#include "playerdata/records/record.hpp"
+
+namespace plosk::backend {
+
+// Thrown by a handler, before it has changed anything, to refuse a request.
+class BadRequest : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Request {
+  std::string method;
+  std::string path;
+  // The query and the form, URL-encoded or multipart.
+  std::map<std::string, std::string> fields;
+  // By their names in lower case.
+  std::map<std::string, std::string> headers;
+  std::string body;
+
+  // A field that must be there. These throw BadRequest.
+  const std::string& Text(const std::string& name) const;
+  int Int(const std::string& name) const;
+
+  // The record filled from the fields that are there.
+  template <Record T>
+  T As() const {
+    T record;
+    VisitMembers(record, [this](const std::string& name, auto& member) {
+      if (!fields.contains(name)) return;
+      if constexpr (requires { member = Text(name); }) {
+        member = Text(name);
+      } else {
+        member = Int(name);
+      }
+    });
+    return record;
+  }
+};
+
+struct Answer {
+  std::string body;
+  std::string contentType = "application/json";
+  int status = 200;
+};
+
+// What the endpoints share: the table of handlers, which run one at a time, and the two folders.
+class Routes {
+ public:
+  using Handler = std::function<Answer(const Request&)>;
+
+  Routes(Path content, Path state) : content(std::move(content)), state(std::move(state)) {}
+
+  // A path that ends in "*" stands for all that begin that way.
+  void Add(std::string method, std::string path, Handler handler);
+  // A command of the game server. The handler gives the answer's own members.
+  void AddCommand(std::string_view name, std::function<Json(const Request&)> handler);
+
+  // An exception from the handler becomes an error answer.
+  Answer Serve(const Request& request);
+
+  // A JSON object kept in the state folder; empty when it is missing or damaged.
+  Json LoadState(std::string_view fileName) const;
+  void SaveState(std::string_view fileName, const Json& object) const;
+  // Adds one line to a file in the state folder.
+  void AppendLog(std::string_view fileName, const Json& entry) const;
+
+  const Path content;
+  const Path state;
+
+ private:
+  struct Route {
+    std::string method;
+    std::string path;
+    Handler handler;
+  };
+
+  Answer Dispatch(const Request& request) const;
+
+  std::vector<Route> table;
+  std::mutex serving;
+};
+
+}  // namespace plosk::backend

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/records/level_file.hpp"
+#include "engine/core/files.hpp"
+#include "playerdata/records/table_records.hpp"
+
+namespace plosk {
+
+// The plain files of a content folder from which the server tables are made, by the build and by the backend alike.
+// A file that cannot be read or written throws a std::runtime_error that names it.
+class TableSources {
+ public:
+  explicit TableSources(Path contentFolder) : folder(std::move(contentFolder)) {}
+
+  // The table as an array of the server's records.
+  Json Rows(const ServerTable& table) const;
+
+  // The numbers of the levels that have a file, in rising order.
+  std::vector<int> LevelNumbers() const;
+  Path LevelPath(int gid) const;
+  // None when the level has no file.
+  std::optional<LevelFile> ReadLevel(int gid) const;
+  void WriteLevel(const LevelFile& file) const;
+
+ private:
+  Path folder;
+};
+
+}  // namespace plosk

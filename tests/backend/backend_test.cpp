@@ -1,0 +1,154 @@
+#include "backend/backend.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "board/records/map_data.hpp"
+#include "engine/core/strings.hpp"
+#include "playerdata/records/answer_records.hpp"
+#include "playerdata/records/encodings.hpp"
+#include "playerdata/records/request_records.hpp"
+#include "playerdata/records/table_sources.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::HasSubstr;
+
+class BackendTest : public testing::Test {
+ protected:
+  BackendTest() {
+    for (const char* name : {"tables", "levels"}) std::filesystem::copy(Path("content") / name, content.path / name);
+  }
+
+  httplib::Response Post(const std::string& command, const Json& fields) {
+    httplib::MultipartFormDataItems parts;
+    for (const auto& [name, value] : fields.items()) {
+      parts.push_back({name, value.is_string() ? value.get<std::string>() : value.dump()});
+    }
+    parts.push_back({"device_id", device});
+    return httplib::Client(server.Url()).Post("/quendle_plosk/" + command, parts).value();
+  }
+
+  Json Ask(const std::string& command, const Json& fields = Json::object()) {
+    const httplib::Response response = Post(command, fields);
+    EXPECT_EQ(response.status, 200) << response.body;
+    return Json::parse(response.body);
+  }
+
+  std::map<std::string, int> Versions() {
+    std::map<std::string, int> versions;
+    for (const auto& row : FromJson<ResPacketCheckTableVersion>(Ask("game_data", {{"patch", 1}})).m_DATA_VERSION) {
+      versions[row.table_name] = row.table_version;
+    }
+    return versions;
+  }
+
+  void Save(const MapData& level) {
+    Ask("save_game", ToJson(ReqPacketSaveGameData{level.ToRecord()}));
+    for (PacketGameMapData board : level.ToBoardRecords()) {
+      if (level.listBoardData[board.mid - 1].isNewMap) board.mid = 0;
+      Ask("save_map", ToJson(ReqPacketSaveMapData{board}));
+    }
+  }
+
+  MapData Load(int gid) {
+    return {FromJson<ResPacketLoadGameData>(Ask("load_game", {{"gid", gid}})).game->at(0),
+            *FromJson<ResPacketLoadMapData>(Ask("load_map", {{"gid", gid}})).map};
+  }
+
+  std::string device = "phone";
+  TemporaryFolder content;
+  TemporaryFolder state;
+  TableSources sources{content.path};
+  backend::Backend server{{.content = content.path, .state = state.path}};
+};
+
+TEST_F(BackendTest, OnlyAChangedTableGetsAHigherVersion) {
+  auto versions = Versions();
+  EXPECT_FALSE(versions.contains("item"));
+  WriteFile(content.path / "tables/coin.json", R"([{"lid": 1, "coin": 7}])");
+  EXPECT_GT(Versions()["coin"], versions["coin"]);
+  versions["coin"] = Versions()["coin"];
+  EXPECT_EQ(Versions(), versions);
+}
+
+TEST_F(BackendTest, SendsTheTablesAskedForAndCompressesOnRequest) {
+  const std::string body = Post("game_data", {{"patch", 0}, {"data_info", "\"coin,map\""}, {"zip", 1}}).body;
+  const auto answer = FromJsonText<ResPacketLoadGameTable>(Gunzip(body).value());
+  EXPECT_TRUE(answer.m_SPEC_COIN && answer.m_SPEC_MAP);
+  EXPECT_FALSE(answer.m_SPEC_GAME || answer.m_SPEC_OPTION);
+}
+
+TEST_F(BackendTest, AConfirmedNoticeIsGoneForThatDeviceOnly) {
+  WriteFile(content.path / "notices.json", R"([{"nid": 4}, {"nid": 5}])");
+  const auto unread = [&] { return FromJson<ResPacketUserCSReward>(Ask("get_user_notice")).m_USER_NOTICE.user_notice; };
+  Ask("read_user_notice", {{"nid", "4"}});
+  ASSERT_EQ(unread().size(), 1u);
+  EXPECT_EQ(unread()[0].nid, 5);
+  device = "tablet";
+  EXPECT_EQ(unread().size(), 2u);
+}
+
+TEST_F(BackendTest, LevelLogsAreAppendedWithoutTheToken) {
+  Ask("game_start", {{"gid", 3}, {"used_move", 0}, {"access_token", "hush"}});
+  Ask("game_end", {{"gid", 3}, {"used_move", 12}});
+  const std::string log = ReadFile(state.path / "levels.jsonl").value();
+  EXPECT_THAT(log, testing::AllOf(HasSubstr("game_start"), HasSubstr("\"used_move\":12"), Not(HasSubstr("hush"))));
+}
+
+TEST_F(BackendTest, BoardsAreAppendedUpdatedAndCleared) {
+  MapData level;
+  level.gid = 900;
+  level.listBoardData[0].isNewMap = true;
+  level.AddNewSubMap();
+  Save(level);
+
+  level = Load(900);
+  level.listBoardData.at(1).SetBlock(4, 4, IBlockType::Crow);
+  Save(level);
+  EXPECT_EQ(Load(900), level);
+
+  level.RemoveSubMap(0);
+  level.listBoardData[0].isNewMap = true;
+  Ask("save_map", ToJson(ReqPacketClearAllMapData{.gid = 900}));
+  Save(level);
+  EXPECT_EQ(sources.ReadLevel(900), (LevelFile{level.ToRecord(), level.ToBoardRecords()}));
+}
+
+TEST_F(BackendTest, SavingAnUnchangedLevelLeavesAHandWrittenFileAlone) {
+  const std::string byHand = ReplaceAll(ReadFile(sources.LevelPath(1)).value(), "R:G ", "N-1:G   ");
+  ASSERT_THAT(byHand, HasSubstr("N-1"));
+  WriteFile(sources.LevelPath(1), byHand);
+  Save(Load(1));
+  EXPECT_EQ(ReadFile(sources.LevelPath(1)), byHand);
+}
+
+TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
+  const auto versions = Versions();
+  const LevelFile file = sources.ReadLevel(1).value();
+  const auto with = [](const auto& record, const char* name, const Json& value) {
+    Json fields = ToJson(record);
+    fields[name] = value;
+    return fields;
+  };
+  const std::pair<const char*, Json> requests[] = {
+      {"game_data", {{"patch", 0}, {"data_info", "\"../settings\""}}},
+      {"game_end", {{"gid", "three"}, {"used_move", 1}}},
+      {"read_user_notice", {{"nid", 99}}},
+      {"save_game", {{"gid", 1}}},
+      {"save_game", with(file.level, "gid", "../1")},
+      {"save_game", with(file.level, "gid", -4)},
+      {"save_game", with(file.level, "game_mode", 77)},
+      {"save_map", with(file.boards[0], "gid", 901)},
+      {"save_map", with(file.boards[0], "mid", 5)},
+      {"save_map", with(file.boards[0], "board_data", "R,R")},
+      {"save_map", with(file.boards[0], "rotation", "4")},
+  };
+  for (const auto& [command, fields] : requests) EXPECT_EQ(Post(command, fields).status, 400) << command << fields;
+  EXPECT_EQ(Versions(), versions);
+  EXPECT_FALSE(FileExists(state.path / "levels.jsonl"));
+}
+
+}  // namespace
+}  // namespace plosk

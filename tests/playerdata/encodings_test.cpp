@@ -1,0 +1,38 @@
+#include "playerdata/records/encodings.hpp"
+
+#include <gtest/gtest.h>
+
+#include "playerdata/records/data_encryption.hpp"
+
+namespace plosk {
+namespace {
+
+const DataEncryption kCipher("0123456789abcdef0123456789abcdef");
+
+// From `openssl enc -aes-256-ecb -a -A` with that key.
+constexpr std::string_view kPlain = R"([{"name":"Crème"}])";
+constexpr std::string_view kEnciphered = "S6aUjiWKfUl5hpQ5yfCErsA/3KTWwSBAAVtkxIgtMS0=";
+
+TEST(DataEncryption, AgreesWithOpenSsl) {
+  EXPECT_EQ(kCipher.EncryptString(kPlain), kEnciphered);
+  EXPECT_EQ(kCipher.DecryptString(kEnciphered), kPlain);
+}
+
+TEST(DataEncryption, DamagedTextsGiveNothing) {
+  for (size_t length = 1; length < kEnciphered.size(); ++length) {
+    EXPECT_EQ(kCipher.DecryptString(kEnciphered.substr(0, length)), std::nullopt) << length;
+  }
+  for (const char* text : {"====", "!!!!", "<html></html>"}) EXPECT_EQ(kCipher.DecryptString(text), std::nullopt);
+}
+
+TEST(Gzip, UnpacksOnlyWholeStreams) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += std::to_string(i * 7919);
+  const std::string packed = Gzip(text);
+  EXPECT_EQ(Gunzip(packed), text);
+  EXPECT_EQ(Gunzip(packed.substr(0, packed.size() - 1)), std::nullopt);
+  EXPECT_EQ(Gunzip("plain"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plosk
