@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/drawing/draw_list.hpp"
+#include "engine/scene/node.hpp"
+
+namespace plosk {
+
+// A component that is drawn while it is enabled. Graphics never catch a tap; that takes a PointerTarget.
+class Graphic : public Component {
+ public:
+  // Multiplies this graphic alone; the node's tint reaches its children too.
+  Color color;
+  Blend blend = Blend::Normal;
+
+  virtual void Draw(DrawList& list) = 0;
+};
+
+}  // namespace plosk

@@ -1,0 +1,124 @@
+#include "engine/drawing/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/log.hpp"
+#include "engine/drawing/screen.hpp"
+
+namespace plosk {
+
+struct Renderer::Device {
+  ~Device() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+namespace {
+
+[[noreturn]] void FailToOpen(const char* reason) { throw std::runtime_error(fmt::format("Cannot open a window: {}", reason)); }
+
+glm::ivec2 FitDesktop(glm::ivec2 size) {
+  constexpr float kShareOfDesktop = .92f;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / Vec2(size);
+  return Vec2(size) * std::min({room.x, room.y, 1.f});
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+  const glm::ivec2 from = glm::round(Screen().ToPixel({rect.min.x, rect.max.y}));
+  const glm::ivec2 to = glm::round(Screen().ToPixel({rect.max.x, rect.min.y}));
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::ivec2 size) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+  // SDL falls back on drivers that show nothing, which would leave the game running unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") FailToOpen("there is no display");
+  return std::unique_ptr<Renderer>(new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+  return std::unique_ptr<Renderer>(new Renderer("", size, SDL_WINDOW_HIDDEN));
+}
+
+Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : device(std::make_shared<Device>()) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);
+  if (!device->renderer) FailToOpen(SDL_GetError());
+}
+
+glm::ivec2 Renderer::Pixels() const {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(device->renderer, &size.x, &size.y);
+  return size;
+}
+
+float Renderer::PixelDensity() const {
+  int points = 1;
+  SDL_GetWindowSize(device->window, &points, nullptr);
+  return static_cast<float>(Pixels().x) / static_cast<float>(points);
+}
+
+SDL_Texture* Renderer::Upload(Texture& texture) {
+  const auto keep = [&](SDL_Texture* made) {
+    if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
+    texture.uploaded = std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+  };
+  if (!texture.file.empty()) keep(IMG_LoadTexture(device->renderer, std::exchange(texture.file, {}).c_str()));
+  if (const auto pixels = std::exchange(texture.rgba, {}); !pixels.empty()) {
+    if (!texture.uploaded) {
+      keep(SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+    }
+    SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.uploaded.get()), nullptr, pixels.data(), texture.width * 4);
+  }
+  return static_cast<SDL_Texture*>(texture.uploaded.get());
+}
+
+void Renderer::Render(const DrawList& list) {
+  SDL_Renderer* renderer = device->renderer;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
+  SDL_RenderClear(renderer);
+
+  positions.clear();
+  for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices) positions.push_back(screen.ToPixel(vertex.position));
+
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : list.batches) {
+    SDL_Texture* texture = Upload(*batch.texture);
+    if (!texture) continue;
+    const SDL_Rect clip = ToPixels(batch.clip);
+    const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer, texture, &positions[batch.firstVertex].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          batch.vertexCount, nullptr, 0, 0);
+  }
+}
+
+void Renderer::Present() { SDL_RenderPresent(device->renderer); }
+
+bool Renderer::SavePicture(const Path& file) {
+  const glm::ivec2 size = Pixels();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  return picture &&
+         SDL_RenderReadPixels(device->renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+         IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+}  // namespace plosk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/drawing/draw_list.hpp"
+
+struct SDL_Texture;
+
+namespace plosk {
+
+// A window and the graphics card behind it.
+class Renderer {
+ public:
+  // A visible window, as near to `size` as the desktop allows. Throws when there is no display.
+  static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
+  // For taking pictures on a machine that may have no display.
+  static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
+
+  glm::ivec2 Pixels() const;
+  // Pixels to a point of the window system, which counts the mouse in points.
+  float PixelDensity() const;
+  void Render(const DrawList& list);
+  void Present();
+  // Writes what was rendered last as a PNG.
+  bool SavePicture(const Path& file);
+
+ private:
+  struct Device;
+  Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
+  SDL_Texture* Upload(Texture& texture);
+
+  // Shared with the uploaded textures, which must be released before it.
+  std::shared_ptr<Device> device;
+  std::vector<Vec2> positions;
+};
+
+}  // namespace plosk

@@ -1,0 +1,69 @@
+#include "engine/drawing/scene_walk.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/drawing/graphic.hpp"
+#include "engine/drawing/screen.hpp"
+#include "engine/input/pointer_target.hpp"
+
+namespace plosk {
+
+const std::vector<SceneWalk::Entry>& SceneWalk::Collect() {
+  entries.clear();
+  Visit(Node::Root(), {});
+  std::ranges::sort(entries, {}, [](const Entry& e) { return std::tuple(e.camera->depth, e.sorting, e.treeOrder); });
+  return entries;
+}
+
+void SceneWalk::Visit(Node& node, Entry entry) {
+  if (!node.active) return;
+  entry.node = &node;
+  if (const Camera* camera = node.camera) {
+    if (!camera->IsEnabled()) return;
+    entry.camera = camera;
+    entry.sorting = {};
+    entry.pen.view = camera->View();
+    entry.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
+  }
+  entry.sorting = node.sorting.value_or(entry.sorting);
+  entry.pen.tint = entry.pen.tint * node.tint;
+  if (node.swell != 1) {
+    entry.pen.view = entry.pen.view * Affine::From(node.Position() * (1 - node.swell), 0, Vec2(node.swell));
+  }
+  if (node.clipsChildren) entry.pen.clip = entry.ScreenRect();
+
+  if (!node.graphics.empty() || node.pointerTarget) {
+    entry.treeOrder = static_cast<int>(entries.size());
+    entry.pen.transform = entry.pen.view * node.WorldTransform();
+    entries.push_back(entry);
+  }
+  for (const auto& child : node.children) Visit(*child, entry);
+}
+
+void SceneWalk::Draw(DrawList& list) {
+  list.Clear();
+  for (const Entry& entry : Collect()) {
+    if (entry.pen.clip.IsEmpty()) continue;
+    for (Graphic* graphic : entry.node->graphics) {
+      list.pen = entry.pen;
+      list.pen.tint = entry.pen.tint * graphic->color;
+      list.pen.blend = graphic->blend;
+      if (graphic->IsActiveAndEnabled() && list.pen.tint.a > 0) graphic->Draw(list);
+    }
+  }
+}
+
+SceneWalk::Hit SceneWalk::HitTest(Vec2 point) {
+  Collect();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    PointerTarget* target = entry->node->pointerTarget;
+    if (target && target->IsActiveAndEnabled() && entry->pen.clip.Contains(point) &&
+        target->Covers(entry->camera->ScreenToWorld(point))) {
+      return {target, entry->camera->ignoresInputLock};
+    }
+  }
+  return {};
+}
+
+}  // namespace plosk

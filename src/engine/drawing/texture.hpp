@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.hpp"
+#include "engine/core/geometry.hpp"
+
+namespace plosk {
+
+// Pixels for the renderer: straight-alpha RGBA, top row first. They reach the graphics card when first drawn.
+class Texture {
+ public:
+  Texture(int width, int height, std::vector<uint8_t> rgba) : width(width), height(height), rgba(std::move(rgba)) {}
+  // A picture file that is not read until it is drawn.
+  Texture(int width, int height, Path file) : width(width), height(height), file(std::move(file)) {}
+
+  // A PNG or JPEG; null if the bytes are not one.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+  // New pixels of the same size, such as the next frame of a video.
+  void Replace(std::vector<uint8_t> pixels) { rgba = std::move(pixels); }
+
+  const int width;
+  const int height;
+
+ private:
+  friend class Renderer;
+  std::vector<uint8_t> rgba;
+  Path file;
+  std::shared_ptr<void> uploaded;
+};
+
+// A rectangle of a texture, with the size it is meant to be shown at.
+struct Sprite {
+  // All of a texture, one unit to the pixel.
+  static Sprite Whole(std::shared_ptr<Texture> texture);
+  explicit operator bool() const { return texture != nullptr; }
+
+  std::shared_ptr<Texture> texture;
+  // In fractions of the texture, from its top left.
+  Rect uv{{0, 0}, {1, 1}};
+  Vec2 size{0};
+  // The nine-slice borders that keep their size: left and bottom, right and top.
+  Vec2 borderMin{0};
+  Vec2 borderMax{0};
+  // The name in the atlas; empty for a sprite made at run time.
+  std::string_view name;
+};
+
+}  // namespace plosk

@@ -1,0 +1,140 @@
+#include "engine/engine.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/core/random.hpp"
+#include "engine/drawing/atlas.hpp"
+#include "engine/drawing/renderer.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/services/desktop.hpp"
+#include "engine/services/http.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/services/settings.hpp"
+#include "engine/services/wall_clock.hpp"
+#include "engine/text/text.hpp"
+
+namespace plosk {
+
+struct Engine::Services {
+  explicit Services(const EngineOptions& options)
+      : art(ContentFolder() / "art"),
+        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"),
+        audio(ContentFolder() / "sounds", options.windowed) {}
+
+  Atlas art;
+  SettingsStore settings;
+  WallClock clock;
+  Preferences preferences;
+  HttpClient http;
+  AudioMixer audio;
+  TextShaper shaper;
+  ScreenInfo screen;
+  InputSystem input;
+  SceneWalk walk;
+  DrawList drawList;
+  World world;
+};
+
+namespace {
+
+Engine* currentEngine = nullptr;
+Engine::Services* currentServices = nullptr;
+
+Engine::Services& TheServices() {
+  if (!currentServices) throw std::logic_error("the engine is not running");
+  return *currentServices;
+}
+
+}  // namespace
+
+const Atlas& Art() { return TheServices().art; }
+SettingsStore& Settings() { return TheServices().settings; }
+WallClock& Clock() { return TheServices().clock; }
+Preferences& Prefs() { return TheServices().preferences; }
+HttpClient& Http() { return TheServices().http; }
+AudioMixer& Audio() { return TheServices().audio; }
+TextShaper& Shaper() { return TheServices().shaper; }
+ScreenInfo& Screen() { return TheServices().screen; }
+InputSystem& Input() { return TheServices().input; }
+
+Engine::Engine(EngineOptions given) : options(std::move(given)) {
+  if (options.language.empty()) options.language = desktop::Language();
+  if (options.windowed) renderer = Renderer::OpenWindow(options.title, options.pixels);
+  services = std::make_unique<Services>(options);
+  if (!services->settings.Load(ContentFolder() / "settings.json")) {
+    throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
+  }
+  if (!options.dataFolder.empty()) services->settings.Load(options.dataFolder / "settings.json");
+  currentEngine = this;
+  currentServices = services.get();
+
+  SeedRandom(options.seed);
+  Shaper().SetLanguage(options.language);
+  Http().SetSimulatedTime(!options.windowed);
+  Screen().SetShape(options.canvas);
+  Screen().SetPixels(renderer ? renderer->Pixels() : options.pixels);
+  Node::Root().Add<Camera>(0);
+}
+
+Engine::~Engine() {
+  services->world.Clear();
+  currentServices = nullptr;
+  currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+  TheServices();
+  return *currentEngine;
+}
+
+void Engine::Step(float seconds) {
+  if (seconds <= 0) seconds = 1.f / static_cast<float>(Time().targetFrameRate);
+  World& world = services->world;
+  world.AdvanceTime(seconds);
+  Clock().Advance(TimeSpan(seconds));
+  Http().Advance(seconds);
+
+  Input().BeginFrame();
+  Http().Poll();
+  Audio().Update(Time().unscaledDelta);
+  world.Update();
+  if (options.windowed) {
+    renderer->Render(BuildDrawList());
+    renderer->Present();
+  }
+  world.EndFrame();
+}
+
+void Engine::RunFor(double seconds) {
+  for (const double end = Time().unscaledNow + seconds - 1e-5; Time().unscaledNow < end;) Step();
+}
+
+void Engine::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  Audio().SetSuspended(paused);
+  services->world.Broadcast("OnPause", [value](Component& component) { component.OnPause(value); });
+  // A phone may end an application in the background without another word.
+  if (paused) Prefs().Save();
+}
+
+void Engine::SetFocused(bool value) {
+  if (std::exchange(focused, value) == value) return;
+  services->world.Broadcast("OnFocus", [value](Component& component) { component.OnFocus(value); });
+}
+
+void Engine::Quit() {
+  if (!std::exchange(hasQuit, true)) services->world.Broadcast("OnQuit", &Component::OnQuit);
+}
+
+const DrawList& Engine::BuildDrawList() {
+  services->walk.Draw(services->drawList);
+  return services->drawList;
+}
+
+bool Engine::SavePicture(const Path& file) {
+  if (!renderer) renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  renderer->Render(BuildDrawList());
+  return renderer->SavePicture(file);
+}
+
+}  // namespace plosk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/files.hpp"
+#include "engine/drawing/screen.hpp"
+
+namespace plosk {
+
+class DrawList;
+class Renderer;
+
+struct EngineOptions {
+  // Where everything that outlasts the run is kept. Empty keeps the preferences in memory.
+  Path dataFolder;
+  // Without a window there is no sound either, and time passes only as frames are stepped.
+  bool windowed = false;
+  std::string title;
+  CanvasShape canvas = kPortraitCanvas;
+  glm::ivec2 pixels{640, 1136};
+  uint64_t seed = 1;
+  // A tag such as "de" or "zh-TW"; empty for the system's.
+  std::string language;
+};
+
+// Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
+class Engine {
+ public:
+  // Throws, with one line for the player, when there is no display or the content is missing.
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  static Engine& Current();
+
+  const Path& DataFolder() const { return options.dataFolder; }
+  const std::string& Language() const { return options.language; }
+  bool IsWindowed() const { return options.windowed; }
+
+  // Runs frames in real time until the window is closed or the game quits.
+  void Run();
+  // One frame of so many seconds; by default, of the target frame rate.
+  void Step(float seconds = 0);
+  // Steps frames until so many seconds have passed.
+  void RunFor(double seconds);
+
+  // The application goes to the background, or comes back.
+  void SetPaused(bool value);
+  void SetFocused(bool value);
+  bool HasFocus() const { return focused; }
+  void RequestQuit() { quitRequested = true; }
+  bool IsQuitRequested() const { return quitRequested; }
+  // Tells every component that the run is over. Only the first call counts.
+  void Quit();
+
+  // The triangles of the scene as it stands.
+  const DrawList& BuildDrawList();
+  bool SavePicture(const Path& file);
+
+  struct Services;
+
+ private:
+  void PumpWindowEvents();
+
+  EngineOptions options;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Services> services;
+  bool paused = false;
+  bool focused = true;
+  bool quitRequested = false;
+  bool hasQuit = false;
+};
+
+}  // namespace plosk

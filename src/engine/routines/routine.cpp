@@ -1,0 +1,60 @@
+#include "engine/routines/routine.hpp"
+
+#include "engine/scene/world.hpp"
+
+namespace plosk {
+
+NodePin::NodePin(const Component& component) : node(&component.node) { ++node->pins; }
+
+NodePin::~NodePin() {
+  if (node) --node->pins;
+}
+
+std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame frame) noexcept {
+  if (const Frame caller = frame.promise().caller) return caller;
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() { LogCurrentException("a routine"); }
+
+std::coroutine_handle<> Routine::await_suspend(Frame caller) {
+  frame.promise().task = caller.promise().task;
+  frame.promise().caller = caller;
+  return frame;
+}
+
+void Wait::await_suspend(Routine::Frame frame) {
+  Task& task = *frame.promise().task;
+  task.waiter = frame;
+  task.wait = this;
+  task.waitingSince = Time().frame;
+}
+
+bool RoutineHandle::IsRunning() const {
+  const auto held = task.lock();
+  return held && !held->ended;
+}
+
+void RoutineHandle::Stop() const {
+  if (const auto held = task.lock()) held->Stop();
+}
+
+RoutineHandle RoutineGroup::Start(Routine routine) {
+  const auto task = std::make_shared<Task>();
+  task->waiter = routine.frame;
+  routine.frame.promise().task = task.get();
+  task->root.emplace(std::move(routine));
+
+  RoutineHandle handle(task);
+  if (handles.size() == handles.capacity()) std::erase_if(handles, std::not_fn(&RoutineHandle::IsRunning));
+  handles.push_back(handle);
+  World::Current().scheduler.Add(task);
+  task->Resume();
+  return handle;
+}
+
+void RoutineGroup::StopAll() {
+  for (const RoutineHandle& handle : std::exchange(handles, {})) handle.Stop();
+}
+
+}  // namespace plosk

@@ -1,0 +1,57 @@
+#include "engine/routines/scheduler.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_time.hpp"
+
+namespace plosk {
+namespace {
+
+// A predicate runs on the routine's behalf, so it may stop the routine, and its fault ends the routine.
+bool IsWaitOver(Task& task) {
+  bool over = false;
+  task.executing = true;
+  try {
+    over = task.wait->IsOver();
+  } catch (...) {
+    LogCurrentException("a routine's wait");
+    task.ended = true;
+  }
+  task.executing = false;
+  if (task.ended) task.Stop();
+  return over && !task.ended;
+}
+
+}  // namespace
+
+void Task::Resume() {
+  executing = true;
+  wait = nullptr;
+  waiter.resume();
+  executing = false;
+  if (ended || !wait) Stop();
+}
+
+void Task::Stop() {
+  ended = true;
+  if (executing) return;
+  // Moved out first: the destructors of the routine's locals may stop it again.
+  const std::optional<Routine> finished = std::move(root);
+  root.reset();
+}
+
+void Scheduler::Resume(Wait::Phase phase) {
+  const int64_t frame = Time().frame;
+  for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+    Task& task = *tasks[i];
+    if (task.ended || task.wait->phase != phase) continue;
+    if (phase == Wait::Phase::Update && task.waitingSince == frame) continue;
+    if (IsWaitOver(task)) task.Resume();
+  }
+  std::erase_if(tasks, [](const auto& task) { return task->ended; });
+}
+
+void Scheduler::StopAll() {
+  for (size_t i = 0; i < tasks.size(); ++i) tasks[i]->Stop();
+}
+
+}  // namespace plosk

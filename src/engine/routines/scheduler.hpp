@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/routines/routine.hpp"
+
+namespace plosk {
+
+// A started routine together with the routines it is awaiting.
+struct Task {
+  void Resume();
+  void Stop();
+
+  std::optional<Routine> root;
+  // The innermost routine, and what it waits for.
+  Routine::Frame waiter;
+  const Wait* wait = nullptr;
+  int64_t waitingSince = 0;
+  bool executing = false;
+  bool ended = false;
+};
+
+// Resumes waiting routines in the order they were started.
+class Scheduler {
+ public:
+  void Add(std::shared_ptr<Task> task) { tasks.push_back(std::move(task)); }
+  void Resume(Wait::Phase phase);
+  void StopAll();
+
+ private:
+  std::vector<std::shared_ptr<Task>> tasks;
+};
+
+}  // namespace plosk

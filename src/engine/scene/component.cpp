@@ -1,0 +1,63 @@
+#include "engine/scene/component.hpp"
+
+#include "engine/routines/waits.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/world.hpp"
+
+namespace plosk {
+namespace {
+
+Node& RequireNode(Node* node) {
+  if (!node) throw std::logic_error("a component must be made with Node::Add");
+  return *node;
+}
+
+Routine CallAfter(float seconds, Action action) {
+  co_await Seconds(seconds);
+  action();
+}
+
+}  // namespace
+
+Component::Component() : node(RequireNode(std::exchange(nodeUnderConstruction, nullptr))) {}
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  Refresh();
+}
+
+void Component::Refresh() {
+  const auto isLive = [this] { return node.IsActiveInHierarchy() && !leaving; };
+  if (!isLive()) routines.StopAll();
+  if (isLive() && !std::exchange(created, true)) Guarded("OnCreated", [this] { OnCreated(); });
+
+  if (running == (isLive() && enabled)) return;
+  running = !running;
+  if (running) {
+    if (!started) World::Current().QueueStart(*this);
+    Guarded("OnEnabled", [this] { OnEnabled(); });
+  } else {
+    Guarded("OnDisabled", [this] { OnDisabled(); });
+  }
+}
+
+void Component::SayFarewell() {
+  if (std::exchange(leaving, true)) return;
+  Refresh();
+  if (created) Guarded("OnDestroyed", [this] { OnDestroyed(); });
+}
+
+void Component::DestroyComponent() {
+  SayFarewell();
+  EndLife();
+  World::Current().NoteDestroyedComponent();
+}
+
+RoutineHandle Component::Start(Routine routine) {
+  if (leaving || !node.IsActiveInHierarchy()) return {};
+  return routines.Start(std::move(routine));
+}
+
+RoutineHandle Component::After(float seconds, Action action) { return Start(CallAfter(seconds, std::move(action))); }
+
+}  // namespace plosk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/routines/routine.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/scene/signal.hpp"
+
+namespace plosk {
+
+class Node;
+
+// One piece of a node's look or behaviour. Made with Node::Add, told of its life through the hooks below, and
+// destroyed with its node. An exception that leaves a hook is logged as a fault and ends only that call.
+class Component : public Object {
+ public:
+  Component();
+
+  Node& node;
+
+  // A disabled component is not updated or drawn; its routines go on.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled; }
+  bool IsActiveAndEnabled() const { return running; }
+
+  // Takes this component off its node, which lives on.
+  void DestroyComponent();
+
+  // Runs a routine at once up to its first wait. It ends when this component is destroyed or its node is deactivated
+  // or despawned, and does not begin if that is already so.
+  RoutineHandle Start(Routine routine);
+  void StopRoutines() { routines.StopAll(); }
+  // Calls `action` after so many game seconds, on the same terms as a routine.
+  RoutineHandle After(float seconds, Action action);
+
+  // Once, when the node first becomes active. The whole template is built by then.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  // Once, before the first update but after whoever made the node has finished its own call.
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisabled() {}
+  // References to this node and those below it still work here.
+  virtual void OnDestroyed() {}
+  virtual void OnSpawned() {}
+  virtual void OnDespawned() {}
+  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnFocus(bool /*focused*/) {}
+  virtual void OnQuit() {}
+
+ private:
+  friend class Node;
+  friend class World;
+
+  // Fires the hooks that a change of the node's or the component's own switch calls for.
+  void Refresh();
+  void SayFarewell();
+
+  static inline Node* nodeUnderConstruction = nullptr;
+
+  RoutineGroup routines;
+  bool enabled = true;
+  bool created = false;
+  bool running = false;
+  bool started = false;
+  bool leaving = false;
+};
+
+}  // namespace plosk

@@ -1,0 +1,193 @@
+#include "engine/scene/node.hpp"
+
+#include <algorithm>
+
+#include "engine/drawing/camera.hpp"
+#include "engine/drawing/graphic.hpp"
+#include "engine/input/pointer_target.hpp"
+#include "engine/routines/waits.hpp"
+#include "engine/scene/type_name.hpp"
+#include "engine/scene/world.hpp"
+
+namespace plosk {
+namespace {
+
+Routine DestroyLater(Ref<Node> node, float seconds) {
+  co_await Seconds(seconds);
+  if (node) node->Destroy();
+}
+
+}  // namespace
+
+Node& Node::Root() { return World::Current().Root(); }
+
+Node& Node::Adopt(std::unique_ptr<Node> child) {
+  Node& adopted = *children.emplace_back(std::move(child));
+  adopted.parent = this;
+  return adopted.Invalidate();
+}
+
+std::unique_ptr<Node> Node::Detach() {
+  auto& siblings = parent->children;
+  const auto place = siblings.begin() + SiblingIndex();
+  std::unique_ptr<Node> self = std::move(*place);
+  siblings.erase(place);
+  parent = nullptr;
+  return self;
+}
+
+Node& Node::AddChild(std::string childName, Vec2 position) {
+  if (IsDestroyed()) throw std::logic_error("added " + childName + " to the destroyed node " + name);
+  Node& child = Adopt(std::unique_ptr<Node>(new Node(std::move(childName))));
+  child.localPosition = position;
+  child.activeInHierarchy = activeInHierarchy;
+  return child;
+}
+
+Node& Node::BuildChild(std::string childName, const std::function<void(Node&)>& build) {
+  Node& child = AddChild(std::move(childName));
+  child.activeInHierarchy = false;
+  try {
+    build(child);
+  } catch (...) {
+    child.Destroy();
+    throw;
+  }
+  child.RefreshActive();
+  return child;
+}
+
+void Node::SetParent(Node& newParent, Keep keep) {
+  if (IsDestroyed() || parent == &newParent) return;
+  if (newParent.IsDestroyed() || newParent.IsUnder(*this)) {
+    throw std::logic_error("cannot put " + name + " under " + newParent.name);
+  }
+  const Vec2 worldPosition = Position();
+  const Vec2 scaleBefore = parent->WorldScale();
+  const Vec2 scaleAfter = newParent.WorldScale();
+  const float turn = parent->WorldRotation() - newParent.WorldRotation();
+  newParent.Adopt(Detach());
+  if (keep == Keep::World) {
+    if (scaleAfter.x != 0 && scaleAfter.y != 0) scale *= scaleBefore / scaleAfter;
+    rotation += turn;
+    SetPosition(worldPosition);
+  }
+  RefreshActive();
+}
+
+std::vector<Node*> Node::Children() const {
+  std::vector<Node*> copy;
+  copy.reserve(children.size());
+  for (const auto& child : children) copy.push_back(child.get());
+  return copy;
+}
+
+Node* Node::Find(std::string_view descendantName) const {
+  for (const auto& child : children) {
+    if (child->name == descendantName) return child.get();
+    if (Node* found = child->Find(descendantName)) return found;
+  }
+  return nullptr;
+}
+
+bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsUnder(ancestor)); }
+
+int Node::SiblingIndex() const {
+  if (!parent) return 0;
+  return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) -
+                          parent->children.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!parent) return;
+  Node& home = *parent;
+  auto self = Detach();
+  home.children.insert(home.children.begin() + std::clamp(index, 0, home.ChildCount()), std::move(self));
+  parent = &home;
+}
+
+Node& Node::SetActive(bool value) {
+  if (std::exchange(active, value) != value) RefreshActive();
+  return *this;
+}
+
+// The whole subtree is switched before the first hook runs, so that a hook finds its children usable.
+void Node::RefreshActive() {
+  if (!parent || activeInHierarchy == (active && parent->activeInHierarchy)) return;
+  std::vector<Component*> affected;
+  const auto flip = [&affected](const auto& self, Node& at) -> void {
+    const bool wanted = at.active && at.parent->activeInHierarchy;
+    if (std::exchange(at.activeInHierarchy, wanted) == wanted) return;
+    for (const auto& component : at.components) affected.push_back(component.get());
+    for (const auto& child : at.children) self(self, *child);
+  };
+  flip(flip, *this);
+  for (Component* component : affected) component->Refresh();
+}
+
+void Node::Destroy() {
+  if (leaving || !parent) return;
+  SayFarewell();
+  // A farewell hook may have destroyed an ancestor, and this node with it.
+  if (parent) Bury(Detach());
+}
+
+void Node::SayFarewell() {
+  leaving = true;
+  for (size_t i = 0; i < components.size(); ++i) components[i]->SayFarewell();
+  for (Node* child : Children()) {
+    if (child->parent == this) child->SayFarewell();
+  }
+}
+
+void Node::Bury(std::unique_ptr<Node> self) {
+  Placed();
+  leaving = true;
+  parent = nullptr;
+  activeInHierarchy = false;
+  for (const auto& component : components) component->DestroyComponent();
+  EndLife();
+  for (auto& child : std::exchange(children, {})) {
+    Node& buried = *child;
+    buried.Bury(std::move(child));
+  }
+  World::Current().FreeAtEndOfFrame(std::move(self));
+}
+
+void Node::DestroyAfter(float seconds) { LastingRoutines().Start(DestroyLater(this, seconds)); }
+
+void Node::DestroyChildren() {
+  for (Node* child : Children()) child->Destroy();
+}
+
+void Node::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
+  if (IsDestroyed()) throw std::logic_error("added a component to the destroyed node " + name);
+  Component& added = *components.emplace_back(std::move(component));
+  if (auto* graphic = dynamic_cast<Graphic*>(&added)) graphics.push_back(graphic);
+  if (auto* target = dynamic_cast<PointerTarget*>(&added)) pointerTarget = target;
+  if (auto* view = dynamic_cast<Camera*>(&added)) camera = view;
+  World::Current().Enrol(added, updates, lateUpdates);
+  added.Refresh();
+}
+
+void Node::Broadcast(std::string_view hookName, const std::function<void(Component&)>& hook) {
+  for (Component* component : GetAllInChildren<Component>()) {
+    if (component->created && !component->leaving) Guarded(hookName, [&] { hook(*component); });
+  }
+}
+
+void Node::ThrowMissing(const std::type_info& type) const {
+  throw std::logic_error(name + " has no " + TypeName(type));
+}
+
+Node& Node::SetSorting(Sorting value) {
+  sorting = value;
+  return *this;
+}
+
+Node& Node::SetOpacity(float opacity) {
+  tint.a = opacity;
+  return *this;
+}
+
+}  // namespace plosk

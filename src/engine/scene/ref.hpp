@@ -1,0 +1,90 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <typeinfo>
+#include <utility>
+
+namespace plosk {
+
+// Says whether an object still exists, and outlives it to say so. Main thread only.
+class LifeToken {
+ public:
+  LifeToken() = default;
+  LifeToken(const LifeToken& other) : life(other.life) {
+    if (life) ++life->holders;
+  }
+  LifeToken(LifeToken&& other) noexcept : life(std::exchange(other.life, nullptr)) {}
+  LifeToken& operator=(LifeToken other) noexcept {
+    std::swap(life, other.life);
+    return *this;
+  }
+  ~LifeToken() {
+    if (life && --life->holders == 0) delete life;
+  }
+
+  bool IsAlive() const { return life && life->alive; }
+  bool operator==(const LifeToken&) const = default;
+
+ private:
+  friend class Object;
+  struct Life {
+    int holders = 1;
+    bool alive = true;
+  };
+  Life* life = nullptr;
+};
+
+// Anything that a Ref can point to or a callback can belong to: nodes, components, and plain classes that opt in.
+class Object {
+ public:
+  Object() { token.life = new LifeToken::Life; }
+  virtual ~Object() { EndLife(); }
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  bool IsDestroyed() const { return !token.IsAlive(); }
+  const LifeToken& Token() const { return token; }
+
+ protected:
+  void EndLife() { token.life->alive = false; }
+
+ private:
+  LifeToken token;
+};
+
+[[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
+
+// A weak reference: empty from the moment its object is destroyed. It converts to a plain pointer, so it tests and
+// compares like one, but using an empty Ref throws. T may be incomplete wherever the Ref is only kept or read.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : object(object), token(object ? object->Token() : LifeToken{}) {}
+  Ref(T& object) : Ref(&object) {}
+  template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+
+  T* Get() const { return token.IsAlive() ? object : nullptr; }
+  operator T*() const { return Get(); }
+  T* operator->() const {
+    if (!token.IsAlive()) ThrowEmptyRef(typeid(T*));
+    return object;
+  }
+  T& operator*() const { return *operator->(); }
+
+  // The object as a more derived type, or null.
+  template <class U>
+  U* As() const {
+    return dynamic_cast<U*>(Get());
+  }
+
+ private:
+  T* object = nullptr;
+  LifeToken token;
+};
+
+}  // namespace plosk

@@ -1,0 +1,28 @@
+#include "engine/services/desktop.hpp"
+
+#include <SDL.h>
+
+#include "engine/services/http.hpp"
+
+namespace plosk::desktop {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+std::string Language() {
+  const SdlMemory<SDL_Locale> locale(SDL_GetPreferredLocales(), SDL_free);
+  if (!locale || !locale->language) return "en";
+  return locale->country ? std::string(locale->language) + "-" + locale->country : locale->language;
+}
+
+Path UserDataFolder(const std::string& application) {
+  const SdlMemory<char> folder(SDL_GetPrefPath("", application.c_str()), SDL_free);
+  if (!folder) throw std::runtime_error(std::string("Cannot make the folder for saved games: ") + SDL_GetError());
+  return folder.get();
+}
+
+void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+bool OpenInBrowser(const std::string& address) { return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0; }
+
+}  // namespace plosk::desktop

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/files.hpp"
+
+// The little that the game asks of the desktop it runs on.
+namespace plosk::desktop {
+
+// A tag such as "de-DE"; "en" when the system does not say.
+std::string Language();
+// The user's own folder for an application's data. Throws when it cannot be made.
+Path UserDataFolder(const std::string& application);
+void CopyToClipboard(const std::string& text);
+// Opens an http(s) address in the browser; anything else is refused.
+bool OpenInBrowser(const std::string& address);
+
+}  // namespace plosk::desktop
