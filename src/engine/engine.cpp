@@ -1,6 +1,5 @@
 #include "engine/engine.hpp"
 
-#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/renderer.hpp"
@@ -18,15 +17,13 @@ namespace plosk {
 struct Engine::Services {
   explicit Services(const EngineOptions& options)
       : art(ContentFolder() / "art"),
-        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"),
-        audio(ContentFolder() / "sounds", options.windowed) {}
+        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db") {}
 
   Atlas art;
   SettingsStore settings;
   WallClock clock;
   Preferences preferences;
   HttpClient http;
-  AudioMixer audio;
   TextShaper shaper;
   ScreenInfo screen;
   InputSystem input;
@@ -52,7 +49,6 @@ SettingsStore& Settings() { return TheServices().settings; }
 WallClock& Clock() { return TheServices().clock; }
 Preferences& Prefs() { return TheServices().preferences; }
 HttpClient& Http() { return TheServices().http; }
-AudioMixer& Audio() { return TheServices().audio; }
 TextShaper& Shaper() { return TheServices().shaper; }
 ScreenInfo& Screen() { return TheServices().screen; }
 InputSystem& Input() { return TheServices().input; }
@@ -96,7 +92,6 @@ void Engine::Step(float seconds) {
 
   Input().BeginFrame();
   Http().Poll();
-  Audio().Update(Time().unscaledDelta);
   world.Update();
   if (options.windowed) {
     renderer->Render(BuildDrawList());
@@ -111,7 +106,6 @@ void Engine::RunFor(double seconds) {
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
-  Audio().SetSuspended(paused);
   services->world.Broadcast("OnPause", [value](Component& component) { component.OnPause(value); });
   // A phone may end an application in the background without another word.
   if (paused) Prefs().Save();

@@ -13,14 +13,18 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LSHIFT, Key::Shift},  {SDLK_LCTRL, Key::Control}, {SDLK_1, Key::Digit1},       {SDLK_2, Key::Digit2},
-    {SDLK_3, Key::Digit3},      {SDLK_4, Key::Digit4},      {SDLK_5, Key::Digit5},       {SDLK_6, Key::Digit6},
+    {SDLK_ESCAPE, Key::Escape},  {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LSHIFT, Key::Shift},   {SDLK_LCTRL, Key::Control},
+    {SDLK_1, Key::Digit1},       {SDLK_2, Key::Digit2},
+    {SDLK_3, Key::Digit3},       {SDLK_4, Key::Digit4},
+    {SDLK_5, Key::Digit5},       {SDLK_6, Key::Digit6},
 };
 
 void PushKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : kKeys) {
-    if (code == event.keysym.sym) Input().Push({.kind = event.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp, .key = key});
+    if (code == event.keysym.sym)
+      Input().Push({.kind = event.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp, .key = key});
   }
 }
 
@@ -52,7 +56,9 @@ void Engine::PumpWindowEvents() {
       case SDL_WINDOWEVENT: HandleWindowEvent(*this, event.window); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: PushButton(event.button, point(event.button.x, event.button.y)); break;
-      case SDL_MOUSEMOTION: Input().Push({.kind = Kind::PointerMove, .position = point(event.motion.x, event.motion.y)}); break;
+      case SDL_MOUSEMOTION:
+        Input().Push({.kind = Kind::PointerMove, .position = point(event.motion.x, event.motion.y)});
+        break;
       case SDL_MOUSEWHEEL: Input().Push({.kind = Kind::Wheel, .notchesUp = event.wheel.preciseY}); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: PushKey(event.key); break;

@@ -20,7 +20,8 @@ void DrawList::Quad(Texture& texture, const std::array<Vec2, 4>& corners, Rect u
   const Color tinted = color * pen.tint;
   const std::array bytes{ToByte(tinted.r), ToByte(tinted.g), ToByte(tinted.b), ToByte(tinted.a)};
   const std::array<Vec2, 4> uvs{{{uv.min.x, uv.max.y}, uv.max, {uv.max.x, uv.min.y}, uv.min}};
-  for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back({pen.transform.Apply(corners[corner]), bytes, uvs[corner]});
+  for (const int corner : {0, 1, 2, 0, 2, 3})
+    vertices.push_back({pen.transform.Apply(corners[corner]), bytes, uvs[corner]});
   batches.back().vertexCount += 6;
 }
 

@@ -63,7 +63,9 @@ void Image::Draw(DrawList& list) {
   const std::array cuts{Vec2(0), sprite.borderMin / sprite.size, 1.f - sprite.borderMax / sprite.size, Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const auto& lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
+      const auto cell = [&](const auto& lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
       DrawSlice(list, sprite, cell(edges), cell(cuts), shown);
     }
   }

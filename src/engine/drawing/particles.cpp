@@ -83,7 +83,8 @@ void Particles::DrawParticle(DrawList& list, int index, float age) const {
 
   Color shade = options.colors.empty() ? Color{} : dice.Pick(options.colors);
   shade.a *= Fade(share, options.fadeIn) * Fade(1 - share, options.fadeOut);
-  list.Quad(*sprite.texture, {position - x - y, position + x - y, position + x + y, position - x + y}, sprite.uv, shade);
+  list.Quad(*sprite.texture, {position - x - y, position + x - y, position + x + y, position - x + y}, sprite.uv,
+            shade);
 }
 
 Particles& AddParticles(Node& parent, ParticleOptions options, Vec2 at) {

@@ -20,7 +20,9 @@ struct Renderer::Device {
 
 namespace {
 
-[[noreturn]] void FailToOpen(const char* reason) { throw std::runtime_error(fmt::format("Cannot open a window: {}", reason)); }
+[[noreturn]] void FailToOpen(const char* reason) {
+  throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+}
 
 glm::ivec2 FitDesktop(glm::ivec2 size) {
   constexpr float kShareOfDesktop = .92f;
@@ -43,7 +45,8 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::iv
   // SDL falls back on drivers that show nothing, which would leave the game running unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") FailToOpen("there is no display");
-  return std::unique_ptr<Renderer>(new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  return std::unique_ptr<Renderer>(
+      new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
 std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
@@ -55,7 +58,8 @@ std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
 
 Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : device(std::make_shared<Device>()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  device->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);
   if (!device->renderer) FailToOpen(SDL_GetError());
 }
@@ -75,12 +79,14 @@ float Renderer::PixelDensity() const {
 SDL_Texture* Renderer::Upload(Texture& texture) {
   const auto keep = [&](SDL_Texture* made) {
     if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
-    texture.uploaded = std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    texture.uploaded =
+        std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
   };
   if (!texture.file.empty()) keep(IMG_LoadTexture(device->renderer, std::exchange(texture.file, {}).c_str()));
   if (const auto pixels = std::exchange(texture.rgba, {}); !pixels.empty()) {
     if (!texture.uploaded) {
-      keep(SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+      keep(SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                             texture.height));
     }
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.uploaded.get()), nullptr, pixels.data(), texture.width * 4);
   }
@@ -94,7 +100,8 @@ void Renderer::Render(const DrawList& list) {
   SDL_RenderClear(renderer);
 
   positions.clear();
-  for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices) positions.push_back(screen.ToPixel(vertex.position));
+  for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
+    positions.push_back(screen.ToPixel(vertex.position));
 
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : list.batches) {

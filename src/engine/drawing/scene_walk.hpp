@@ -12,7 +12,9 @@ class SceneWalk {
  public:
   struct Entry {
     // Where the node's rectangle is on the screen, as far as it is not clipped.
-    Rect ScreenRect() const { return pen.view.Bounds(node->WorldTransform().Bounds(node->LocalRect())).Intersect(pen.clip); }
+    Rect ScreenRect() const {
+      return pen.view.Bounds(node->WorldTransform().Bounds(node->LocalRect())).Intersect(pen.clip);
+    }
 
     Node* node;
     const Camera* camera;

@@ -47,7 +47,8 @@ bool InputSystem::Handle(const InputEvent& event) {
       if (press.active && press.button == event.button) Release();
       return true;
     case Wheel:
-      if (auto* taker = DragTakerOf(TargetAt(pointer.position))) Guarded("OnWheel", [&] { taker->OnWheel(event.notchesUp); });
+      if (auto* taker = DragTakerOf(TargetAt(pointer.position)))
+        Guarded("OnWheel", [&] { taker->OnWheel(event.notchesUp); });
       return false;
     case KeyDown: keysHeld[ToInt(event.key)] = keysPressed[ToInt(event.key)] = true; return true;
     case KeyUp: ReleaseKey(event.key); return true;
@@ -66,7 +67,12 @@ void InputSystem::PressAt(Vec2 point, PointerButton button) {
   if (press.active) return;
   const SceneWalk::Hit hit = walk.HitTest(point);
   PointerTarget* target = TargetAt(point);
-  press = {.active = true, .onDevice = hit.ignoresInputLock, .button = button, .origin = point, .target = target, .hovered = target};
+  press = {.active = true,
+           .onDevice = hit.ignoresInputLock,
+           .button = button,
+           .origin = point,
+           .target = target,
+           .hovered = target};
   pointer.position = point;
   pointer.onUi = hit.target != nullptr;
   pointer.pressed = pointer.held = button == PointerButton::Primary && !press.onDevice;
@@ -95,7 +101,8 @@ void InputSystem::Release() {
 
 void InputSystem::LetGoOfTargets() {
   Send(std::exchange(press.target, nullptr), &PointerTarget::OnPointerUp);
-  if (PointerTarget* dragged = std::exchange(press.dragged, nullptr)) Guarded("OnDragEnd", [&] { dragged->OnDragEnd(); });
+  if (PointerTarget* dragged = std::exchange(press.dragged, nullptr))
+    Guarded("OnDragEnd", [&] { dragged->OnDragEnd(); });
 }
 
 void InputSystem::Send(PointerTarget* target, void (PointerTarget::*hook)(const PointerEvent&), Vec2 delta) const {

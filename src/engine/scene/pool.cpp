@@ -43,7 +43,8 @@ Node& Pool::Spawn(std::string_view templateName, Vec2 position) {
   if (!instance) {
     const Builder* builder = Templates::Current().Find(templateName);
     if (!builder) throw std::logic_error(fmt::format("there is no template named {}", templateName));
-    instance = &node.BuildChild(std::string(templateName), [builder](Node& fresh) { (*builder)(fresh.SetActive(false)); });
+    instance =
+        &node.BuildChild(std::string(templateName), [builder](Node& fresh) { (*builder)(fresh.SetActive(false)); });
     IssueTicket(*instance, std::string(templateName));
   }
   Node::PoolTicket& ticket = *instance->ticket;

@@ -9,7 +9,8 @@ Vec2 Text::PreferredSize() const { return Shaper().Measure(value, look, look.wra
 void Text::Redraw(float pixelsPerUnit) {
   TextBitmap bitmap = Shaper().Render(value, look, node.Size(), pixelsPerUnit);
   drawn = {value, look, node.Size(), pixelsPerUnit, Rect::Around(bitmap.offset, bitmap.size)};
-  if (!bitmap.rgba.empty()) drawn.texture = std::make_unique<Texture>(bitmap.width, bitmap.height, std::move(bitmap.rgba));
+  if (!bitmap.rgba.empty())
+    drawn.texture = std::make_unique<Texture>(bitmap.width, bitmap.height, std::move(bitmap.rgba));
 }
 
 void Text::Draw(DrawList& list) {

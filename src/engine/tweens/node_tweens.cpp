@@ -12,8 +12,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 template <class Get, class Set, class Path>
 Tween Animate(Node& node, float seconds, Get get, Set set, Path path) {
   const auto from = std::make_shared<decltype(get(node))>();
-  return Tween(
-      node, seconds, [=, &node](float t) { set(node, path(*from, t)); }, [=, &node] { *from = get(node); });
+  return Tween(node, seconds, [=, &node](float t) { set(node, path(*from, t)); }, [=, &node] { *from = get(node); });
 }
 
 template <class T>
@@ -53,9 +52,13 @@ Tween Node::MoveTo(Vec2 position, float seconds) {
   return Animate(*this, seconds, std::mem_fn(&Node::Position), std::mem_fn(&Node::SetPosition), Towards(position));
 }
 
-Tween Node::MoveXTo(float x, float seconds) { return MoveAxis(*this, &Node::Position, &Node::SetPosition, 0, x, seconds); }
+Tween Node::MoveXTo(float x, float seconds) {
+  return MoveAxis(*this, &Node::Position, &Node::SetPosition, 0, x, seconds);
+}
 
-Tween Node::MoveYTo(float y, float seconds) { return MoveAxis(*this, &Node::Position, &Node::SetPosition, 1, y, seconds); }
+Tween Node::MoveYTo(float y, float seconds) {
+  return MoveAxis(*this, &Node::Position, &Node::SetPosition, 1, y, seconds);
+}
 
 Tween Node::LocalMoveTo(Vec2 position, float seconds) {
   return Animate(*this, seconds, kGetLocal, kSetLocal, Towards(position));

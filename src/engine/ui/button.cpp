@@ -28,7 +28,9 @@ void Button::OnTap(const PointerEvent& event) {
 
 void Button::SwellTo(float swell, float seconds, Ease ease) {
   squeeze.Kill();
-  squeeze = TweenValue(node, node.swell, swell, seconds, [&node = node](float value) { node.swell = value; }).Ease(ease).Unscaled();
+  squeeze = TweenValue(node, node.swell, swell, seconds, [&node = node](float value) { node.swell = value; })
+                .Ease(ease)
+                .Unscaled();
 }
 
 }  // namespace plosk

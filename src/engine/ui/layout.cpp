@@ -19,7 +19,8 @@ Vec2 Layout::Flow(Place place) const {
   ForActiveChildren(node, [&](Node& child) { biggest = glm::max(biggest, child.Size()); });
   int count = 0;
   ForActiveChildren(node, [&](Node& child) {
-    const Vec2 cell(options.flow == Row ? child.Size().x : biggest.x, options.flow == Column ? child.Size().y : biggest.y);
+    const Vec2 cell(options.flow == Row ? child.Size().x : biggest.x,
+                    options.flow == Column ? child.Size().y : biggest.y);
     place(child, Rect{cursor, cursor + cell});
     extent = glm::max(extent, cursor + cell);
     const bool endsLine = options.flow == Column || (options.flow == Grid && ++count % options.columns == 0);
@@ -30,7 +31,8 @@ Vec2 Layout::Flow(Place place) const {
 
 void Layout::Arrange() {
   ForActiveChildren(node, [](Node& child) {
-    if (auto* inner = child.Get<Layout>(); inner && inner->IsEnabled() && inner->options.fitToChildren) inner->Arrange();
+    if (auto* inner = child.Get<Layout>(); inner && inner->IsEnabled() && inner->options.fitToChildren)
+      inner->Arrange();
   });
   const Vec2 extent = Flow([](Node&, Rect) {});
   if (options.fitToChildren) {

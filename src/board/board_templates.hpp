@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plosk {
+
+class Templates;
+
+void AddBoardTemplates(Templates& templates);
+
+}  // namespace plosk

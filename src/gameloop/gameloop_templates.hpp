@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plosk {
+
+class Templates;
+
+void AddGameLoopTemplates(Templates& templates);
+
+}  // namespace plosk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plosk {
+
+class Templates;
+
+void AddScreenTemplates(Templates& templates);
+
+}  // namespace plosk

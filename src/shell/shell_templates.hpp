@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plosk {
+
+class Templates;
+
+void AddShellTemplates(Templates& templates);
+
+}  // namespace plosk
