@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/renderer.hpp"
@@ -17,12 +18,14 @@ namespace plosk {
 struct Engine::Services {
   explicit Services(const EngineOptions& options)
       : art(ContentFolder() / "art"),
-        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db") {}
+        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"),
+        audio(ContentFolder() / "sounds", options.windowed) {}
 
   Atlas art;
   SettingsStore settings;
   WallClock clock;
   Preferences preferences;
+  AudioMixer audio;
   HttpClient http;
   TextShaper shaper;
   ScreenInfo screen;
@@ -48,6 +51,7 @@ const Atlas& Art() { return TheServices().art; }
 SettingsStore& Settings() { return TheServices().settings; }
 WallClock& Clock() { return TheServices().clock; }
 Preferences& Prefs() { return TheServices().preferences; }
+AudioMixer& Audio() { return TheServices().audio; }
 HttpClient& Http() { return TheServices().http; }
 TextShaper& Shaper() { return TheServices().shaper; }
 ScreenInfo& Screen() { return TheServices().screen; }
@@ -92,6 +96,7 @@ void Engine::Step(float seconds) {
 
   Input().BeginFrame();
   Http().Poll();
+  Audio().Update(seconds);
   world.Update();
   if (options.windowed) {
     renderer->Render(BuildDrawList());
@@ -106,6 +111,7 @@ void Engine::RunFor(double seconds) {
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
+  Audio().SetSuspended(value);
   services->world.Broadcast("OnPause", [value](Component& component) { component.OnPause(value); });
   // A phone may end an application in the background without another word.
   if (paused) Prefs().Save();
