@@ -1,0 +1,46 @@
+#include "platform/reachability_checker.hpp"
+
+#include "engine/services/http.hpp"
+#include "engine/services/settings.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr std::string_view kExpectedAnswer = "pong";
+constexpr double kProbeTimeout = 10;
+constexpr double kRetrySeconds = 5;
+constexpr double kRecheckSeconds = 30;
+
+}  // namespace
+
+void ReachabilityChecker::Probe() {
+  if (Settings().Bool("reachability.offline")) {
+    SetStatus(NetStatus::Offline);
+    Start(ProbeAgain());
+    return;
+  }
+  if (status == NetStatus::Offline) SetStatus(NetStatus::PendingVerification);
+  Http().Send({.url = Settings().String("reachability.url"), .timeout = kProbeTimeout},
+              Bind(*this, &ReachabilityChecker::OnAnswer));
+}
+
+void ReachabilityChecker::OnAnswer(const HttpResponse& response) {
+  if (response.Ok()) {
+    SetStatus(response.body == kExpectedAnswer ? NetStatus::NetVerified : NetStatus::Mismatch);
+  } else {
+    lastError = response.error;
+    SetStatus(NetStatus::Error);
+  }
+  Start(ProbeAgain());
+}
+
+void ReachabilityChecker::SetStatus(NetStatus value) {
+  if (std::exchange(status, value) != value) onStatusChanged.Emit(value);
+}
+
+Routine ReachabilityChecker::ProbeAgain() {
+  co_await UnscaledSeconds(status == NetStatus::NetVerified ? kRecheckSeconds : kRetrySeconds);
+  Probe();
+}
+
+}  // namespace plosk

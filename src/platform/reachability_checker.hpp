@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/named_enum.hpp"
+#include "engine/scene.hpp"
+
+namespace plosk {
+
+struct HttpResponse;
+
+// Error is a probe without an answer; Mismatch is an answer from something else, such as a hotel's login page.
+PLOSK_ENUM(NetStatus, Offline, PendingVerification, Error, Mismatch, NetVerified);
+
+// Asks the game server now and then whether it is there. Only the setting "reachability.offline" makes it Offline.
+class ReachabilityChecker : public Component {
+ public:
+  void OnCreated() override { Probe(); }
+
+  NetStatus Status() const { return status; }
+  const std::string& LastError() const { return lastError; }
+
+  Signal<NetStatus> onStatusChanged;
+
+ private:
+  void Probe();
+  void OnAnswer(const HttpResponse& response);
+  void SetStatus(NetStatus value);
+  Routine ProbeAgain();
+
+  NetStatus status = NetStatus::PendingVerification;
+  std::string lastError;
+};
+
+}  // namespace plosk

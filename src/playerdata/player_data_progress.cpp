@@ -1,0 +1,82 @@
+#include "engine/services/preferences.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr int kBonusLevelInterval = 10;
+constexpr int kSeasonSpinInterval = 5;
+
+// Stored as a JSON array that starts with level 1.
+std::map<int, int> LoadByLevel(std::string_view key) {
+  std::map<int, int> values;
+  try {
+    int level = 0;
+    for (int value : FromJsonText<std::vector<int>>(Prefs().GetString(key, "[0]"))) values[++level] = value;
+  } catch (const RecordError& error) {
+    LogWarning("{} cannot be read : {}", key, error.what());
+  }
+  return values;
+}
+
+void StoreByLevel(std::string_view key, const std::map<int, int>& values, int lastLevel) {
+  Json array = Json::array();
+  for (int level = 1; level <= lastLevel; ++level) array.push_back(values.contains(level) ? values.at(level) : 0);
+  Prefs().SetString(key, JsonText(array));
+}
+
+bool IsSeasonSpinRunning() {
+  return false;  // TODO(economy): SeasonSpinEventData::GetCurrentEvent() is not None
+}
+
+}  // namespace
+
+void PlayerDataManager::LoadProgress() {
+  CurrentLevelNo = std::max(Prefs().GetInt("LocalGid", 1), 1);
+  AllLevelCleared = Prefs().GetInt("AllClearedLevel") != 0;
+  dicPlayedLevelScore = LoadByLevel("LvS");
+  dicPlayedLevelStarPoint = LoadByLevel("LvP");
+  lastLevelStreakFailCount = Prefs().GetInt("lastLevelStreakFailCount");
+}
+
+void PlayerDataManager::UpdateLevelScore(int gid, int score, int starPoint) {
+  if (gid == CurrentLevelNo && !AllLevelCleared) {
+    if (gid % kBonusLevelInterval == 0) {
+      isBonusLevelClear = true;
+    } else if (gid % kSeasonSpinInterval == 0 && IsSeasonSpinRunning()) {
+      isSeansonSpinEventLevelClear = true;
+    }
+  }
+  if (gid == CurrentLevelNo) {
+    AllLevelCleared = CurrentLevelNo >= ServerDataTable::MAX_LEVEL;
+    if (!AllLevelCleared) ++CurrentLevelNo;
+  }
+  if (gid <= CurrentLevelNo) {
+    addedStarCount = 0;
+    LogInfo("UpdateLevelScore = {}, {}, {}", gid, score, starPoint);
+  }
+  SaveLocalScoreAndStarPoint();
+}
+
+bool PlayerDataManager::OpenNewLevel() {
+  if (!AllLevelCleared || CurrentLevelNo >= ServerDataTable::MAX_LEVEL) return false;
+  AllLevelCleared = false;
+  ++CurrentLevelNo;
+  SaveCurrentLevel();
+  return true;
+}
+
+void PlayerDataManager::SaveCurrentLevel() {
+  Prefs().SetInt("LocalGid", CurrentLevelNo);
+  Prefs().SetInt("AllClearedLevel", AllLevelCleared);
+}
+
+void PlayerDataManager::SaveLocalScoreAndStarPoint() {
+  StoreByLevel("LvS", dicPlayedLevelScore, CurrentLevelNo - 1);
+  StoreByLevel("LvP", dicPlayedLevelStarPoint, CurrentLevelNo - 1);
+  SaveCurrentLevel();
+  Prefs().Save();
+}
+
+}  // namespace plosk

@@ -1,0 +1,91 @@
+#include <limits>
+
+#include "engine/services/preferences.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr std::string_view kCoinKey = "CCC";
+
+std::string BoosterKey(size_t index) { return fmt::format("Booster_{}", index); }
+
+bool IsStocked(BoosterType type) { return ToInt(type) >= 0 && type < BoosterType::Max; }
+
+// Amounts can come from the server, and must not wrap a fortune round into a debt.
+int SaturatingSum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+int PlaceOf(BoosterType type, std::span<const BoosterType> buttons) {
+  const auto found = std::ranges::find(buttons, type);
+  return found == buttons.end() ? -1 : static_cast<int>(found - buttons.begin());
+}
+
+}  // namespace
+
+void PlayerDataManager::LoadWallet() {
+  Coin = Prefs().GetInt(kCoinKey);
+  for (size_t i = 0; i < BoosterCount.size(); ++i) BoosterCount[i] = Prefs().GetInt(BoosterKey(i), 1);
+}
+
+void PlayerDataManager::IncreaseCoin(int incCoin) {
+  Coin = SaturatingSum(Coin, incCoin);
+  Prefs().SetInt(kCoinKey, Coin);
+  Prefs().Save();
+}
+
+int PlayerDataManager::GetBoosterCount(BoosterType boosterType) const {
+  return IsStocked(boosterType) ? BoosterCount[ToInt(boosterType)] : 0;
+}
+
+void PlayerDataManager::SaveBoosterData() {
+  for (size_t i = 0; i < BoosterCount.size(); ++i) Prefs().SetInt(BoosterKey(i), BoosterCount[i]);
+  Prefs().Save();
+}
+
+void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
+  if (!IsStocked(boosterType)) return LogError("there is no stock of booster {}", NameOf(boosterType));
+  BoosterCount[ToInt(boosterType)] = std::max(count, 0);
+  SaveBoosterData();
+  onBoostersChanged.Emit();  // TODO(screens): the in-game panel connects to this to redraw its counts
+}
+
+void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue,
+                                            [[maybe_unused]] ItemEarnedBy earnedBy) {
+  const int before = GetBoosterCount(boosterType);
+  // TODO(ads): SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0, before)
+  UpdateBoosterData(boosterType, SaturatingSum(before, incValue));
+}
+
+void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy) {
+  const BoosterType type = ServerDataTable::GetBoosterTypeFromServerItemIndex(itemIndex);
+  if (type != BoosterType::NONE) IncreaseBoosterData(type, incValue, earnedBy);
+}
+
+void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy,
+                                         [[maybe_unused]] int gid, [[maybe_unused]] bool holdOnUpdateCoin) {
+  if (itemIndex != ServerItemIndex::Coin) return IncreaseBoosterData(itemIndex, count, earnedBy);
+  IncreaseCoin(count);
+  // TODO(shell): UIManager's holdOnUpdateCoin = holdOnUpdateCoin
+  // TODO(ads): SendAppEventCoinEarned(gid, the balance before, count, Coin, earnedBy)
+}
+
+std::string PlayerDataManager::GetRewardCountValue(ServerItemIndex /*itemIndex*/, int count) {
+  return fmt::format("x {}", count);
+}
+
+int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(BoosterType boosterType, bool needException) {
+  const int place = PlaceOf(boosterType, enableBoosterIndexes);
+  if (place >= 0 || !needException) return place;
+  LogError("Exception : booster type is not exist. boosterType : {}", NameOf(boosterType));
+  return 0;
+}
+
+int PlayerDataManager::GetPreBoosterIndex(BoosterType boosterType) {
+  return std::max(PlaceOf(boosterType, enablePreBoosterIndexes), 0);
+}
+
+}  // namespace plosk

@@ -1,0 +1,82 @@
+#include "playerdata/server/net_requests.hpp"
+
+#include "playerdata/server/network_manager.hpp"
+
+namespace plosk {
+namespace {
+
+template <class Answer = ResPacketBase>
+void Send(std::string path, Json members = Json::object(), NetReqCompleteHandler<Answer> onComplete = {}) {
+  NetworkManager::Instance().PushWebCommand(
+      std::make_shared<WebCommand<Answer>>(std::move(path), std::move(members), std::move(onComplete)));
+}
+
+template <class Request, class Answer>
+void SendForMapTool(std::string path, const Request& request, NetReqCompleteHandler<Answer> onComplete) {
+  auto command = std::make_shared<WebCommand<Answer>>(std::move(path), ToJson(request), std::move(onComplete));
+  command->forMapTool = true;
+  NetworkManager::Instance().PushWebCommand(std::move(command));
+}
+
+void SendLevelLog(std::string path, int gid) {
+  const int usedMoves = 0;  // TODO(ads): AppEventManager's m_TempBox.UsedMoveCount
+  Send<ResPacketLanguage>(std::move(path), ToJson(ReqPacketLevelClearRateLog{gid, usedMoves}));
+}
+
+}  // namespace
+
+void NetRequestLoadGameTable::RequestCheckTableVersion(NetReqCompleteHandler<ResPacketCheckTableVersion> onComplete) {
+  Send("game_data", ToJson(ReqPacketLoadGameTable{.patch = 1}), std::move(onComplete));
+}
+
+void NetRequestLoadGameTable::Request(NetReqCompleteHandler<ResPacketLoadGameTable> onComplete,
+                                      const std::string& tableInfoListValue) {
+  Send("game_data", ToJson(ReqPacketLoadGameTable{.data_info = tableInfoListValue}), std::move(onComplete));
+}
+
+void NetRequestResume::Request() { Send("resume"); }
+
+void NetRequestUserCSReward::Request(NetReqCompleteHandler<ResPacketUserCSReward> onComplete) {
+  Send("get_user_notice", Json::object(), std::move(onComplete));
+}
+
+void NetRequestUserCSReward::RequestRewarded(int nid) {
+  Send("read_user_notice", ToJson(ReqPackageUserCSRewarded{std::to_string(nid)}));
+}
+
+void NetRequestLevelClearRateLog::RequestLevelStart(int gid) { SendLevelLog("game_start", gid); }
+
+void NetRequestLevelClearRateLog::RequestLevelClear(int gid) { SendLevelLog("game_end", gid); }
+
+void NetRequestLoadGameData::Request(NetReqCompleteHandler<ResPacketLoadGameData> onComplete) {
+  SendForMapTool("load_game", ReqPacketLoadGameData{}, std::move(onComplete));
+}
+
+void NetRequestLoadGameData::Request(int reloadGid, NetReqCompleteHandler<ResPacketLoadGameData> onComplete) {
+  SendForMapTool("load_game", ReqPacketLoadGameData{.gid = reloadGid}, std::move(onComplete));
+}
+
+void NetRequestLoadMapData::Request(NetReqCompleteHandler<ResPacketLoadMapData> onComplete) {
+  SendForMapTool("load_map", ReqPacketLoadMapData{}, std::move(onComplete));
+}
+
+void NetRequestLoadMapData::Request(int reloadGid, NetReqCompleteHandler<ResPacketLoadMapData> onComplete) {
+  SendForMapTool("load_map", ReqPacketLoadMapData{.gid = reloadGid}, std::move(onComplete));
+}
+
+void NetRequestSaveGameData::Request(const ReqPacketSaveGameData& request,
+                                     NetReqCompleteHandler<ResPacketSaveGameData> onComplete) {
+  SendForMapTool("save_game", request, std::move(onComplete));
+}
+
+void NetRequestSaveMapData::Request(const ReqPacketSaveMapData& request,
+                                    NetReqCompleteHandler<ResPacketSaveMapData> onComplete) {
+  SendForMapTool("save_map", request, std::move(onComplete));
+}
+
+void NetRequestSaveMapData::RequestClearAllMap(const ReqPacketClearAllMapData& request,
+                                               NetReqCompleteHandler<ResPacketSaveMapData> onComplete) {
+  SendForMapTool("save_map", request, std::move(onComplete));
+}
+
+}  // namespace plosk

@@ -1,0 +1,63 @@
+#include "playerdata/server/web_command.hpp"
+
+#include "playerdata/facebook_manager.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/records/encodings.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr size_t kLongestUrlEncodedValue = 256;
+constexpr double kTimeoutSeconds = 60;
+
+// TODO(shell): the store and the version number come from GlobalSetting
+std::string GetStoreMarket() { return "android"; }
+
+}  // namespace
+
+WebCommandBase::WebCommandBase(std::string subUrl, Json members)
+    : SubUrl(std::move(subUrl)),
+      common{.device = GetStoreMarket(),
+             .device_id = PlayerDataManager::GetDeviceID(),
+             .userversion = "100000",
+             .access_token = FacebookManager::AccessToken()},
+      members(std::move(members)) {}
+
+Json WebCommandBase::Fields(const ReqPacketBase& base) const {
+  Json fields = members;
+  fields.update(ToJson(base));
+  return fields;
+}
+
+HttpRequest WebCommandBase::Pack(const std::string& baseUrl) const {
+  HttpRequest request{
+      .method = "POST", .url = baseUrl + SubUrl + (forMapTool ? "?is_mobile=m" : ""), .timeout = kTimeoutSeconds};
+  const Json fields = Fields(common);
+  for (const auto& [name, value] : fields.items()) {
+    request.form.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+    if (request.form.back().second.size() > kLongestUrlEncodedValue) request.multipart = true;
+  }
+  return request;
+}
+
+void WebCommandBase::Complete(const std::string& body) {
+  try {
+    const std::optional<std::string> text = common.zip == 1 && !body.empty() ? Gunzip(body) : body;
+    if (!text) throw RecordError("not gzip");
+    if (!text->empty()) UnPack(*text);
+  } catch (const RecordError& error) {
+    LogWarning("WebCommand.UnPack Exception({})", error.what());
+  }
+  if (Deliver()) return;
+
+  ReqPacketBase masked = common;
+  if (!masked.access_token.empty()) masked.access_token = "***";
+  LogInfo("Network Error:{} : req :{}", SubUrl, JsonText(Fields(masked)));
+  LogWarning("Net IsError()");
+}
+
+void WebCommandBase::Abandon() {
+  if (forMapTool) Deliver();
+}
+
+}  // namespace plosk

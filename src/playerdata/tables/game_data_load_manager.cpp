@@ -1,0 +1,98 @@
+#include "playerdata/tables/game_data_load_manager.hpp"
+
+#include "engine/services/preferences.hpp"
+#include "engine/services/wall_clock.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/net_requests.hpp"
+#include "playerdata/tables/local_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "shell/util/utils.hpp"
+
+namespace plosk {
+namespace {
+
+using Version = PacketDataTableVersion;
+
+// Players this close to the last level hear of new ones.
+constexpr int kNoticeReach = 20;
+
+bool IsUpToDate(const Version& server, const std::vector<Version>& local) {
+  const auto known = std::ranges::find(local, server.table_name, &Version::table_name);
+  return known != local.end() && known->table_version >= server.table_version &&
+         LocalDataManager::ExistLocalTableFile(server.table_name);
+}
+
+// Only for tables that are safely on disk: any other must be asked for again.
+void RecordVersions(const std::vector<Version>& requested, const std::set<std::string>& stored) {
+  if (stored.empty()) return;
+  ResPacketCheckTableVersion local = LocalDataManager::GetTableVersion();
+  for (const Version& version : requested) {
+    if (!stored.contains(version.table_name)) continue;
+    std::erase_if(local.m_DATA_VERSION, [&](const Version& old) { return old.table_name == version.table_name; });
+    local.m_DATA_VERSION.push_back(version);
+  }
+  LocalDataManager::SaveTableVersion(local);
+}
+
+}  // namespace
+
+void GameDataLoadManager::StartLoadData() {
+  NetRequestLoadGameTable::RequestCheckTableVersion(Bind(*this, &GameDataLoadManager::WaitNetworkCheckTableVersion));
+}
+
+void GameDataLoadManager::MoveToLobbyScene() {
+  const DateTime now = Clock().Now();
+  if (const int lastLogin = Prefs().GetInt("LastLoginTime"); lastLogin > 0) {
+    const double days = std::max(TotalDays(now.Date() - Utils::UnixTimeStampToDateTime(lastLogin).Date()), 0.0);
+    LogInfo("daily player status : duration day : {}", days);
+    // TODO(ads): SendAppEventDailyPlayerStatus when days > 0
+  }
+  Prefs().SetInt("LastLoginTime", Utils::ConvertToTimestamp(now));
+  // TODO(shell): UIManager::HideLoading
+  PlayerDataManager::SetSessionStartDateTimeString();
+  // TODO(shell): LoadScene(Lobby) with the colour fade
+}
+
+void GameDataLoadManager::WaitNetworkCheckTableVersion(const ResPacketCheckTableVersion* answer) {
+  const Versions local = LocalDataManager::GetTableVersion().m_DATA_VERSION;
+  // TODO(shell): store AppVersionNumber as "LastVer"
+
+  Versions requested = answer ? answer->m_DATA_VERSION : Versions();
+  if (!allTableReload) std::erase_if(requested, [&](const Version& server) { return IsUpToDate(server, local); });
+  std::vector<std::string> names;
+  for (const Version& version : requested) names.push_back(version.table_name);
+  const std::string list = fmt::format("\"{}\"", fmt::join(names, ","));
+  LogInfo("tables to load : {}", list);
+  if (requested.empty()) return;
+
+  NetRequestLoadGameTable::Request(
+      Bind(*this, [this, requested](
+                      const ResPacketLoadGameTable* tables) { WaitNetworkLoadSpecCommonTable(requested, tables); }),
+      list);
+}
+
+void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const Versions& requested,
+                                                         const ResPacketLoadGameTable* answer) {
+  auto& player = PlayerDataManager::Instance();
+  auto& tables = ServerDataTable::Instance();
+  const int oldMaxLevel = ServerDataTable::MAX_LEVEL;
+  tables.InitTable();
+  if (answer) RecordVersions(requested, tables.SetTable(*answer));
+  tables.LoadTableFromLocalFile();
+
+  player.NonPayingUserLevelThreshold = tables.AD_REWARD_GAME_LEVEL;
+  const bool grewWithinReach =
+      ServerDataTable::MAX_LEVEL > oldMaxLevel && player.CurrentLevelNo + kNoticeReach >= oldMaxLevel;
+  waitOpenPopupNewLevel = player.OpenNewLevel() || grewWithinReach;
+  Start(WaitLobbyScene());
+}
+
+Routine GameDataLoadManager::WaitLobbyScene() {
+  co_return;  // TODO(shell): wait for the lobby and show the notice
+}
+
+void GameDataLoadManager::OnEventCloseNewLevelPopup() {
+  // TODO(shell): reload the lobby
+}
+
+}  // namespace plosk
