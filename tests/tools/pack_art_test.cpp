@@ -38,16 +38,16 @@ class PackArt : public testing::Test {
 
 TEST_F(PackArt, PacksAFamilyWithoutFringesAndFollowsAChangeToASharedDefinition) {
   Write("_shapes.svg", "", R"(<defs><g id="half"><rect width="2" height="4"/></g></defs>)");
-  Write("ui/tile.svg", R"(viewBox="0 0 4 4" data-variants="red paint=#f00, blue paint=#00f")",
-        R"(<use href="#half" fill="{{paint}}"/>)");
+  Write("ui/tile.svg", R"(viewBox="0 0 4 4" data-variants="red paint=#f00, blue paint=#00f * solid a=1, faint a=.2")",
+        R"(<use href="#half" fill="{{paint}}" opacity="{{a}}"/>)");
   Pack();
-  EXPECT_EQ(PixelOf("ui/tile_blue", 3, 7), (Pixel{0, 0, 255, 255}));
-  EXPECT_EQ(PixelOf("ui/tile_red", -2, -2), (Pixel{255, 0, 0, 255})) << "extruded";
-  EXPECT_EQ(PixelOf("ui/tile_red", 4, 0), (Pixel{255, 0, 0, 0})) << "bled";
+  EXPECT_EQ(PixelOf("ui/tile_blue_faint", 3, 7), (Pixel{0, 0, 255, 51}));
+  EXPECT_EQ(PixelOf("ui/tile_red_solid", -2, -2), (Pixel{255, 0, 0, 255})) << "extruded";
+  EXPECT_EQ(PixelOf("ui/tile_red_solid", 4, 0), (Pixel{255, 0, 0, 0})) << "bled";
 
   Write("_shapes.svg", "", R"(<defs><rect id="half" x="2" width="2" height="4"/></defs>)");
   Pack();
-  EXPECT_EQ(PixelOf("ui/tile_red", 4, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(PixelOf("ui/tile_red_solid", 4, 0), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(PackArt, NamesTheFileAndTheMistake) {
@@ -70,9 +70,9 @@ TEST_F(PackArt, NamesTheFileAndTheMistake) {
 
 TEST(ArtLayout, SpillsOntoFurtherPagesWithoutOverlap) {
   std::vector<Picture> pictures;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 200; ++i) {
     pictures.push_back(
-        {.name = i % 2 ? "pieces/a" : "fx/b", .width = 9.0 + i * 37 % 300, .height = 9.0 + i * 53 % 200});
+        {.name = i % 2 ? "pieces/a" : "fx/b", .width = 9.0 + i * 37 % 300, .height = 9.0 + i * 53 % 120});
   }
   const auto pages = LayOut(pictures);
   EXPECT_GT(pages.size(), 1u);

@@ -18,11 +18,13 @@ struct Shelf {
   int used = 0;
 };
 
-std::string GroupOf(const std::string& name) {
-  const std::string folder = name.substr(0, name.find('/'));
-  if (folder == "backdrops") return ReplaceAll(name, "/", "_");
-  if (folder == "pieces" || folder == "blockers" || folder == "fx") return "board";
-  return folder;
+std::string GroupOf(const Picture& picture) {
+  const std::string folder = picture.name.substr(0, picture.name.find('/'));
+  if (folder == "backdrops") return ReplaceAll(picture.name, "/", "_");
+  if (folder != "board" && folder != "pieces" && folder != "blockers" && folder != "fx") return folder;
+  // The few large pictures are rarely shown, and would push the everyday ones onto a second page.
+  constexpr int kLargestEverydayHeight = 260;
+  return picture.PixelHeight() > kLargestEverydayHeight ? "board_large" : "board";
 }
 
 void LayOutGroup(const std::string& group, std::vector<const Picture*> pictures, std::vector<Page>& pages) {
@@ -58,7 +60,7 @@ void LayOutGroup(const std::string& group, std::vector<const Picture*> pictures,
 
 std::vector<Page> LayOut(std::span<const Picture> pictures) {
   std::map<std::string, std::vector<const Picture*>> groups;
-  for (const Picture& picture : pictures) groups[GroupOf(picture.name)].push_back(&picture);
+  for (const Picture& picture : pictures) groups[GroupOf(picture)].push_back(&picture);
   std::vector<Page> pages;
   for (const auto& [group, members] : groups) LayOutGroup(group, members, pages);
   return pages;

@@ -77,15 +77,38 @@ Variant ParseInlineVariant(const std::string& row) {
   return variant;
 }
 
-// A file that is no family has one variant, without fields.
+std::vector<Variant> ParseRows(const std::string& list, const Json& tables) {
+  if (tables.contains(list)) return tables[list].get<std::vector<Variant>>();
+  if (list.find(',') == kNone) throw std::runtime_error(fmt::format("no table of variants \"{}\"", list));
+  std::vector<Variant> rows;
+  for (const std::string& row : Split(list, ',')) rows.push_back(ParseInlineVariant(row));
+  return rows;
+}
+
+// A file that is no family has one variant, without fields. "a * b" pairs every row of a with every row of b.
 std::vector<Variant> VariantsOf(std::string_view svg, const Json& tables) {
   const auto list = Attribute(RootTag(svg), "data-variants");
   if (!list) return {Variant{}};
-  if (tables.contains(*list)) return tables[*list].get<std::vector<Variant>>();
-  if (list->find(',') == kNone) throw std::runtime_error(fmt::format("no table of variants \"{}\"", *list));
-  std::vector<Variant> variants;
-  for (const std::string& row : Split(*list, ',')) variants.push_back(ParseInlineVariant(row));
-  return variants;
+  const size_t times = list->find('*');
+  const auto rows = ParseRows(std::string(Trim(list->substr(0, times))), tables);
+  if (times == kNone) return rows;
+
+  std::vector<Variant> pairs;
+  for (Variant second : ParseRows(std::string(Trim(list->substr(times + 1))), tables)) {
+    second["name2"] = second.at("name");
+    for (Variant pair : rows) {
+      pair.insert(second.begin(), second.end());
+      pairs.push_back(std::move(pair));
+    }
+  }
+  return pairs;
+}
+
+std::string SpriteName(std::string stem, const Variant& variant) {
+  for (const char* field : {"name", "name2"}) {
+    if (variant.contains(field)) stem += "_" + variant.at(field);
+  }
+  return stem;
 }
 
 std::string Fill(std::string svg, const Variant& variant) {
@@ -193,7 +216,7 @@ class SourceReader {
       const std::string svg = WithoutComments(Read(file));
       const std::string name = file.lexically_relative(root).replace_extension().generic_string();
       for (const Variant& variant : VariantsOf(svg, tables)) {
-        take(variant.empty() ? name : name + "_" + variant.at("name"), Fill(svg, variant));
+        take(SpriteName(name, variant), Fill(svg, variant));
       }
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
