@@ -30,8 +30,8 @@ bool FollowsShape(std::string_view text, std::string_view shape) {
 }  // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-  const long long monthsFromYearZero = std::clamp(year * 12LL + month - 1, 0LL, 10'001 * 12LL);
-  const chrono::sys_days firstOfMonth = chrono::year(0) / 1 / 1 + chrono::months(monthsFromYearZero);
+  const chrono::months sinceYearZero(std::clamp(year * 12LL + month - 1, 0LL, 10'001 * 12LL));
+  const chrono::sys_days firstOfMonth = (chrono::year(0) / 1 + sinceYearZero) / 1;
   const TimeSpan intoMonth = chrono::days(day - 1LL) + chrono::hours(hour) + chrono::minutes(minute) + TimeSpan(second);
   return FromUnixSeconds(TotalSeconds(firstOfMonth.time_since_epoch() + intoMonth));
 }

@@ -20,7 +20,7 @@ struct HttpRequest {
   std::string url;
   HttpFields headers;
   std::string body;
-  // Sent in place of the body: URL-encoded, or as one part each if `multipart`.
+  // Sent in place of the body: URL-encoded, or as one part each if `multipart`. A GET sends neither.
   HttpFields form;
   bool multipart = false;
   // Seconds for the whole exchange; 0 for no limit.

@@ -22,7 +22,7 @@ class Preferences {
   using Values = std::map<std::string, Value, std::less<>>;
   using Keys = std::set<std::string, std::less<>>;
 
-  // Holds back every Save while it lives and then makes one, so that a price and its goods are stored together.
+  // Turns the saves asked for while it lives into one at its end, so that a price and its goods are stored together.
   class Batch {
    public:
     explicit Batch(Preferences& preferences);

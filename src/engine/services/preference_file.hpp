@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/services/preferences.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plosk {
+
+// The SQLite database behind Preferences.
+class PreferenceFile {
+ public:
+  // Opens or makes the file and reads it into `values`. A damaged file is set aside for a new one. None, with an
+  // error logged, if there is no file to be had.
+  static std::unique_ptr<PreferenceFile> Open(const Path& path, Preferences::Values& values);
+
+  // Stores the changed keys in one transaction; those without a value are deleted.
+  bool Write(const Preferences::Values& values, const Preferences::Keys& changed);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+  // These throw on failure.
+  explicit PreferenceFile(const Path& path);
+  void RequireIntact();
+  Preferences::Values ReadAll();
+  void WriteKey(const std::string& key, const Preferences::Value* value);
+  void Execute(const char* sql);
+  Statement Prepare(const char* sql);
+
+  std::unique_ptr<sqlite3, Closer> database;
+  Statement put, remove;
+};
+
+}  // namespace plosk
