@@ -1,0 +1,122 @@
+#pragma once
+
+#include "board/records/chip_type.hpp"
+#include "board/records/side.hpp"
+#include "pieces/animation_object.hpp"
+
+namespace plosk {
+
+class MagicalCrow;
+class Slot;
+class SlotForChip;
+
+// The base of every piece that lies in a cell, and of the effects that stand in for two combined specials. The board
+// only decides which cell a piece belongs to; the piece falls there by itself. Pieces are pooled, and give back
+// whatever they hold of the level's busy counters when they return.
+class Chip : public AnimationObject {
+ public:
+  static constexpr Vec2 baseScale{1.1f, 1.1f};
+  static constexpr Vec2 dropScale{1.05f, 1.2f};
+  static constexpr float acceleration = 2000;
+  static constexpr float velocityLimit = 1000;
+
+  explicit Chip(ChipType chipType, int id = -1) : chipType(chipType), id(id) {}
+
+  const ChipType chipType;
+  // The colour, or -1.
+  int id;
+  // Empty while the piece belongs to no cell.
+  Ref<SlotForChip> parentSlot;
+
+  bool canMove = true;
+  bool destroyable = true;
+  // It has been crushed or hidden, and takes no further part in play.
+  bool destroing = false;
+  // It is being folded into the special that its match makes.
+  bool isCombineBomb = false;
+  // It goes off at the end of a candy's roll, in a cell that it does not occupy.
+  bool isCandyMix = false;
+  // It is falling, and counted in GameMain::gravity.
+  bool move = false;
+  float velocity = 0;
+  // Higher for a piece moved later. A match leaves its special where the latest one is.
+  int movementID = 0;
+  bool isLockOnCrowMove = false;
+  Ref<MagicalCrow> targetAttakMagicCrow;
+
+  // The cell it belongs to, or null.
+  Slot* GetSlot() const;
+  // Leaves its cell.
+  void ParentRemove();
+  bool IsMatchable() const;
+  // What the piece adds to the worth of a match.
+  int GetPotential() const;
+  // Swaps with the piece on that side, if there is a cell.
+  void Swap(Side side);
+
+  // While set, the piece is counted in GameMain::matching.
+  bool IsMatching() const { return isMatching; }
+  void SetIsMatching(bool value);
+
+  // The board's crush passes over an immune piece. Immunity also ends as soon as the board is still.
+  bool IsMuteki() const { return isMuteki; }
+  void SetMutekiTime(float sec);
+
+  // --- Leaving the board
+
+  // Every clear reaches a piece here. A blocker on the cell takes the hit instead, unless it is to be ignored.
+  void DestroyChip(int fromCrushId = -1, Side crushDir = Side::Null, bool ignoreBlockCrush = false);
+  void DestroyChipAfter(float delayTime, bool showScoreEffect);
+  // Goes at once, without effect, sound or score.
+  void HideChip(bool enableCollect);
+  // Slides into the cell where a special is forming, and goes.
+  void CombineBomb(int toX, int toY);
+
+  // --- Look (chip_look.cpp)
+
+  // For a piece made in place rather than dropped in.
+  virtual void ShowCreateEffect();
+  // Shows or hides the piece's own picture, but not the effects attached to it.
+  void SetVisible(bool visible);
+  void OnClick();
+  // These hints last until GameMain::eventCount differs from the one given.
+  void Flashing(int eventCount);
+  void LookAtMe(int eventCount);
+  void CloseToYou(int eventCount, Vec2 dir);
+
+  void OnCreated() override;
+  void OnSpawned() override;
+  void OnDespawned() override;
+  void OnUpdate() override;
+
+ protected:
+  // The piece's answer to a crush that has reached it.
+  virtual void Crushed(int fromCrushId, Side crushDir);
+  // What a crushed piece does until it returns to its pool.
+  virtual Routine DestroyChipFunction() { co_return; }
+  // Hides the piece behind a pooled effect for `seconds`, and keeps it from falling for the first `holdSeconds`.
+  Routine AppearFrom(Ref<Node> makeEffect, float holdSeconds, float seconds);
+  void ReturnToPool();
+
+  // Carries the picture. Hints move this, so the piece itself never leaves its cell for them.
+  Ref<Node> baseBlockAnimatedObject;
+
+ private:
+  void CommonCrush();
+  void SetMoving(bool value);
+  void RunDrop();
+  void FallToward(Slot& slot);
+  void Land();
+  void SetBoundEffect();
+  Routine FlashUntilChange(int eventCount);
+  Routine PoseUntilChange(int eventCount, Tween pose);
+  void ResetPose();
+
+  bool isMatching = false;
+  bool isMuteki = false;
+  float mutekiTimeLeft = 0;
+  bool isPlayingClickAnimation = false;
+  double bounceEndsAt = 0;
+};
+
+}  // namespace plosk
