@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "parallel.hpp"
@@ -33,6 +34,8 @@ Path RasterCache::FileOf(const Picture& picture) const {
 }
 
 void RasterCache::Fill(std::span<const Picture> pictures) const {
+  // Every core already gets a picture; threads within rsvg-convert would only contend.
+  setenv("RAYON_NUM_THREADS", "1", 0);
   ForEachInParallel(pictures, [this](const Picture& picture) {
     const Path png = FileOf(picture);
     if (FileExists(png)) return;
