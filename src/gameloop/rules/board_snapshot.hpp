@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "board/records/board_position.hpp"
+#include "board/records/chip_type.hpp"
+
+namespace plosk {
+
+// What the rules of matching need to know of a board at one instant. A swap can be tried on a copy.
+class BoardSnapshot {
+ public:
+  struct Piece {
+    ChipType type = ChipType::None;
+    int color = -1;
+    int potential = 0;
+    bool isMatchable = false;
+    bool isImmune = false;
+  };
+
+  struct Cell {
+    Piece piece;
+    // The cell exists and is no tunnel.
+    bool isOpen = false;
+    bool canBeCrush = false;
+    bool hasBlocker = false;
+    bool hasWallRight = false;
+    bool hasWallAbove = false;
+  };
+
+  Cell& operator[](BoardPosition at) { return cells[at.x * kBoardSize + at.y]; }
+  const Cell& operator[](BoardPosition at) const { return cells[at.x * kBoardSize + at.y]; }
+
+ private:
+  std::array<Cell, kAllPositions.size()> cells;
+};
+
+}  // namespace plosk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "gameloop/rules/board_snapshot.hpp"
+
+namespace plosk {
+
+// A match as seen from one of its cells, the centre.
+struct Solution {
+  BoardPosition centre;
+  int color = 0;
+  // The unbroken pieces of that colour to the left, to the right, below and above.
+  int negH = 0, posH = 0, negV = 0, posV = 0;
+  // The weight of its pieces. Of two matches the heavier is resolved first.
+  int potential = 0;
+
+  bool IsHorizontal() const { return negH + posH >= 2; }
+  bool IsVertical() const { return negV + posV >= 2; }
+  // The special piece that the match leaves; None for a plain three.
+  ChipType Reward() const;
+  bool IsCreateItemBlock() const { return Reward() != ChipType::None; }
+  // Outward to the right, left, top and bottom, and last the centre.
+  std::vector<BoardPosition> Cells() const;
+};
+
+// The match through a cell, if there is one.
+std::optional<Solution> MatchAnaliz(const BoardSnapshot& board, BoardPosition centre);
+
+// The heaviest match on the board; of equals, the one that the scan meets first.
+std::optional<Solution> FindBestSolution(const BoardSnapshot& board);
+
+}  // namespace plosk

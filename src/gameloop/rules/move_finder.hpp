@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "gameloop/rules/match_finder.hpp"
+
+namespace plosk {
+
+// A swap that the rules allow. `from` is the left or lower cell.
+struct Move {
+  BoardPosition from;
+  BoardPosition to;
+  // The heavier of the matches that it makes; none when it combines two special pieces.
+  std::optional<Solution> solution;
+
+  bool Joins(BoardPosition a, BoardPosition b) const { return (from == a && to == b) || (from == b && to == a); }
+};
+
+// Every swap that makes a match or a combination: first those within rows, then those within columns.
+std::vector<Move> FindMoves(BoardSnapshot board);
+
+// Whether a candy can be rolled or two special pieces combined.
+bool IsCanMixMoves(const BoardSnapshot& board);
+
+// The move that a hint should show, out of at least one.
+const Move& ChooseHint(const BoardSnapshot& board, std::span<const Move> moves);
+
+}  // namespace plosk
