@@ -1,0 +1,90 @@
+#include "playerdata/profile_test.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+using PlayerData = ProfileTest;
+
+TEST_F(PlayerData, StartsWithNoCoinsAndOneOfEachBoosterAndKeepsWhatItGains) {
+  PlayerDataManager& fresh = Launch();
+  EXPECT_EQ(fresh.Coin, 0);
+  EXPECT_THAT(fresh.BoosterCount, Each(1));
+  EXPECT_TRUE(fresh.IsFirstPlayer && fresh.IsFirstAppInstall);
+  const std::string device = PlayerDataManager::GetDeviceID();
+
+  fresh.IncreaseCoin(30);
+  EXPECT_EQ(Launch().Coin, 30);
+  Launch().IncreaseBoosterData(BoosterType::VBomb, -5, ItemEarnedBy::CS_Reward);
+  EXPECT_THAT(Launch().BoosterCount, ElementsAre(1, 1, 1, 1, 0, 1, 1, 1));
+  Launch().UpdateLevelScore(1, 5000, 3);
+
+  const PlayerDataManager& returning = Launch();
+  EXPECT_EQ(returning.CurrentLevelNo, 2);
+  EXPECT_FALSE(returning.IsFirstPlayer || returning.IsFirstAppInstall || returning.IsFirstSession);
+  EXPECT_EQ(PlayerDataManager::GetDeviceID(), device);
+}
+
+TEST_F(PlayerData, ServerItemsGrantCoinsAndEveryBoosterButTheShuffle) {
+  PlayerDataManager& player = Launch();
+  for (int item = -1; item <= 23; ++item) {
+    player.RewardServerItem(static_cast<ServerItemIndex>(item), item * 10, ItemEarnedBy::CS_Reward);
+  }
+  EXPECT_EQ(player.Coin, 10);
+  EXPECT_THAT(player.BoosterCount, ElementsAre(71, 81, 1, 171, 181, 191, 201, 211));
+}
+
+TEST_F(PlayerData, OnlyWinningTheHighestLevelMovesProgressAndNeverBack) {
+  struct Case {
+    int maxLevel, current;
+    bool allCleared;
+    int won, expectedLevel;
+    bool expectedAllCleared, expectedBonus;
+  };
+  const Case cases[] = {{40, 7, false, 7, 8, false, false},    {40, 10, false, 10, 11, false, true},
+                        {40, 11, false, 10, 11, false, false}, {40, 7, false, 9, 7, false, false},
+                        {40, 40, false, 40, 40, true, true},   {40, 40, true, 40, 40, true, false},
+                        {20, 33, false, 33, 33, true, false},  {0, 33, false, 33, 33, true, false}};
+  PlayerDataManager& player = Launch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    ServerDataTable::MAX_LEVEL = c.maxLevel;
+    player.CurrentLevelNo = c.current;
+    player.AllLevelCleared = c.allCleared;
+    player.isBonusLevelClear = false;
+    player.UpdateLevelScore(c.won, 1000, 1);
+    EXPECT_EQ(Prefs().GetInt("LocalGid"), c.expectedLevel);
+    EXPECT_EQ(player.AllLevelCleared, c.expectedAllCleared);
+    EXPECT_EQ(player.isBonusLevelClear, c.expectedBonus);
+  }
+}
+
+TEST_F(PlayerData, GarbledStoredValuesDoNotStopTheLoading) {
+  Launch();
+  for (const char* key : {"LvS", "LastLoginDateTime", "LastDailyBonus"}) Prefs().SetString(key, "?!");
+  Prefs().SetInt("LocalGid", 6);
+  Prefs().Save();
+  Launch().SaveLocalScoreAndStarPoint();
+  EXPECT_EQ(Prefs().GetString("LvS"), "[0,0,0,0,0]");
+  EXPECT_FALSE(ServerDataTable::Instance().m_dicTableCoin.empty());
+}
+
+TEST_F(PlayerData, TheCountryIsLookedUpUntilItIsKnown) {
+  Sabotage([](const auto&) { return backend::Answer{"<html>"}; });
+  Launch();
+  Settle();
+  Sabotage({});
+  Launch();
+  Settle();
+  Prefs().Save();
+  EXPECT_EQ(Launch().countryCode, "US");
+  Settle();
+  EXPECT_EQ(TakeRequests("/json/").size(), 2u);
+  EXPECT_EQ(log.Count(Settings().String("geolocation.key")), 0);
+}
+
+}  // namespace
+}  // namespace plosk
