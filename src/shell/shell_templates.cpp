@@ -1,9 +1,9 @@
 #include "shell/shell_templates.hpp"
 
-#include "engine/scene/templates.hpp"
+#include "shell/popups/popup_common.hpp"
 
 namespace plosk {
 
-void AddShellTemplates(Templates& /*templates*/) {}
+void AddShellTemplates(Templates& templates) { AddCommonPopupTemplates(templates); }
 
 }  // namespace plosk

@@ -27,6 +27,7 @@ void SceneWalk::Visit(Node& node, Entry entry) {
     entry.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
   }
   entry.sorting = node.sorting.value_or(entry.sorting);
+  entry.touchable = entry.touchable && node.touchable;
   entry.pen.tint = entry.pen.tint * node.tint;
   if (node.swell != 1) {
     entry.pen.view = entry.pen.view * Affine::From(node.Position() * (1 - node.swell), 0, Vec2(node.swell));
@@ -58,7 +59,7 @@ SceneWalk::Hit SceneWalk::HitTest(Vec2 point) {
   Collect();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     PointerTarget* target = entry->node->pointerTarget;
-    if (target && target->IsActiveAndEnabled() && entry->pen.clip.Contains(point) &&
+    if (target && entry->touchable && target->IsActiveAndEnabled() && entry->pen.clip.Contains(point) &&
         target->Covers(entry->camera->ScreenToWorld(point))) {
       return {target, entry->camera->ignoresInputLock};
     }

@@ -20,6 +20,7 @@ class SceneWalk {
     const Camera* camera;
     Sorting sorting;
     int treeOrder;
+    bool touchable = true;
     DrawList::Pen pen;
   };
 

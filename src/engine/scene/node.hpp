@@ -136,6 +136,8 @@ class Node final : public Object {
   float swell = 1;
   // Hides whatever lies outside the rectangle, from the eye and from the finger.
   bool clipsChildren = false;
+  // Off lets taps pass through.
+  bool touchable = true;
   // Where unset, the parent's holds.
   std::optional<Sorting> sorting;
   Node& SetSorting(Sorting value);

@@ -1,0 +1,79 @@
+#include "app/application.hpp"
+
+#include <cstdio>
+#include <random>
+
+#include "app/scene_first_load.hpp"
+#include "board/board_templates.hpp"
+#include "engine/services/desktop.hpp"
+#include "gameloop/gameloop_templates.hpp"
+#include "pieces/pieces_templates.hpp"
+#include "platform/platform.hpp"
+#include "platform/standins/desktop_services.hpp"
+#include "platform/standins/event_log.hpp"
+#include "screens/screens_templates.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/shell_templates.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
+#include "shell/ui/ui_overlay_effect_manager.hpp"
+
+namespace plosk {
+namespace {
+
+void AddStandIns(Node& device) {
+  device.Add<Platform>();
+  device.Add<EventLog>();
+  device.Add<DesktopServices>();
+}
+
+void AddTemplates(Templates& templates) {
+  AddShellTemplates(templates);
+  AddBoardTemplates(templates);
+  AddGameLoopTemplates(templates);
+  AddPieceTemplates(templates);
+  AddScreenTemplates(templates);
+}
+
+// Those that must be there from the first frame, in this order; any other is made when it is first asked for.
+void CreateManagers() {
+  LocalizingStringManager::Instance();
+  SceneControlManager::Instance();
+  PopupManager::Instance();
+  UIManager::Instance();
+  UIOverlayEffectManager::Instance();
+}
+
+}  // namespace
+
+void Launch(StartScene start) {
+  AddStandIns(Node::Root().AddChild("Device"));
+  AddTemplates(Templates::Current());
+  CreateManagers();
+  // TODO(editor): the editor's and the level test tool's scenes. TODO(crosspromo): the sample scene.
+  if (start != StartScene::Game) throw std::runtime_error("This start scene is not built yet");
+  Node::Root().AddChild("FirstLoad").Add<SceneFirstLoad>();
+}
+
+EngineOptions OptionsFor(StartScene start) {
+  if (start == StartScene::Editor) return {.title = "Quendle Plosk: level editor", .canvas = kEditorCanvas, .pixels = {1900, 900}};
+  return {.title = "Quendle Plosk"};
+}
+
+int RunInWindow(StartScene start) try {
+  SetConsoleLogLevel(LogLevel::Warning);
+  EngineOptions options = OptionsFor(start);
+  options.dataFolder = desktop::UserDataFolder("quendle-plosk");
+  options.windowed = true;
+  options.seed = std::random_device{}();
+  Engine engine(std::move(options));
+  Launch(start);
+  engine.Run();
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
+}
+
+}  // namespace plosk

@@ -1,0 +1,21 @@
+#include "app/scene_first_load.hpp"
+
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk {
+
+void SceneFirstLoad::BeginStartUp() {
+  Time().targetFrameRate = GlobalSetting::FPS;
+  GlobalSetting::LoadConfigData();
+  SceneControlManager& scenes = SceneControlManager::Instance();
+  scenes.CurrentScene = this;
+  scenes.CurrentSceneType = SceneType::FirstLoad;
+  // TODO(crosspromo): VGCrossPromotion::LoadData.
+  UIManager::Instance().HideCoinCurrentMenuLayer();
+  // TODO(playerdata): GameDataLoadManager::StartLoadData, then MoveToLobbyScene in place of this.
+  scenes.LoadScene(SceneType::Lobby);
+}
+
+}  // namespace plosk

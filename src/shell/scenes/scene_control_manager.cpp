@@ -1,0 +1,111 @@
+#include "shell/scenes/scene_control_manager.hpp"
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/input/input.hpp"
+#include "shell/layers.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/theme/theme.hpp"
+#include "shell/ui/fade_panel.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float kFadeInTime = .6f;
+constexpr float kFadeOutTime = .8f;
+
+FadePanel& BuildSceneFade(Node& parent) {
+  Node& veil = theme::Veil(theme::Canvas(parent, "UISceneLoading", Depth::kFade)).node;
+  return veil.Add<FadePanel>(kFadeInTime, kFadeOutTime);
+}
+
+}  // namespace
+
+void SceneClass::RegisterScene() { SceneControlManager::Instance().CurrentScene = this; }
+
+SceneControlManager::SceneControlManager() : sceneChangeLoading(BuildSceneFade(node)) {}
+
+void SceneControlManager::LoadScene(SceneType newSceneType, SceneChangeEffect effect, Color fadeColor) {
+  if (newSceneType == CurrentSceneType) return LogWarning("Already loaded scene : {}", NameOf(newSceneType));
+  Start(LoadSceneAsync(newSceneType, effect, fadeColor == Color{0, 0, 0, 0} ? kBlack : fadeColor));
+}
+
+Routine SceneControlManager::LoadSceneAsync(SceneType newSceneType, SceneChangeEffect effect, Color fadeColor) {
+  const Hold inputOff = Input().Lock();
+  const bool fades = effect != SceneChangeEffect::None;
+  IsLoadingScene = true;
+  OldScene = CurrentScene;
+  OldSceneType = CurrentSceneType;
+
+  if (CurrentSceneType != SceneType::FirstLoad) {
+    PopupManager::Instance().CloseAllPopup();
+    if (fades) co_await FadeIn(fadeColor);
+    if (OldScene) Guarded("OnSceneHideStart", [this] { OldScene->OnSceneHideStart(); });
+  }
+  Leave(OldScene, OldSceneType);
+  co_await Enter(newSceneType);
+  if (fades) co_await FadeOut();
+  IsLoadingScene = false;
+}
+
+void SceneControlManager::Leave(SceneClass* root, SceneType type) {
+  if (type == SceneType::Game) SecondScheduler().StopAll();
+  if (!root) return;
+  Guarded("OnSceneHideEnd", [root] { root->OnSceneHideEnd(); });
+  if (root->DontDestroyAtSceneChange) {
+    root->node.SetActive(false);
+  } else {
+    root->node.Destroy();
+  }
+}
+
+Routine SceneControlManager::Enter(SceneType type) {
+  if (SceneClass* kept = dicAllSceneClass[type]) {
+    CurrentScene = kept;
+    CurrentSceneType = type;
+    kept->node.SetActive(true);
+  } else if (type == SceneType::Game) {
+    if (!std::exchange(isLoadGamePool, true)) co_await LoadSceneAdditive("GamePool");
+    co_await LoadSceneAdditive("Game");
+  } else if (type == SceneType::Lobby) {
+    Audio().StopEffects();
+    co_await LoadSceneAdditive("Lobby");
+  }
+  if (!CurrentScene) co_return;
+  dicAllSceneClass[type] = CurrentScene;
+  CurrentSceneType = type;
+  co_await CurrentScene->OnSceneShow();
+}
+
+void SceneControlManager::RemoveCurrentScene() {
+  if (CurrentScene) Guarded("OnSceneHideStart", [this] { CurrentScene->OnSceneHideStart(); });
+  Leave(CurrentScene, CurrentSceneType);
+  CurrentScene = OldScene;
+  CurrentSceneType = OldSceneType;
+}
+
+Routine SceneControlManager::processReloadGameScene() {
+  const Hold inputOff = Input().Lock();
+  PopupManager::Instance().CloseAllPopup();
+  co_await FadeIn(kBlack);
+  RemoveCurrentScene();
+  co_await LoadSceneAsync(SceneType::Game, SceneChangeEffect::None, kBlack);
+  co_await FadeOut();
+}
+
+void SceneControlManager::SetFirstMapToolSet(SceneClass& mapToolSceneClass) {
+  dicAllSceneClass[SceneType::MapTool] = CurrentScene = mapToolSceneClass;
+  CurrentSceneType = SceneType::MapTool;
+}
+
+Routine SceneControlManager::FadeIn(Color color) {
+  sceneChangeLoading.node.Require<Image>().color = color;
+  sceneChangeLoading.FadeIn();
+  co_await While([this] { return sceneChangeLoading.CurFadeState == FadeState::FadeIn; });
+}
+
+Routine SceneControlManager::FadeOut() {
+  sceneChangeLoading.FadeOut();
+  co_await While([this] { return sceneChangeLoading.CurFadeState == FadeState::FadeOut; });
+}
+
+}  // namespace plosk

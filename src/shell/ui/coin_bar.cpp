@@ -1,0 +1,35 @@
+#include "shell/ui/coin_bar.hpp"
+
+#include "engine/drawing/camera.hpp"
+#include "shell/layers.hpp"
+#include "shell/theme/theme.hpp"
+
+namespace plosk {
+namespace {
+
+Node& Tag(Node& bar, std::string name, theme::LabelOptions label) {
+  Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = {128, -34}, .size = {84, 38}}).node;
+  label.at = {0, 2};
+  label.box = {66, 28};
+  label.look = theme::Outlined(20);
+  theme::Label(tag, label);
+  theme::Pulse(tag, .1f);
+  return tag.SetRotation(8).SetActive(false);
+}
+
+}  // namespace
+
+CoinBar CoinBar::Build(Node& parent) {
+  Node& canvas = theme::Canvas(parent, "CoinBar", Depth::kCoinBar);
+  Node& bar = theme::Panel(canvas, {150, -54}, {220, 62}).SetAnchor(Anchor::kTopLeft);
+  // TODO(screens): give this label the coin counter component.
+  theme::Label(bar, {.name = "Coins", .text = "0", .at = {-2, 3}, .box = {120, 44}, .look = theme::Plain(32)});
+  return {.camera = canvas.Require<Camera>(),
+          .coin = AddImage(bar, "ui/coin", {.name = "Coin", .at = {-100, 2}, .size = {72, 0}}).node,
+          .addButton = theme::RoundButton(bar, {.name = "AddCoin", .icon = "ui/icon_plus", .at = {96, 1}, .diameter = 62,
+                                                .flavour = theme::Flavour::Green}),
+          .freeCoinTag = Tag(bar, "FreeCoinTag", {.key = "COMMON_FREE"}),
+          .doubleCoinTag = Tag(bar, "DoubleCoinTag", {.text = "x2"})};
+}
+
+}  // namespace plosk

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/date_time.hpp"
+#include "engine/scene/hold.hpp"
+#include "shell/mono_singleton.hpp"
+#include "shell/ui/coin_bar.hpp"
+
+namespace plosk {
+
+class FadePanel;
+class Popup;
+struct Sprite;
+enum class ServerItemIndex : int;
+
+// The UI that belongs to no scene and no popup: the wait indicator, the coin bar with its flying coins and its way to
+// the shop, the back key, and what happens when the application is paused, resumed or quit.
+class UIManager : public MonoSingleton<UIManager> {
+ public:
+  UIManager();
+
+  // --- Wait indicator. Calls do not stack: one HideLoading ends the wait. ---
+  void ShowLoading();
+  void HideLoading();
+  bool IsModalLoading = false;
+
+  // --- Coin bar ---
+  // Shows the bar, over or under the popups.
+  void SetCoinCurrencyMenuLayer(bool isPopupOverLayer);
+  void HideCoinCurrentMenuLayer();
+  void ShowDoubleShopCoinAlarm(bool show);
+  void HideDailyFreeCoinTag();
+  // Flies coins from a point of `parent` to the bar, with input off, and then calls back, even if `parent` is gone.
+  void ShowGetCoinEffect(Node& parent, Vec2 offset, Action callBack, int getCoin);
+  // While set, the counter waits for the flying coins rather than following the balance.
+  bool holdOnUpdateCoin = false;
+  bool HasEnteredFreeCoinShop = false;
+
+  // --- The bar's + button ---
+  void OnPopupShopCoin(Button& addButton);
+  void OffPopupShopCoin();
+  void StarterPackCloseEventAfterShopCoinButtonPress();
+  // The plain or the double shop, whichever the player is due.
+  void OpenCoinShop();
+
+  // --- Shared with other screens ---
+  void DisableEventSystem();
+  void EnableEventSystem() { inputOff.reset(); }
+  void CancelBooster() const { eventCancelBooster.Emit(); }
+  // Empty for a number that is no item.
+  Sprite GetServerRewardItemTypeSprite(ServerItemIndex itemIndex) const;
+  // This game's page in the store.
+  static std::string StoreURL();
+  static bool IsNotchScreen() { return false; }
+
+  Signal<> eventCancelBooster;
+  bool shakeSelectedBooster = false;
+  // A resume has started a table refresh.
+  bool refreshLobby = false;
+  bool IsAppPause = false;
+
+  void OnStart() override { Start(InitShell()); }
+  void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+ private:
+  Routine InitShell();
+  void UpdateStoreVersionCheck();
+  void CheckBackKey();
+  void Resume();
+  Routine waitShowGetCoinEffect(Ref<Node> parent, Vec2 offset, Action callBack, int getCoin);
+  Routine FlyCoin(Vec2 from);
+  Routine waitStoreInit();
+
+  FadePanel& modalLoading;
+  const CoinBar coinBar;
+  Ref<Button> ButtonAddCoin;
+  // The + button rests for as long as what it opened is there, however that comes to be closed.
+  Ref<Popup> openedByAddButton;
+  bool isWaitingForStore = false;
+  Hold inputOff;
+  bool IsInit = false;
+  DateTime appPauseLastTime;
+};
+
+}  // namespace plosk
