@@ -14,6 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Options structs are filled in by naming only the members that matter.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 trips this one inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # No fused multiply-add, so that a seed plays the same game on every processor.
 add_compile_options(-ffp-contract=off)
 # The game's libraries call one another; lld resolves that in any order.

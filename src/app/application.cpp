@@ -11,6 +11,7 @@
 #include "platform/platform.hpp"
 #include "platform/standins/desktop_services.hpp"
 #include "platform/standins/event_log.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "screens/screens_templates.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -38,6 +39,7 @@ void AddTemplates(Templates& templates) {
 
 // Those that must be there from the first frame, in this order; any other is made when it is first asked for.
 void CreateManagers() {
+  PlayerDataManager::Instance();
   LocalizingStringManager::Instance();
   SceneControlManager::Instance();
   PopupManager::Instance();
@@ -57,7 +59,8 @@ void Launch(StartScene start) {
 }
 
 EngineOptions OptionsFor(StartScene start) {
-  if (start == StartScene::Editor) return {.title = "Quendle Plosk: level editor", .canvas = kEditorCanvas, .pixels = {1900, 900}};
+  if (start == StartScene::Editor)
+    return {.title = "Quendle Plosk: level editor", .canvas = kEditorCanvas, .pixels = {1900, 900}};
   return {.title = "Quendle Plosk"};
 }
 

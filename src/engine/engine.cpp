@@ -25,8 +25,8 @@ struct Engine::Services {
   SettingsStore settings;
   WallClock clock;
   Preferences preferences;
-  AudioMixer audio;
   HttpClient http;
+  AudioMixer audio;
   TextShaper shaper;
   ScreenInfo screen;
   InputSystem input;
@@ -51,8 +51,8 @@ const Atlas& Art() { return TheServices().art; }
 SettingsStore& Settings() { return TheServices().settings; }
 WallClock& Clock() { return TheServices().clock; }
 Preferences& Prefs() { return TheServices().preferences; }
-AudioMixer& Audio() { return TheServices().audio; }
 HttpClient& Http() { return TheServices().http; }
+AudioMixer& Audio() { return TheServices().audio; }
 TextShaper& Shaper() { return TheServices().shaper; }
 ScreenInfo& Screen() { return TheServices().screen; }
 InputSystem& Input() { return TheServices().input; }
@@ -96,7 +96,7 @@ void Engine::Step(float seconds) {
 
   Input().BeginFrame();
   Http().Poll();
-  Audio().Update(seconds);
+  Audio().Update(Time().unscaledDelta);
   world.Update();
   if (options.windowed) {
     renderer->Render(BuildDrawList());
@@ -111,7 +111,7 @@ void Engine::RunFor(double seconds) {
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
-  Audio().SetSuspended(value);
+  Audio().SetSuspended(paused);
   services->world.Broadcast("OnPause", [value](Component& component) { component.OnPause(value); });
   // A phone may end an application in the background without another word.
   if (paused) Prefs().Save();

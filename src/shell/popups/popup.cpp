@@ -76,7 +76,8 @@ void Popup::ScaleIn() {
   Time().targetFrameRate = GlobalSetting::FPS;
   const Vec2 orgScale = node.Scale();
   node.SetScale(0).ScaleTo(orgScale, tweenTimeToOpen).Ease(Ease::OutBack).OnComplete([] {
-    if (SceneControlManager::Instance().CurrentSceneType == SceneType::Game) Time().targetFrameRate = GlobalSetting::LOW_FPS;
+    if (SceneControlManager::Instance().CurrentSceneType == SceneType::Game)
+      Time().targetFrameRate = GlobalSetting::LOW_FPS;
   });
 }
 
@@ -106,8 +107,12 @@ void Popup::StartTweeningObjects() {
 
 void Popup::TweenScaleObject(Node& obj, float duration, float delay) {
   const auto known = std::ranges::find_if(dicTweeningBaseScale, [&](const auto& entry) { return entry.first == &obj; });
-  const Vec2 scale = (known != dicTweeningBaseScale.end() ? *known : dicTweeningBaseScale.emplace_back(obj, obj.Scale())).second;
-  obj.SetScale(0).ScaleTo(scale, duration).Ease(Ease::OutBack).Delay(delay + (ShowOpenCloseTweenEffect ? kScaleInLead : 0));
+  const Vec2 scale =
+      (known != dicTweeningBaseScale.end() ? *known : dicTweeningBaseScale.emplace_back(obj, obj.Scale())).second;
+  obj.SetScale(0)
+      .ScaleTo(scale, duration)
+      .Ease(Ease::OutBack)
+      .Delay(delay + (ShowOpenCloseTweenEffect ? kScaleInLead : 0));
 }
 
 void Popup::ChangeLayout(PopupLayout::LayoutType type) {

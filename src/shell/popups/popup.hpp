@@ -42,8 +42,14 @@ struct TweeningPopupObject {
 struct PopupLayout {
   enum class LayoutType {
     None,
-    Logout_NoFreeLife_NotFullLife, Logout_NoFreeLife_FullLife, Logout_FreeLife_NotFullLife, Logout_FreeLife_FullLife,
-    Login_NoFreeLife_NotFullLife, Login_NoFreeLife_FullLife, Login_FreeLife_NotFullLife, Login_FreeLife_FullLife,
+    Logout_NoFreeLife_NotFullLife,
+    Logout_NoFreeLife_FullLife,
+    Logout_FreeLife_NotFullLife,
+    Logout_FreeLife_FullLife,
+    Login_NoFreeLife_NotFullLife,
+    Login_NoFreeLife_FullLife,
+    Login_FreeLife_NotFullLife,
+    Login_FreeLife_FullLife,
   };
   LayoutType type;
   Ref<Node> obj;
@@ -75,7 +81,9 @@ class Popup : public Component {
   void TweenScaleObject(Node& obj, float duration, float delay);
 
   void ChangeLayout(PopupLayout::LayoutType type);
-  void SetLayout(PopupLayout::LayoutType type, Node& obj, glm::vec4 posAndScale) { layouts.push_back({type, obj, posAndScale}); }
+  void SetLayout(PopupLayout::LayoutType type, Node& obj, glm::vec4 posAndScale) {
+    layouts.push_back({type, obj, posAndScale});
+  }
 
   // --- Set as it opens ---
   PopupType m_PopupType = PopupType::PopupNone;

@@ -19,15 +19,22 @@ Text* LabelOf(Button& button) { return button.node.GetInChildren<Text>(); }
 void BuildNotice(Node& root, bool closable) {
   auto& popup = root.Add<PopupCommon>();
   Node& card = BuildMessage(popup, closable);
-  popup.TextButton = LabelOf(theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_OK", .at = {0, kButtonRow}}));
+  popup.TextButton =
+      LabelOf(theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_OK", .at = {0, kButtonRow}}));
 }
 
 // Returns the labels of yes and no.
 std::pair<Text*, Text*> BuildQuestion(PopupCommon& popup) {
   constexpr Vec2 kSize{216, 92};
   Node& card = BuildMessage(popup, true);
-  auto& no = theme::CardButton(popup, card, {.name = "Negative", .label = "COMMON_NO", .at = {-118, kButtonRow}, .size = kSize, .flavour = theme::Flavour::Blue});
-  auto& yes = theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_YES", .at = {118, kButtonRow}, .size = kSize});
+  auto& no = theme::CardButton(popup, card,
+                               {.name = "Negative",
+                                .label = "COMMON_NO",
+                                .at = {-118, kButtonRow},
+                                .size = kSize,
+                                .flavour = theme::Flavour::Blue});
+  auto& yes =
+      theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_YES", .at = {118, kButtonRow}, .size = kSize});
   popup.TextButton = LabelOf(yes);
   return {LabelOf(yes), LabelOf(no)};
 }

@@ -19,16 +19,24 @@ bool HasTemplate(PopupType type) {
 }  // namespace
 
 PopupManager::PopupManager()
-    : ParentPopupGroup(theme::Canvas(node, "Popups", Depth::kPopups)), ObjBackBlocking(theme::Veil(ParentPopupGroup).node) {
+    : ParentPopupGroup(theme::Canvas(node, "Popups", Depth::kPopups)),
+      ObjBackBlocking(theme::Veil(ParentPopupGroup).node) {
   ObjBackBlocking.SetActive(false).name = "Blocker";
-  ObjBackBlocking.Add<Button>().OnClick(*this, [this] {
-    if (blockerTapCloses) OnPressBlocker();
-  }).reacts = false;
+  ObjBackBlocking.Add<Button>()
+      .OnClick(*this,
+               [this] {
+                 if (blockerTapCloses) OnPressBlocker();
+               })
+      .reacts = false;
 }
 
-Popup* PopupManager::CurrentPopup() const { return listOpenedPopupObject.empty() ? nullptr : listOpenedPopupObject.back().Get(); }
+Popup* PopupManager::CurrentPopup() const {
+  return listOpenedPopupObject.empty() ? nullptr : listOpenedPopupObject.back().Get();
+}
 
-PopupType PopupManager::CurrentPopupType() const { return CurrentPopup() ? CurrentPopup()->m_PopupType : PopupType::PopupNone; }
+PopupType PopupManager::CurrentPopupType() const {
+  return CurrentPopup() ? CurrentPopup()->m_PopupType : PopupType::PopupNone;
+}
 
 bool PopupManager::IsOpendPopupObject(PopupType type) const {
   return std::ranges::any_of(listOpenedPopupObject, [type](Popup* open) { return open && open->m_PopupType == type; });
@@ -67,7 +75,8 @@ bool PopupManager::Add(PopupType type, const PopupOptions& options) {
   return true;
 }
 
-Popup* PopupManager::OpenCommonPopup(PopupType type, const std::string& title, const std::string& message, PopupOptions options) {
+Popup* PopupManager::OpenCommonPopup(PopupType type, const std::string& title, const std::string& message,
+                                     PopupOptions options) {
   options.enableBlocking = true;
   auto* popup = Open<PopupCommon>(type, options);
   if (popup) popup->SetText(title, message, "");
@@ -75,7 +84,8 @@ Popup* PopupManager::OpenCommonPopup(PopupType type, const std::string& title, c
 }
 
 Popup* PopupManager::OpenCommonCustomPopup(PopupType type, const std::string& title, const std::string& message,
-                                           const std::string& buttonYes, const std::string& buttonNo, PopupOptions options) {
+                                           const std::string& buttonYes, const std::string& buttonNo,
+                                           PopupOptions options) {
   options.enableBlocking = true;
   auto* popup = Open<PopupCommon>(type, options);
   if (popup) popup->SetText(title, message, buttonYes, buttonNo);

@@ -25,7 +25,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   bool Add(PopupType type, const PopupOptions& options = {});
 
   // For the message popups. The texts stand as given; an empty one keeps the template's.
-  Popup* OpenCommonPopup(PopupType type, const std::string& title, const std::string& message, PopupOptions options = {});
+  Popup* OpenCommonPopup(PopupType type, const std::string& title, const std::string& message,
+                         PopupOptions options = {});
   Popup* OpenCommonCustomPopup(PopupType type, const std::string& title, const std::string& message,
                                const std::string& buttonYes, const std::string& buttonNo, PopupOptions options = {});
 

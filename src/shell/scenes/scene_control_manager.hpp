@@ -18,7 +18,8 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
 
   // Returns at once. A change that is already running is not waited for: ask IsLoadingScene where it matters.
   // A colour of all zeros fades through black.
-  void LoadScene(SceneType newSceneType, SceneChangeEffect effect = SceneChangeEffect::Color, Color fadeColor = {0, 0, 0, 0});
+  void LoadScene(SceneType newSceneType, SceneChangeEffect effect = SceneChangeEffect::Color,
+                 Color fadeColor = {0, 0, 0, 0});
   // Builds the game scene anew, to retry a level.
   void ReloadGameScene() { Start(processReloadGameScene()); }
   // Leaves the current scene without loading another; the one before it is current again.

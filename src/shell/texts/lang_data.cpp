@@ -10,8 +10,8 @@
 namespace plosk {
 
 std::string_view ColumnOfLanguage(std::string_view tag) {
-  static const std::map<std::string, std::string_view> kChinese{{"cn", "cn"}, {"sg", "cn"}, {"hans", "cn"}, {"tw", "tw"},
-                                                                {"hk", "tw"}, {"mo", "tw"}, {"hant", "tw"}};
+  static const std::map<std::string, std::string_view> kChinese{
+      {"cn", "cn"}, {"sg", "cn"}, {"hans", "cn"}, {"tw", "tw"}, {"hk", "tw"}, {"mo", "tw"}, {"hant", "tw"}};
   const auto parts = Split(ReplaceAll(ToLower(tag), "_", "-"), '-');
   const std::string& language = parts[0];
   if (language == "ko") return "kr";

@@ -8,8 +8,9 @@
 namespace plosk {
 
 // The columns of every text table.
-inline constexpr std::array<std::string_view, 20> kLanguageColumns{"en", "kr", "jp", "fr", "it", "de", "es", "ru", "id", "pt",
-                                                                   "ar", "cn", "tw", "th", "fi", "nl", "tr", "vi", "uk", "pl"};
+inline constexpr std::array<std::string_view, 20> kLanguageColumns{"en", "kr", "jp", "fr", "it", "de", "es",
+                                                                   "ru", "id", "pt", "ar", "cn", "tw", "th",
+                                                                   "fi", "nl", "tr", "vi", "uk", "pl"};
 
 // The column for a language tag such as "de-AT"; "en" for a language that has none, and for Chinese of no known script.
 std::string_view ColumnOfLanguage(std::string_view tag);

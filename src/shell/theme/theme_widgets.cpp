@@ -35,8 +35,12 @@ Node& Surface(Node& parent, std::string_view sprite, std::string name, Vec2 at, 
 Node& Ribbon(Node& card, const CardOptions& options) {
   const Vec2 size(std::min(options.size.x - 140, 440.f), 96);
   Node& ribbon = Surface(card, "ui/button_pink", "Ribbon", {0, -4}, size).SetAnchor(Anchor::kTop);
-  Label(ribbon, {.name = "Title", .key = options.title, .text = options.titleText, .at = {0, size.y * kFaceLift},
-                 .box = size - Vec2(56, 22), .look = Outlined(46)});
+  Label(ribbon, {.name = "Title",
+                 .key = options.title,
+                 .text = options.titleText,
+                 .at = {0, size.y * kFaceLift},
+                 .box = size - Vec2(56, 22),
+                 .look = Outlined(46)});
   return ribbon;
 }
 
@@ -54,14 +58,20 @@ plosk::Button& Button(Node& parent, const ButtonOptions& options) {
     AddImage(body, options.icon, {.name = "Icon", .at = at, .size = Vec2(iconSize)}).keepAspect = true;
     room.min.x += iconSize;
   }
-  Label(body, {.key = options.label, .text = options.text, .at = room.Centre(), .box = glm::max(room.Size(), 1.f),
+  Label(body, {.key = options.label,
+               .text = options.text,
+               .at = room.Centre(),
+               .box = glm::max(room.Size(), 1.f),
                .look = Outlined(height * .45f, glaze.rim)});
   return body.Add<plosk::Button>();
 }
 
 plosk::Button& RoundButton(Node& parent, const RoundButtonOptions& options) {
-  auto& button = Button(parent, {.name = options.name, .icon = options.icon, .at = options.at,
-                                 .size = Vec2(1, 1.07f) * options.diameter, .flavour = options.flavour});
+  auto& button = Button(parent, {.name = options.name,
+                                 .icon = options.icon,
+                                 .at = options.at,
+                                 .size = Vec2(1, 1.07f) * options.diameter,
+                                 .flavour = options.flavour});
   button.padding = 8;
   return button;
 }
@@ -76,7 +86,9 @@ Slider& Gauge(Node& parent, Vec2 at, Vec2 size) {
   return track.Add<Slider>(track.AddChild("Fill").Stretch().Add<Image>("ui/bar_fill"));
 }
 
-Node& Canvas(Node& parent, std::string name, int depth) { return parent.AddChild(std::move(name)).Add<Camera>(depth).node; }
+Node& Canvas(Node& parent, std::string name, int depth) {
+  return parent.AddChild(std::move(name)).Add<Camera>(depth).node;
+}
 
 Image& Backdrop(Node& parent, std::string_view sprite) {
   Image& image = AddImage(parent, sprite, {.name = "Backdrop"});
@@ -84,7 +96,9 @@ Image& Backdrop(Node& parent, std::string_view sprite) {
   return image;
 }
 
-Image& Veil(Node& parent, Color color) { return AddImage(parent, "ui/white", {.name = "Veil", .size = kEverywhere, .color = color}); }
+Image& Veil(Node& parent, Color color) {
+  return AddImage(parent, "ui/white", {.name = "Veil", .size = kEverywhere, .color = color});
+}
 
 Node& Panel(Node& parent, Vec2 at, Vec2 size) { return Surface(parent, "ui/panel", "Panel", at, size); }
 
@@ -93,7 +107,8 @@ Node& Well(Node& parent, Vec2 at, Vec2 size) { return Surface(parent, "ui/well",
 Node& Card(Popup& popup, const CardOptions& options) {
   Node& card = Surface(popup.node, "ui/card", "Card", options.at, options.size);
   card.Add<PointerTarget>();
-  if (!options.title.empty() || !options.titleText.empty()) popup.DefaultTweeningButtons.emplace_back(Ribbon(card, options));
+  if (!options.title.empty() || !options.titleText.empty())
+    popup.DefaultTweeningButtons.emplace_back(Ribbon(card, options));
   if (options.closable) {
     auto& close = RoundButton(card, {.name = "Close", .icon = "ui/icon_close", .at = {-22, -16}, .diameter = 68});
     close.OnClick(popup, &Popup::OnEventClose).node.SetAnchor(Anchor::kTopRight);

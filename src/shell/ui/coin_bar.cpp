@@ -24,12 +24,14 @@ CoinBar CoinBar::Build(Node& parent) {
   Node& bar = theme::Panel(canvas, {150, -54}, {220, 62}).SetAnchor(Anchor::kTopLeft);
   // TODO(screens): give this label the coin counter component.
   theme::Label(bar, {.name = "Coins", .text = "0", .at = {-2, 3}, .box = {120, 44}, .look = theme::Plain(32)});
-  return {.camera = canvas.Require<Camera>(),
-          .coin = AddImage(bar, "ui/coin", {.name = "Coin", .at = {-100, 2}, .size = {72, 0}}).node,
-          .addButton = theme::RoundButton(bar, {.name = "AddCoin", .icon = "ui/icon_plus", .at = {96, 1}, .diameter = 62,
-                                                .flavour = theme::Flavour::Green}),
-          .freeCoinTag = Tag(bar, "FreeCoinTag", {.key = "COMMON_FREE"}),
-          .doubleCoinTag = Tag(bar, "DoubleCoinTag", {.text = "x2"})};
+  return {
+      .camera = canvas.Require<Camera>(),
+      .coin = AddImage(bar, "ui/coin", {.name = "Coin", .at = {-100, 2}, .size = {72, 0}}).node,
+      .addButton = theme::RoundButton(
+          bar,
+          {.name = "AddCoin", .icon = "ui/icon_plus", .at = {96, 1}, .diameter = 62, .flavour = theme::Flavour::Green}),
+      .freeCoinTag = Tag(bar, "FreeCoinTag", {.key = "COMMON_FREE"}),
+      .doubleCoinTag = Tag(bar, "DoubleCoinTag", {.text = "x2"})};
 }
 
 }  // namespace plosk

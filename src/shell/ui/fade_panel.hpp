@@ -9,7 +9,9 @@ enum class FadeState { None, FadeIn, FadeOut };
 // Fades its node in and out; between fades out and in, the node is inactive. Serves the scene fade and the wait panel.
 class FadePanel : public Component {
  public:
-  FadePanel(float fadeInTime, float fadeOutTime) : fadeInTime(fadeInTime), fadeOutTime(fadeOutTime) { node.SetActive(false); }
+  FadePanel(float fadeInTime, float fadeOutTime) : fadeInTime(fadeInTime), fadeOutTime(fadeOutTime) {
+    node.SetActive(false);
+  }
 
   void FadeIn() {
     node.SetOpacity(0).SetActive(true);

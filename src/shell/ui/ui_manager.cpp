@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
+#include "playerdata/records/table_records.hpp"
 #include "shell/layers.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -16,6 +17,18 @@ namespace plosk {
 namespace {
 
 constexpr float kWaitFadeTime = .4f;
+
+constexpr std::pair<ServerItemIndex, const char*> kRewardIcons[] = {
+    {ServerItemIndex::Coin, "items/coin"},
+    {ServerItemIndex::BoosterHammer, "items/hammer"},
+    {ServerItemIndex::BoosterCandyPack, "items/candy_pack"},
+    {ServerItemIndex::BoosterShuffle, "items/shuffle"},
+    {ServerItemIndex::BoosterHBomb, "items/hbomb"},
+    {ServerItemIndex::BoosterVBomb, "items/vbomb"},
+    {ServerItemIndex::PreBoosterPlusMove, "items/moves_3"},
+    {ServerItemIndex::PreBoosterHBomb, "items/pre_hbomb"},
+    {ServerItemIndex::PreBoosterSimpleBomb, "items/pre_bomb"},
+};
 
 FadePanel& BuildWaitPanel(Node& parent) {
   Node& veil = theme::Veil(theme::Canvas(parent, "UIModalLoading", Depth::kWait), theme::kNight.WithAlpha(.55f)).node;
@@ -60,11 +73,16 @@ void UIManager::HideDailyFreeCoinTag() { coinBar.freeCoinTag.SetActive(false); }
 
 void UIManager::DisableEventSystem() { inputOff = Input().Lock(); }
 
-Sprite UIManager::GetServerRewardItemTypeSprite(ServerItemIndex /*itemIndex*/) const {
-  return {};  // TODO(shell): the reward icons.
+Sprite UIManager::GetServerRewardItemTypeSprite(ServerItemIndex itemIndex) const {
+  for (const auto& [item, icon] : kRewardIcons) {
+    if (item == itemIndex) return Art().Get(icon);
+  }
+  return {};
 }
 
-std::string UIManager::StoreURL() { return WithQuery(Settings().String("store.pageUrl"), {{"id", PloskGameSettings::BundleName}}); }
+std::string UIManager::StoreURL() {
+  return WithQuery(Settings().String("store.pageUrl"), {{"id", PloskGameSettings::BundleName}});
+}
 
 void UIManager::CheckBackKey() {
   if (!Input().WasKeyReleased(Key::Escape) || IsModalLoading || Input().IsLocked()) return;
@@ -75,7 +93,7 @@ void UIManager::CheckBackKey() {
   }
   const SceneType scene = SceneControlManager::Instance().CurrentSceneType;
   if (scene == SceneType::Lobby) popups.Open(PopupType::PopupAppQuitCrossPromotion, {.enableBackCloseButton = true});
-  // TODO(shell): in a running level, ask to quit.
+  // TODO(gameloop): in the game scene with a GameMain that is neither in its bonus phase nor left, OnPressButtonExit.
 }
 
 }  // namespace plosk

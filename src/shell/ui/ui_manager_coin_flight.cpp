@@ -53,8 +53,15 @@ Routine UIManager::waitShowGetCoinEffect(Ref<Node> parent, Vec2 offset, Action c
 Routine UIManager::FlyCoin(Vec2 from) {
   Node& canvas = coinBar.camera.node;
   Node& coin = AddImage(canvas, "ui/coin", {.name = "FlyingCoin", .at = from}).node;
-  AddParticles(coin, {.sprite = "fx/spark", .colors = {theme::kGold}, .rate = 24, .loop = true, .area = {30, 30},
-                      .life = .35f, .size = {14, 28}, .endScale = .2f, .trail = true});
+  AddParticles(coin, {.sprite = "fx/spark",
+                      .colors = {theme::kGold},
+                      .rate = 24,
+                      .loop = true,
+                      .area = {30, 30},
+                      .life = .35f,
+                      .size = {14, 28},
+                      .endScale = .2f,
+                      .trail = true});
   SoundSFX::Play(SFXIndex::GetCoinStart);
   for (float elapsed = 0; elapsed < kFlightTime; elapsed += Time().delta) {
     const Vec2 target = coinBar.coin.Position();

@@ -1,12 +1,32 @@
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/net_requests.hpp"
+#include "playerdata/tables/game_data_load_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
+namespace {
+
+bool AreFreeCoinsDue() {
+  const auto lastTaken = DateTime::Parse(Prefs().GetString("LastDailyFreeCoin"));
+  return !lastTaken || lastTaken->Date() < Clock().Now().Date();
+}
+
+bool IsLevelBeingPlayed() {
+  // TODO(gameloop): false too once the level has its result (GameMain::main and isGameResult).
+  return SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
+}
+
+}  // namespace
 
 Routine UIManager::InitShell() {
   IsInit = true;
-  // TODO(shell): the coin tags.
+  const bool doubleCoins = PlayerDataManager::Instance().EnabledDoubleShopCoin;
+  ShowDoubleShopCoinAlarm(doubleCoins);
+  coinBar.freeCoinTag.SetActive(!doubleCoins && !HasEnteredFreeCoinShop && AreFreeCoinsDue());
   co_await Seconds(1);
   UpdateStoreVersionCheck();
 }
@@ -28,12 +48,24 @@ void UIManager::OnPause(bool paused) {
 }
 
 void UIManager::Resume() {
-  // TODO(shell): session times, the resume request and the table refresh.
+  const TimeSpan away = Clock().UtcNow() - appPauseLastTime;
+  PlayerDataManager::SetSessionStartDateTimeString();
+  if (TotalMinutes(away) >= ServerDataTable::Instance().SessionTimeMinute) {
+    PlayerDataManager::Instance().IsFirstSession = false;
+    // TODO(ads): the session-start event (whole hours away, Resumed), then the acquisition-source event.
+    PlayerDataManager::SetSessionEndDateTimeString();
+  }
   IsAppPause = false;
+  NetRequestResume::Request();
+  if (TotalDays(away) >= 1 && !IsLevelBeingPlayed()) {
+    refreshLobby = true;
+    GameDataLoadManager::Instance().StartLoadData();
+  }
 }
 
 void UIManager::OnQuit() {
   LogWarning("AppQuit");
+  PlayerDataManager::SetSessionEndDateTimeString();
   Prefs().Save();
 }
 

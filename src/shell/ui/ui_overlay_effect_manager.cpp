@@ -12,7 +12,10 @@ constexpr Vec2 kShells[] = {{-170, 250}, {180, 320}, {0, 120}, {-190, -60}, {200
 
 }  // namespace
 
-UIOverlayEffectManager::UIOverlayEffectManager() : posParent(theme::Canvas(node, "OverlayEffects", Depth::kOverlayEffects)) { Reset(); }
+UIOverlayEffectManager::UIOverlayEffectManager()
+    : posParent(theme::Canvas(node, "OverlayEffects", Depth::kOverlayEffects)) {
+  Reset();
+}
 
 void UIOverlayEffectManager::Reset() {
   StopRoutines();
@@ -23,7 +26,8 @@ void UIOverlayEffectManager::Reset() {
 void UIOverlayEffectManager::ShowEffectRibbonFireworks() {
   StartEffect();
   Node& fireworks = posParent.AddChild("RibbonFireworks");
-  for (float delay = 0; const Vec2 at : kShells) theme::Confetti(fireworks, at, std::exchange(delay, delay + kBetweenShells));
+  for (float delay = 0; const Vec2 at : kShells)
+    theme::Confetti(fireworks, at, std::exchange(delay, delay + kBetweenShells));
   After(kFireworksTime, [this, &fireworks] {
     fireworks.Destroy();
     EndEffect();

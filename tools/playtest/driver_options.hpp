@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.hpp"
+#include "engine/core/date_time.hpp"
+
+namespace plosk {
+
+struct DriverOptions {
+  // Throws on anything it does not understand.
+  static DriverOptions Parse(const std::vector<std::string>& words);
+
+  // Empty for a fresh temporary profile.
+  Path data;
+  uint64_t seed = 1;
+  DateTime now = DateTime::FromParts(2026, 3, 2, 10);
+  std::string language = "en";
+  std::optional<glm::ivec2> size;
+  StartScene start = StartScene::Game;
+  // The content folder that a backend serves a copy of; empty for no server at all.
+  Path backend;
+  // As "KEY=VALUE".
+  std::vector<std::string> prefs;
+  std::vector<std::string> settings;
+  Path script;
+
+  // "FROM-TO" or a level file.
+  std::string sweep;
+  int seeds = 1;
+
+  // Holds the temporary profile and the backend's files. A restart hands it on to the next process.
+  Path scratch;
+};
+
+// Splits at blanks. A word in double quotes may hold blanks, and keeps its quotes.
+std::vector<std::string> SplitWords(std::string_view line);
+
+}  // namespace plosk
