@@ -11,7 +11,10 @@
 #include "platform/platform.hpp"
 #include "platform/standins/desktop_services.hpp"
 #include "platform/standins/event_log.hpp"
+#include "platform/standins/social_stand_in.hpp"
+#include "playerdata/facebook_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/irv_manager.hpp"
 #include "screens/screens_templates.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -27,6 +30,7 @@ void AddStandIns(Node& device) {
   device.Add<Platform>();
   device.Add<EventLog>();
   device.Add<DesktopServices>();
+  device.Add<SocialStandIn>();
 }
 
 void AddTemplates(Templates& templates) {
@@ -42,6 +46,8 @@ void CreateManagers() {
   PlayerDataManager::Instance();
   LocalizingStringManager::Instance();
   SceneControlManager::Instance();
+  IRVManager::Instance();
+  FacebookManager::Instance();
   PopupManager::Instance();
   UIManager::Instance();
   UIOverlayEffectManager::Instance();

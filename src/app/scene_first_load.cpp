@@ -1,5 +1,6 @@
 #include "app/scene_first_load.hpp"
 
+#include "playerdata/tables/game_data_load_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -14,8 +15,8 @@ void SceneFirstLoad::BeginStartUp() {
   scenes.CurrentSceneType = SceneType::FirstLoad;
   // TODO(crosspromo): VGCrossPromotion::LoadData.
   UIManager::Instance().HideCoinCurrentMenuLayer();
-  // TODO(playerdata): GameDataLoadManager::StartLoadData, then MoveToLobbyScene in place of this.
-  scenes.LoadScene(SceneType::Lobby);
+  GameDataLoadManager::Instance().StartLoadData();
+  GameDataLoadManager::Instance().MoveToLobbyScene();
 }
 
 }  // namespace plosk

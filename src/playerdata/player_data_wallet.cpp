@@ -3,6 +3,7 @@
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
 namespace {
@@ -66,10 +67,10 @@ void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incVa
 }
 
 void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy,
-                                         [[maybe_unused]] int gid, [[maybe_unused]] bool holdOnUpdateCoin) {
+                                         [[maybe_unused]] int gid, bool holdOnUpdateCoin) {
   if (itemIndex != ServerItemIndex::Coin) return IncreaseBoosterData(itemIndex, count, earnedBy);
   IncreaseCoin(count);
-  // TODO(shell): UIManager's holdOnUpdateCoin = holdOnUpdateCoin
+  UIManager::Instance().holdOnUpdateCoin = holdOnUpdateCoin;
   // TODO(ads): SendAppEventCoinEarned(gid, the balance before, count, Coin, earnedBy)
 }
 

@@ -9,25 +9,22 @@
 #include "playerdata/records/encodings.hpp"
 #include "playerdata/records/request_records.hpp"
 #include "playerdata/records/table_sources.hpp"
+#include "support/watched_backend.hpp"
 
 namespace plosk {
 namespace {
 
 using testing::HasSubstr;
 
-class BackendTest : public testing::Test {
+class BackendTest : public testing::Test, protected WatchedBackend {
  protected:
-  BackendTest() {
-    for (const char* name : {"tables", "levels"}) std::filesystem::copy(Path("content") / name, content.path / name);
-  }
-
   httplib::Response Post(const std::string& command, const Json& fields) {
     httplib::MultipartFormDataItems parts;
     for (const auto& [name, value] : fields.items()) {
       parts.push_back({name, value.is_string() ? value.get<std::string>() : value.dump()});
     }
     parts.push_back({"device_id", device});
-    return httplib::Client(server.Url()).Post("/quendle_plosk/" + command, parts).value();
+    return httplib::Client(server->Url()).Post("/quendle_plosk/" + command, parts).value();
   }
 
   Json Ask(const std::string& command, const Json& fields = Json::object()) {
@@ -58,10 +55,7 @@ class BackendTest : public testing::Test {
   }
 
   std::string device = "phone";
-  TemporaryFolder content;
-  TemporaryFolder state;
   TableSources sources{content.path};
-  backend::Backend server{{.content = content.path, .state = state.path}};
 };
 
 TEST_F(BackendTest, OnlyAChangedTableGetsAHigherVersion) {

@@ -3,6 +3,7 @@
 #include "playerdata/facebook_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/records/encodings.hpp"
+#include "shell/settings/global_setting.hpp"
 
 namespace plosk {
 namespace {
@@ -10,8 +11,15 @@ namespace {
 constexpr size_t kLongestUrlEncodedValue = 256;
 constexpr double kTimeoutSeconds = 60;
 
-// TODO(shell): the store and the version number come from GlobalSetting
-std::string GetStoreMarket() { return "android"; }
+std::string GetStoreMarket() {
+  switch (GlobalSetting::storeMarket) {
+    case StoreMarket::AppStore: return "ios";
+    case StoreMarket::AmazonStore: return "amazon";
+    case StoreMarket::OneStore: return "onestore";
+    case StoreMarket::Canvas: return "f";
+    default: return "android";
+  }
+}
 
 }  // namespace
 
@@ -19,7 +27,7 @@ WebCommandBase::WebCommandBase(std::string subUrl, Json members)
     : SubUrl(std::move(subUrl)),
       common{.device = GetStoreMarket(),
              .device_id = PlayerDataManager::GetDeviceID(),
-             .userversion = "100000",
+             .userversion = std::to_string(GlobalSetting::ConfigData.AppVersionNumber),
              .access_token = FacebookManager::AccessToken()},
       members(std::move(members)) {}
 

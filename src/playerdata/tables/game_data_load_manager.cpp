@@ -6,6 +6,11 @@
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
 
 namespace plosk {
@@ -34,6 +39,14 @@ void RecordVersions(const std::vector<Version>& requested, const std::set<std::s
   LocalDataManager::SaveTableVersion(local);
 }
 
+bool IsInLobby() { return SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby; }
+
+void ReloadLobby() {
+  PopupManager::Instance().CloseAllPopup();
+  SceneControlManager::Instance().RemoveCurrentScene();
+  SceneControlManager::Instance().LoadScene(SceneType::Lobby, SceneChangeEffect::None);
+}
+
 }  // namespace
 
 void GameDataLoadManager::StartLoadData() {
@@ -48,14 +61,14 @@ void GameDataLoadManager::MoveToLobbyScene() {
     // TODO(ads): SendAppEventDailyPlayerStatus when days > 0
   }
   Prefs().SetInt("LastLoginTime", Utils::ConvertToTimestamp(now));
-  // TODO(shell): UIManager::HideLoading
+  UIManager::Instance().HideLoading();
   PlayerDataManager::SetSessionStartDateTimeString();
-  // TODO(shell): LoadScene(Lobby) with the colour fade
+  SceneControlManager::Instance().LoadScene(SceneType::Lobby);
 }
 
 void GameDataLoadManager::WaitNetworkCheckTableVersion(const ResPacketCheckTableVersion* answer) {
   const Versions local = LocalDataManager::GetTableVersion().m_DATA_VERSION;
-  // TODO(shell): store AppVersionNumber as "LastVer"
+  Prefs().SetInt("LastVer", GlobalSetting::ConfigData.AppVersionNumber);
 
   Versions requested = answer ? answer->m_DATA_VERSION : Versions();
   if (!allTableReload) std::erase_if(requested, [&](const Version& server) { return IsUpToDate(server, local); });
@@ -88,11 +101,21 @@ void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const Versions& request
 }
 
 Routine GameDataLoadManager::WaitLobbyScene() {
-  co_return;  // TODO(shell): wait for the lobby and show the notice
+  // A quick server answers while the lobby is still being shown, and the news must not be lost for that.
+  co_await NextFrame();
+  co_await Until([] { return IsInLobby() && !SceneControlManager::Instance().IsLoadingScene; });
+  // TODO(screens): LobbyManager::OnEventRecvLevelData
+  if (!std::exchange(waitOpenPopupNewLevel, false)) co_return;
+
+  if (std::exchange(UIManager::Instance().refreshLobby, false)) ReloadLobby();
+  const Action onClose = Bind(*this, &GameDataLoadManager::OnEventCloseNewLevelPopup);
+  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonInfo, Localized("POPUP_UPDATED_LEVEL_TITLE"),
+                                           Localized("POPUP_UPDATED_LEVEL_DESC"),
+                                           {.enableBackCloseButton = true, .onClose = onClose, .onOK = onClose});
 }
 
 void GameDataLoadManager::OnEventCloseNewLevelPopup() {
-  // TODO(shell): reload the lobby
+  if (IsInLobby() && LobbyLoadedLevelBallCount < ServerDataTable::MAX_LEVEL) ReloadLobby();
 }
 
 }  // namespace plosk

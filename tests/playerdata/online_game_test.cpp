@@ -1,0 +1,104 @@
+#include "engine/services/settings.hpp"
+#include "playerdata/facebook_manager.hpp"
+#include "playerdata/server/net_requests.hpp"
+#include "playerdata/tables/game_data_load_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
+#include "support/game_test.hpp"
+#include "support/watched_backend.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// The whole game against a backend that the test can change and watch.
+class OnlineGame : public GameTest, protected WatchedBackend {
+ protected:
+  void BootOnline(const std::string& options = "") {
+    Boot(fmt::format("--data {} --setting backend={} {}", profile.path.string(), server->Url(), options));
+    Do("wait 3");
+  }
+
+  std::vector<std::string> Popups() { return Do("state")["popups"]; }
+
+  void LogIn(std::string_view command) {
+    UIManager::Instance().ShowLoading();
+    FacebookManager::Instance().CallFBLogin(FacebookLoginFromWhere::Option_Popup);
+    Do({"wait 0.5", command, "wait 1"});
+  }
+
+  std::string TokenSent() {
+    NetRequestResume::Request();
+    Do("wait 0.2");
+    return TakeRequests("resume").at(0).Text("access_token");
+  }
+
+  TemporaryFolder profile;
+};
+
+TEST_F(OnlineGame, NewLevelsAreAnnouncedToPlayersNearTheEnd) {
+  struct Case {
+    const char* progress;
+    bool announced;
+    int level;
+  };
+  const Case cases[] = {{"--pref LocalGid=40 --pref AllClearedLevel=1", true, 41},
+                        {"--pref LocalGid=20", true, 20},
+                        {"--pref LocalGid=19", false, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    SetServerOption("MAX_LEVEL", 40);
+    BootOnline();
+    SetServerOption("MAX_LEVEL", 60);
+    BootOnline(c.progress);
+    EXPECT_EQ(std::ranges::count(Popups(), "PopupCommonInfo"), c.announced);
+    EXPECT_EQ(Do("state")["currentLevel"], c.level);
+  }
+}
+
+TEST_F(OnlineGame, ClosingTheNoticeRebuildsALobbyThatLacksTheNewLevels) {
+  SetServerOption("MAX_LEVEL", 10);
+  BootOnline();
+  SetServerOption("MAX_LEVEL", 20);
+  Do({"background 90000", "wait 3"});
+  GameDataLoadManager::Instance().LobbyLoadedLevelBallCount = 10;
+  const Ref<SceneClass> oldLobby = SceneControlManager::Instance().CurrentScene;
+  Do({"tap OK", "wait 2", "expect scene \"Lobby\""});
+  EXPECT_FALSE(oldLobby);
+  EXPECT_THAT(Popups(), Not(Contains("PopupCommonInfo")));
+}
+
+TEST_F(OnlineGame, RequestsCarryTheTokenOnlyWhileLoggedInAndTheLogNeverDoes) {
+  BootOnline();
+  LogIn("tap \"Log in\"");
+  const std::string token = TokenSent();
+  ASSERT_NE(token, "");
+
+  Sabotage([](const auto&) { return backend::Answer{"{}"}; });
+  NetRequestUserCSReward::Request([](const auto*) {});
+  Do("wait 0.2");
+  EXPECT_GT(log.Count("Network Error:get_user_notice"), 0);
+  EXPECT_THAT(Do("log").dump(), Not(testing::HasSubstr(token)));
+
+  FacebookManager::Instance().CallFBLogout();
+  EXPECT_EQ(TokenSent(), "");
+}
+
+TEST_F(OnlineGame, ALoginThatFailsEndsTheWaitAndOnlyARefusalIsShown) {
+  BootOnline();
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"accept", "key escape", false}, {"error", "tap \"Log in\"", false}, {"refuse", "tap \"Log in\"", true}};
+  for (const auto& [outcome, command, alarm] : cases) {
+    SCOPED_TRACE(outcome);
+    Settings().Set("social.login", outcome);
+    LogIn(command);
+    EXPECT_FALSE(FacebookManager::Instance().IsLogin);
+    EXPECT_FALSE(UIManager::Instance().IsModalLoading);
+    EXPECT_EQ(std::ranges::count(Popups(), "PopupCommonAlarm"), alarm);
+  }
+}
+
+}  // namespace
+}  // namespace plosk
