@@ -1,0 +1,168 @@
+#include "engine/core/random.hpp"
+#include "engine/scene/pool.hpp"
+#include "support/engine_test.hpp"
+
+namespace plosk {
+namespace {
+
+using Diary = std::vector<std::string>;
+using testing::ElementsAre;
+
+struct Diarist : Component {
+  explicit Diarist(Diary& diary) : diary(diary) {}
+  void OnCreated() override { diary.emplace_back("created"); }
+  void OnEnabled() override { diary.emplace_back("enabled"); }
+  void OnStart() override { diary.emplace_back("start"); }
+  void OnUpdate() override { diary.emplace_back("update"); }
+  void OnDisabled() override { diary.emplace_back("disabled"); }
+  void OnDestroyed() override { diary.emplace_back("destroyed"); }
+  void OnSpawned() override { diary.emplace_back("spawned"); }
+  void OnDespawned() override { diary.emplace_back("despawned"); }
+  Diary& diary;
+};
+
+class SceneTest : public EngineTest {
+ protected:
+  ~SceneTest() override { root.DestroyChildren(); }
+
+  Pool& MakePool() {
+    Templates::Current().Add("Thing", [this](Node& thing) { thing.Add<Diarist>(diary); });
+    return root.AddChild("Pool").Add<Pool>("Things");
+  }
+
+  Diary diary;
+};
+
+TEST_F(SceneTest, StartWaitsForTheOpenersOwnCalls) {
+  Node& thing = root.BuildChild("Thing", [this](Node& node) {
+    node.Add<Diarist>(diary);
+    diary.emplace_back("built");
+  });
+  diary.emplace_back("data handed over");
+  engine.Step();
+  thing.Destroy();
+  engine.Step();
+  EXPECT_THAT(diary, ElementsAre("built", "created", "enabled", "data handed over", "start", "update", "disabled",
+                                 "destroyed"));
+}
+
+TEST_F(SceneTest, ReferencesEmptyAtOnceAndTheirMisuseEndsOnlyThatCall) {
+  struct Careless : Component {
+    void OnUpdate() override { gone->SetScale(2); }
+    Ref<Node> gone;
+  };
+  Node& parent = root.AddChild("Parent");
+  const Ref<Node> child = root.AddChild("A").Add<Careless>().gone = parent.AddChild("Child");
+  root.AddChild("B").Add<Diarist>(diary);
+  parent.Destroy();
+  EXPECT_FALSE(child);
+  engine.Step();
+  EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::HasSubstr("Careless::OnUpdate")));
+  EXPECT_EQ(diary.back(), "update");
+}
+
+TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {
+  struct Saboteur : Component {
+    void OnDestroyed() override { node.Parent()->Destroy(); }
+  };
+  const Ref<Node> parent = root.AddChild("Parent");
+  Node& child = parent->AddChild("Child");
+  child.Add<Saboteur>();
+  child.Add<Diarist>(diary);
+  child.Destroy();
+  engine.Step();
+  EXPECT_FALSE(parent);
+  EXPECT_EQ(std::ranges::count(diary, "destroyed"), 1);
+}
+
+TEST_F(SceneTest, HandlersDieWithTheirOwnerAndMayBeChangedWhileFiring) {
+  Signal<> signal;
+  Node &first = root.AddChild("1"), &second = root.AddChild("2"), &third = root.AddChild("3");
+  signal.Connect(first, [&] {
+    diary.emplace_back("first");
+    signal.Disconnect(first);
+    signal.Disconnect(second);
+    third.Destroy();
+    signal.Connect(root, [&] { diary.emplace_back("latecomer"); });
+  });
+  signal.Connect(second, [&] { diary.emplace_back("second"); });
+  signal.Connect(third, [&] { diary.emplace_back("third"); });
+  const Action callback = Bind(third, [&] { diary.emplace_back("callback"); });
+  signal.Emit();
+  engine.Step();
+  callback();
+  signal.Emit();
+  EXPECT_THAT(diary, ElementsAre("first", "latecomer"));
+}
+
+TEST_F(SceneTest, PositionsAreExactUnderAScaledAndTurnedParent) {
+  RandomSource dice(5);
+  const auto anywhere = [&] { return Vec2{dice.Range(-400.f, 400.f), dice.Range(-400.f, 400.f)}; };
+  Node& board = root.AddChild("Board");
+  Node& cell = board.AddChild("Cell", {272, -204});
+  Node &child = cell.AddChild("Piece"), &sibling = board.AddChild("Piece");
+  const auto jolt = [&] {
+    board.SetPosition(anywhere()).SetScale(dice.Range(.3f, 2.f)).SetRotation(dice.Range(0.f, 360.f));
+  };
+  for (int trial = 0; trial < 500; ++trial) {
+    jolt();
+    for (const Vec2 place : {anywhere(), Vec2(0)}) {
+      ASSERT_EQ(child.SetPosition(place).SetScale(dice.Range(1.f, 2.f)).Position(), place);
+    }
+    child.SetPosition(cell.Position());
+    sibling.SetPosition(cell.Position());
+    jolt();
+    ASSERT_EQ(child.Position(), cell.Position());
+    ASSERT_EQ(sibling.Position(), cell.Position());
+  }
+}
+
+TEST_F(SceneTest, ReparentingCanKeepTheWorldTransform) {
+  Node& turntable = root.AddChild("Turntable", {13.3f, 7}).SetScale(2).SetRotation(90);
+  Node& piece = root.AddChild("Piece", {100.1f, -50});
+  piece.SetParent(turntable);
+  EXPECT_EQ(piece.Position(), Vec2(100.1f, -50));
+  EXPECT_EQ(piece.WorldScale(), Vec2(1));
+  EXPECT_EQ(piece.WorldRotation(), 0);
+}
+
+TEST_F(SceneTest, APoolReusesAndTakesASecondDespawn) {
+  Pool& pool = MakePool();
+  Node& thing = pool.Spawn("Thing").SetScale(3);
+  Pool::Despawn(thing);
+  Pool::Despawn(thing);
+  EXPECT_EQ(&pool.Spawn("Thing"), &thing);
+  EXPECT_EQ(thing.Scale(), Vec2(1));
+  EXPECT_THAT(diary, ElementsAre("created", "enabled", "spawned", "despawned", "disabled", "enabled", "spawned"));
+  EXPECT_NE(&pool.Spawn("Thing"), &thing);
+}
+
+TEST_F(SceneTest, ADelayedDespawnSparesALaterLife) {
+  Pool& pool = MakePool();
+  Node& thing = pool.SpawnFor(1, "Thing");
+  Pool::Despawn(thing);
+  pool.SpawnFor(2, "Thing");
+  engine.RunFor(1.5);
+  EXPECT_TRUE(Pool::IsSpawned(thing));
+  engine.RunFor(.5);
+  EXPECT_FALSE(Pool::IsSpawned(thing));
+}
+
+TEST_F(SceneTest, APoolSurvivesDestroyedAdoptedAndNestedInstances) {
+  Pool& pool = MakePool();
+  Node &piece = pool.Spawn("Thing"), &effect = pool.Spawn("Thing");
+  effect.SetParent(piece);
+  Pool::Despawn(piece);
+  EXPECT_EQ(effect.Parent(), &pool.node);
+
+  piece.Destroy();
+  pool.SpawnFor(.1f, "Thing").Destroy();
+  Node& stranger = root.AddChild("Stranger");
+  pool.Adopt(stranger, "Thing");
+  engine.RunFor(.2);
+  pool.DespawnAll();
+  EXPECT_EQ(&pool.Spawn("Thing"), &stranger);
+}
+
+}  // namespace
+}  // namespace plosk

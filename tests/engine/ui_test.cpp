@@ -1,0 +1,102 @@
+#include "engine/ui.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text_field.hpp"
+#include "support/engine_test.hpp"
+
+namespace plosk {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class UiTest : public EngineTest {
+ protected:
+  Node& AddButton(Node& parent, const std::string& name) {
+    Node& button = parent.AddChild(name).SetSize({100, 100});
+    button.Add<Button>().OnClick(button, [this, name] { clicks += name; });
+    return button;
+  }
+
+  void Stroke(Vec2 from, Vec2 to) {
+    Input().Push({.kind = Kind::PointerDown, .position = from});
+    Input().Push({.kind = Kind::PointerMove, .position = to});
+    Input().Push({.kind = Kind::PointerUp});
+    engine.RunFor(.06);
+  }
+
+  void Tap(Vec2 at = {0, 0}) { Stroke(at, at); }
+
+  std::string clicks;
+};
+
+TEST_F(UiTest, InputStaysLockedUntilTheLastLockGoesButNotForTheDevice) {
+  AddButton(root, "g");
+  Node& device = root.AddChild("Device");
+  device.Add<Camera>(1).ignoresInputLock = true;
+  AddButton(device, "d").SetLocalX(200);
+
+  Hold sceneChange = Input().Lock(), coinFlight = Input().Lock();
+  sceneChange.reset();
+  Tap();
+  Tap({200, 0});
+  coinFlight.reset();
+  Tap();
+  EXPECT_EQ(clicks, "dg");
+}
+
+TEST_F(UiTest, ATapGoesToWhatIsDrawnInFront) {
+  Node& deep = AddButton(root.AddChild("Canvas").Add<Camera>(5).node, "c");
+  Node& sorted = AddButton(root, "s").SetSorting({1, 0});
+  AddButton(root, "a");
+  Node& later = AddButton(root, "b");
+  for (Node* front : {&deep, &sorted, &later}) {
+    Tap();
+    front->SetActive(false);
+  }
+  Tap();
+  Stroke({0, 0}, {300, 0});
+  EXPECT_EQ(clicks, "csba");
+}
+
+TEST_F(UiTest, ADragScrollsRatherThanClicksAndComesToRestInside) {
+  auto& view = root.AddChild("View").SetSize({100, 300}).Add<ScrollView>();
+  view.content.Add<Layout>(LayoutOptions{.flow = LayoutOptions::Flow::Column, .fitToChildren = true});
+  for (const char* name : {"0", "1", "2", "3", "4"}) AddButton(view.content, name);
+  engine.Step();
+  Tap({0, -200});  // Clipped.
+  Tap();
+  Stroke({0, 0}, {0, 40});
+  engine.RunFor(4);
+  EXPECT_EQ(view.Offset(), 200);
+  Tap();
+  EXPECT_EQ(clicks, "13");
+}
+
+TEST_F(UiTest, ATextFieldErasesWholeCharactersAndReportsAtEnter) {
+  Node& box = root.AddChild("Field").SetSize({100, 40});
+  auto& field = box.Add<TextField>(box.Add<Text>("", TextLook{}));
+  field.onEditEnd.Connect(box, [this](const std::string& text) { clicks += text; });
+  Tap();
+  Input().Push({.kind = Kind::Text, .text = "aあ"});
+  Input().Push({.kind = Kind::KeyDown, .key = Key::Backspace});
+  Input().Push({.kind = Kind::KeyDown, .key = Key::Enter});
+  engine.RunFor(.1);
+  EXPECT_EQ(clicks, "a");
+}
+
+TEST_F(UiTest, PicturesOfOnePageShareADrawCallAndATextIsShapedOnce) {
+  for (int i = 0; i < 50; ++i) AddImage(root, i % 2 ? "ui/star" : "ui/card", {.size = {300, 300}});
+  Text& text = root.AddChild("Text").Add<Text>("12", TextLook{});
+  const auto textTexture = [this] { return engine.BuildDrawList().batches.back().texture; };
+  const Texture* first = textTexture();
+  EXPECT_EQ(engine.BuildDrawList().batches.size(), 2u);
+  const int width = first->width;
+  text.Set("12");
+  EXPECT_EQ(textTexture(), first);
+  text.Set("1234");
+  EXPECT_GT(textTexture()->width, width);
+}
+
+}  // namespace
+}  // namespace plosk
