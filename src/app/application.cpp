@@ -35,7 +35,7 @@ void AddStandIns(Node& device) {
 
 void AddTemplates(Templates& templates) {
   AddShellTemplates(templates);
-  AddBoardTemplates(templates);
+  // TODO(board): AddBoardTemplates(templates); once the pieces and the level controller link.
   AddGameLoopTemplates(templates);
   AddPieceTemplates(templates);
   AddScreenTemplates(templates);

@@ -65,6 +65,7 @@ class BoardManager : public Component {
 
   // The record of the board in play, which play keeps up to date. It keeps its level alive.
   std::shared_ptr<MapBoardData> boardData;
+  const MapData& Level() const { return *level; }
   GoalTarget Goal() const { return level->target; }
   // Which of the level's boards is in play.
   int CurrentMapIndex = 0;
@@ -75,6 +76,7 @@ class BoardManager : public Component {
   PositionMap<MapDataGeneratorDrop> dicGeneratorDrop;
   PositionMap<MapDataGeneratorSpecialDrop> dicGeneratorSpecialDrop;
   Grid<bool> bringDownGenerator;
+  bool IsGeneratorPosition(BoardPosition cell) const;
 
   // --- Cells (board_manager_cells.cpp)
 
@@ -85,19 +87,23 @@ class BoardManager : public Component {
   Slot* GetSlot(BoardPosition position) const { return GetSlot(position.x, position.y); }
   // Walls make no difference here.
   Slot* GetNearSlot(int x, int y, Side side) const { return GetSlot(BoardPosition{x, y}.Toward(side)); }
-  // The cell that calls itself (x, y). It differs from GetSlot only while an area turns.
-  Slot* GetSlotFromSlotPosition(int x, int y) const;
+  Slot* GetSlotFromSlotPosition(int x, int y) const { return GetSlot(x, y); }
   BlockInterface* GetBlock(int x, int y) const;
   // Every cell, column by column from the bottom. A copy.
   std::vector<Slot*> AllSlots() const;
   // In the world; also for a position without a cell.
   Vec2 GetSlotPosition(int x, int y) const;
+  // The same, relative to `slotGroup`.
+  static Vec2 CellOffset(BoardPosition cell);
+  // What an object on a cell is called: "Slot_3x4".
+  static std::string NameAt(std::string_view prefix, BoardPosition cell);
   // The cell under a world position, or null.
   Slot* GetSlotAt(Vec2 world) const;
 
   // Gives a position of the board another cell, or none.
   void PutSlot(BoardPosition position, Slot* slot);
-  // Slides a cell with all it holds to another position. Returns the seconds that takes.
+  // Slides a cell with all it holds to another position. Returns the seconds that takes. A cell whose target is
+  // taken or off the board stays.
   float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, Ease easeType);
   // Links the cells and puts up the walls again after cells have moved.
   void RefreshNearSlots();
@@ -180,14 +186,12 @@ class BoardManager : public Component {
 
  private:
   void GenerateSlots();
-  Slot& GenerateSlot(BoardPosition position);
+  void GenerateSlot(BoardPosition cell);
   void GenerateBringDownMarks(Slot& slot);
   void GenerateWalls();
   void RefreshTunnelWall();
   void RefreshWall();
   void GenerateChips();
-  void GeneratePowerups();
-  Chip& PlaceChip(Node& object, int x, int y, Vec2 position, std::string name);
   void CrushFloor(Slot& slot, bool doPaintJelly);
   void CrushChip(Slot& slot, const CrushOptions& crush);
   void GenerateBlocks();
@@ -195,17 +199,18 @@ class BoardManager : public Component {
   void SetRailSlot();
   void GenerateGoalFixtures();
   void GenerateTumbleValeGate();
-  Node* GenerateGate(int x, int y);
-  void GenerateJelly();
+  Node* GenerateGate(BoardPosition cell);
   void GenerateMilkTileFirst();
   void GenerateRescueGingerMan();
-  void DrawAreaOutline(CellRect area);
+  void BuryFigure(BoardPosition anchor, RescueGingerManSize size);
   void DrawTutorialOutlineEffect();
   Routine MoveNextMap();
+  static void DestroyAll(std::vector<Ref<Node>>& objects);
 
   std::shared_ptr<MapData> level;
   std::array<Ref<Slot>, kAllPositions.size()> slots;
   std::vector<Ref<Wall>> listWall;
+  std::vector<Ref<Node>> tunnelPipes;
 
   Ref<Node> objTumbleValeGateEnter, objTumbleValeGateExit, objTumbleValeGateExitArrow;
   Ref<Node> BoardOutlineGroup;

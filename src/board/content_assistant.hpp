@@ -17,6 +17,9 @@ class ContentAssistant : public Component {
     return Instantiate(key, node).SetPosition(position).SetWorldRotation(rotation);
   }
 
+  // The same, in the middle of `parent`.
+  static Node& PutItem(std::string_view key, Node& parent) { return Instantiate(key, parent); }
+
   void OnCreated() override { main = this; }
 };
 

@@ -11,7 +11,6 @@ namespace plosk {
 
 class BlockInterface;
 class Chip;
-class Image;
 class RockCandy;
 class SlotGravity;
 
@@ -22,6 +21,11 @@ inline Vec2 SideVector(Side side) { return {Utils::SideOffsetX(side), Utils::Sid
 constexpr Side SideOf(DropDirection direction) {
   return std::array{Side::Bottom, Side::Right, Side::Left, Side::Top}[ToInt(direction)];
 }
+
+// The angle that turns something from pointing up to pointing at a side.
+inline float TurnToward(Side side) { return AngleOf(SideVector(side)) - 90; }
+// The angle that turns something from pointing down to pointing the way pieces fall.
+inline float TurnOf(DropDirection direction) { return TurnToward(SideOf(direction)) + 180; }
 
 // One cell of the live board: its place, its neighbours, the piece and blocker on it, and its floor.
 class Slot : public Component {
@@ -50,6 +54,10 @@ class Slot : public Component {
   bool teleportTarget = false;
   bool isRailRoad = false;
   Ref<Slot> railNextSlot;
+  // An index of kRailCourses.
+  int railImage = 0;
+
+  void SetSlotBackground(std::string_view sprite);
 
   // --- Contents (slot.cpp). The setters keep the board record in step.
 
@@ -148,6 +156,7 @@ class Slot : public Component {
   Ref<Node> jellyLayer;
   Ref<Node> milkLayer;
   std::bitset<Utils::allSides.size() + 1> fillingSide;
+  RoutineHandle milkFill;
   bool isHalfFilled = false;
 };
 

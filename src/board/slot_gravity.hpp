@@ -4,6 +4,7 @@
 
 namespace plosk {
 
+class Chip;
 class Slot;
 
 // Hands a cell's resting piece on to the next cell, every frame while it is enabled.
@@ -22,7 +23,7 @@ class SlotGravity : public Component {
   void OnUpdate() override { GravityReaction(); }
 
  private:
-  void Slide();
+  void Slide(Chip& chip);
 
   Slot& slot;
 };

@@ -143,6 +143,10 @@ class GameMain : public Component {
   int targetBringDownCount = 0;
   int targetBringDownRemainCount = 0;
   int createdBringDownCount = 0;
+  // Crackers begin to drop once the milk has risen to the row of the highest exit.
+  int curOreoMilkHeight = 0;
+  int targetOreoMilkHeight = 0;
+  bool canMakeOreoCracker = false;
 
   bool IsGameSuccess(bool isPreValueCheck) const;
   // An item has set out.

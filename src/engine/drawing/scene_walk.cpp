@@ -12,7 +12,9 @@ namespace plosk {
 const std::vector<SceneWalk::Entry>& SceneWalk::Collect() {
   entries.clear();
   Visit(Node::Root(), {});
-  std::ranges::sort(entries, {}, [](const Entry& e) { return std::tuple(e.camera->depth, e.sorting, e.treeOrder); });
+  std::ranges::sort(entries, {}, [](const Entry& e) {
+    return std::tuple(e.camera->depth, e.sorting.layer + e.layerLift, e.sorting.order, e.treeOrder);
+  });
   return entries;
 }
 
@@ -23,11 +25,13 @@ void SceneWalk::Visit(Node& node, Entry entry) {
     if (!camera->IsEnabled()) return;
     entry.camera = camera;
     entry.sorting = {};
+    entry.layerLift = 0;
     entry.pen.view = camera->View();
     entry.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
   }
   entry.sorting = node.sorting.value_or(entry.sorting);
   entry.touchable = entry.touchable && node.touchable;
+  entry.layerLift += node.layerLift;
   entry.pen.tint = entry.pen.tint * node.tint;
   if (node.swell != 1) {
     entry.pen.view = entry.pen.view * Affine::From(node.Position() * (1 - node.swell), 0, Vec2(node.swell));

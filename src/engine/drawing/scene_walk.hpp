@@ -19,6 +19,7 @@ class SceneWalk {
     Node* node;
     const Camera* camera;
     Sorting sorting;
+    int layerLift;
     int treeOrder;
     bool touchable = true;
     DrawList::Pen pen;

@@ -141,6 +141,8 @@ class Node final : public Object {
   // Where unset, the parent's holds.
   std::optional<Sorting> sorting;
   Node& SetSorting(Sorting value);
+  // Added to the layer of this node and of all below it, to raise a group while keeping its own order.
+  int layerLift = 0;
   float Opacity() const { return tint.a; }
   Node& SetOpacity(float opacity);
 

@@ -1,0 +1,62 @@
+#include "board/board_manager.hpp"
+#include "board/slot.hpp"
+#include "board/slot_generator.hpp"
+#include "board/slot_gravity.hpp"
+#include "engine/scene/pool.hpp"
+#include "gameloop/game_main.hpp"
+#include "screens/panel/c_panel_game_ui.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float kPauseTime = .75f;
+constexpr float kSlideTime = 1;
+// The gates of the two boards meet in the one cell between them.
+constexpr float kSlideDistance = BoardManager::slotoffset * (kBoardSize + 1);
+
+// These work by position, and the positions are about to mean the next board's cells.
+void Freeze(Node& group) {
+  for (SlotGravity* gravity : group.GetAllInChildren<SlotGravity>()) gravity->SetEnabled(false);
+  for (SlotGenerator* generator : group.GetAllInChildren<SlotGenerator>()) generator->SetEnabled(false);
+}
+
+void ReturnPooledObjects(Node& below) {
+  for (Node* child : below.Children()) Pool::IsSpawned(*child) ? Pool::Despawn(*child) : ReturnPooledObjects(*child);
+}
+
+}  // namespace
+
+Routine BoardManager::GoNextMapOrClear() {
+  if (++CurrentMapIndex < level->SubMapCount()) co_await MoveNextMap();
+}
+
+Routine BoardManager::MoveNextMap() {
+  const Ref<GameMain> game = GameMain::main;
+  co_await game->WaitUntilQuiet();
+  game->IsMovingNextMap = true;
+  co_await Seconds(kPauseTime);
+
+  CPanelGameUI::Instance()->EnableGameCameraMasking(CPanelGameUI::GameCameraMaskingType::TumbleVale);
+  Freeze(*slotGroup);
+  oldSlotGroup = std::exchange(slotGroup, nullptr);
+  BoardOutlineGroup = nullptr;
+  const Vec2 offset = SideVector(GetGateDirection(boardData->gateExitX, boardData->gateExitY)) * kSlideDistance;
+  game->SetBestMovesNull();
+  ++level->currentBoardDataIndex;
+  level->currentLineDataIndex = 0;
+  CreateBoard();
+
+  // The boards move rather than the camera, so the board stays in the coordinates of the panel around it.
+  const Vec2 home = slotGroup->LocalPosition();
+  const bool wasDropLocked = std::exchange(game->isLockDrop, true);
+  oldSlotGroup->LocalMoveTo(oldSlotGroup->LocalPosition() - offset, kSlideTime);
+  co_await slotGroup->SetLocalPosition(oldSlotGroup->LocalPosition() + offset).LocalMoveTo(home, kSlideTime);
+  game->isLockDrop = wasDropLocked;
+
+  ReturnPooledObjects(*oldSlotGroup);
+  oldSlotGroup->Destroy();
+  CPanelGameUI::Instance()->DisableGameCameraMasking();
+  game->IsMovingNextMap = false;
+}
+
+}  // namespace plosk

@@ -1,0 +1,90 @@
+#include "board/slot.hpp"
+
+#include "board/board_manager.hpp"
+#include "board/slot_gravity.hpp"
+#include "engine/drawing/image.hpp"
+#include "pieces/blockers/block_interface.hpp"
+
+namespace plosk {
+namespace {
+
+// The sides of a cell as a piece falling through it sees them, by DropDirection.
+struct FallingFrame {
+  Side up, left, right, downLeft, downRight;
+};
+constexpr std::array<FallingFrame, 4> kFrames{{
+    {Side::Top, Side::Left, Side::Right, Side::BottomLeft, Side::BottomRight},
+    {Side::Left, Side::Bottom, Side::Top, Side::BottomRight, Side::TopRight},
+    {Side::Right, Side::Top, Side::Bottom, Side::TopLeft, Side::BottomLeft},
+    {Side::Bottom, Side::Right, Side::Left, Side::TopRight, Side::TopLeft},
+}};
+
+}  // namespace
+
+Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGravity>(*this)) {
+  slotForChip->slot = this;
+}
+
+void Slot::SetSlotBackground(std::string_view sprite) { node.Require<Image>().SetSprite(sprite); }
+
+void Slot::SetChip(Chip* chip) {
+  if (chip) return slotForChip->SetChip(chip);
+  slotForChip->chip = nullptr;
+  BoardManager::main->boardData->chips(x, y) = MapBoardData::kNoChip;
+}
+
+void Slot::SetBlock(BlockInterface* newBlock) {
+  block = newBlock;
+  if (block) block->node.SetParent(node);
+  BoardManager::main->boardData->blocks(x, y) = block ? block->blockType : IBlockType::None;
+}
+
+void Slot::LinkNeighbours() {
+  for (Side side : Utils::allSides) nearSlot[ToInt(side)] = BoardManager::main->GetNearSlot(x, y, side);
+}
+
+void Slot::SetWall(Side side) {
+  if (Slot* neighbour = Item(side)) neighbour->nearSlot[ToInt(Utils::MirrorSide(side))] = nullptr;
+  nearSlot[ToInt(side)] = nullptr;
+}
+
+Slot* Slot::GetNearSlotDropUp() const { return Item(kFrames[ToInt(dropDirection)].up); }
+Slot* Slot::GetNearSlotDropLeft() const { return Item(kFrames[ToInt(dropDirection)].left); }
+Slot* Slot::GetNearSlotDropRight() const { return Item(kFrames[ToInt(dropDirection)].right); }
+Slot* Slot::GetNearSlotDropDownLeft() const { return Item(kFrames[ToInt(dropDirection)].downLeft); }
+Slot* Slot::GetNearSlotDropDownRight() const { return Item(kFrames[ToInt(dropDirection)].downRight); }
+
+Slot* Slot::GetNearSlotDropHead() const {
+  for (Side side : Utils::straightSides) {
+    Slot* neighbour = Item(side);
+    if (neighbour && kFrames[ToInt(neighbour->dropDirection)].up == side) return neighbour;
+  }
+  return nullptr;
+}
+
+bool Slot::GetShadow() const { return slotGravity->shadow; }
+
+bool Slot::GetChipShadow() const {
+  const Slot* head = GetNearSlotDropHead();
+  for (const Slot* feeder = head; feeder && feeder->gravity && !feeder->isPausingGravity;) {
+    if (feeder->GetChip()) return true;
+    feeder = feeder->GetNearSlotDropHead();
+    // A ring of cells feeds itself.
+    if (feeder == head) return true;
+  }
+  return false;
+}
+
+void Slot::PauseGravity(float seconds) {
+  gravityPause.Stop();
+  isPausingGravity = true;
+  isInfinityPauseGravity = seconds <= 0;
+  if (!isInfinityPauseGravity) gravityPause = After(seconds, [this] { isPausingGravity = false; });
+}
+
+void Slot::ResumeGravity() {
+  gravityPause.Stop();
+  isPausingGravity = isInfinityPauseGravity = false;
+}
+
+}  // namespace plosk

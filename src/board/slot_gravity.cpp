@@ -1,0 +1,60 @@
+#include "board/slot_gravity.hpp"
+
+#include "board/board_manager.hpp"
+#include "board/slot.hpp"
+#include "engine/core/random.hpp"
+#include "gameloop/game_main.hpp"
+#include "pieces/chip.hpp"
+
+namespace plosk {
+namespace {
+
+bool TakesSlide(const Slot* slot) { return slot && slot->CanTakeChip() && slot->GetShadow() && !slot->GetChipShadow(); }
+
+bool IsColumnFed(const BoardManager& board, int x) {
+  for (int y = 0; y < kBoardSize; ++y) {
+    const Slot* slot = board.GetSlot(x, y);
+    if (!slot) return false;
+    if (slot->teleportTarget && !slot->GetBlock()) return true;
+    if (!slot->gravity || slot->isPausingGravity || !slot->GetNearSlotDropUp()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SlotGravity::GravityReaction() {
+  Chip* chip = slot.GetChip();
+  if (!chip || !chip->canMove) return false;
+  Slot* below = slot.GetNearSlotDropDown();
+  const bool falls = below && below->CanTakeChip();
+  if (!GameMain::main->CanIGravity() || !SamePosition(chip->node.Position(), node.Position())) return false;
+
+  if (falls) {
+    below->SetChip(chip);
+  } else if (!slot.dropLock) {
+    Slide(*chip);
+  }
+  return falls;
+}
+
+void SlotGravity::Slide(Chip& chip) {
+  Slot* left = slot.GetNearSlotDropDownLeft();
+  Slot* right = slot.GetNearSlotDropDownRight();
+  const bool canGoLeft = TakesSlide(left);
+  const bool canGoRight = TakesSlide(right);
+  if (!canGoLeft && !canGoRight) return;
+  const bool goesRight = canGoLeft && canGoRight ? Random().Chance(.5f) : canGoRight;
+  (goesRight ? right : left)->SetChip(&chip);
+}
+
+// Shade is a property of the whole board: one column that is cut off from above puts every cell in it.
+void SlotGravity::Reshading() {
+  const BoardManager* board = BoardManager::main;
+  if (!board || !board->slotGroup) return;
+  bool shadow = false;
+  for (int x = 0; x < kBoardSize && !shadow; ++x) shadow = !IsColumnFed(*board, x);
+  for (Slot* slot : board->AllSlots()) slot->slotGravity->shadow = shadow;
+}
+
+}  // namespace plosk
