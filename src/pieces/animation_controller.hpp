@@ -12,6 +12,8 @@ namespace plosk {
 class AnimationController : public MonoSingleton<AnimationController> {
  public:
   static constexpr const char* IdleAnimationName = "SetIdle";
+  // The clip, if an object has one, in which it waits to be picked.
+  static constexpr const char* NoAnimationName = "NoMotion";
   // The seconds between one object's play and the next one's.
   static constexpr float AnimationTerm = 0.1f;
 

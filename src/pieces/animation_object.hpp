@@ -18,8 +18,6 @@ struct AnimationProperty {
   int aniCount = 0;
   // How often each picked object plays.
   int numOfAni = 1;
-  // How many objects are picked; -1 for all at once.
-  int numOfAniObj = -1;
   // How long the schedule stays on the entry.
   float time = 0;
 };

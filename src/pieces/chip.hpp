@@ -3,6 +3,7 @@
 #include "board/records/chip_type.hpp"
 #include "board/records/side.hpp"
 #include "pieces/animation_object.hpp"
+#include "pieces/spawn_types.hpp"
 
 namespace plosk {
 
@@ -75,7 +76,7 @@ class Chip : public AnimationObject {
   // --- Look (chip_look.cpp)
 
   // For a piece made in place rather than dropped in.
-  virtual void ShowCreateEffect();
+  virtual void ShowCreateEffect() { node.SetScale(baseScale); }
   // Shows or hides the piece's own picture, but not the effects attached to it.
   void SetVisible(bool visible);
   void OnClick();
@@ -95,7 +96,9 @@ class Chip : public AnimationObject {
   // What a crushed piece does until it returns to its pool.
   virtual Routine DestroyChipFunction() { co_return; }
   // Hides the piece behind a pooled effect for `seconds`, and keeps it from falling for the first `holdSeconds`.
-  Routine AppearFrom(Ref<Node> makeEffect, float holdSeconds, float seconds);
+  Routine AppearFrom(SpawnStringBlockType makeEffect, float holdSeconds, float seconds);
+  // The first step of most crushes: the piece stops, vanishes, and holds up the turn.
+  void BeginCrush();
   void ReturnToPool();
 
   // Carries the picture. Hints move this, so the piece itself never leaves its cell for them.
@@ -105,7 +108,7 @@ class Chip : public AnimationObject {
   void CommonCrush();
   void SetMoving(bool value);
   void RunDrop();
-  void FallToward(Slot& slot);
+  void FallToward(Vec2 cell);
   void Land();
   void SetBoundEffect();
   Routine FlashUntilChange(int eventCount);

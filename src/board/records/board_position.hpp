@@ -19,8 +19,9 @@ struct BoardPosition {
   int y = 0;
 
   constexpr bool IsOnBoard() const { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize; }
-  constexpr BoardPosition Toward(Side side) const {
-    return {x + Utils::SideOffsetX(side), y + Utils::SideOffsetY(side)};
+  constexpr BoardPosition Offset(int dx, int dy) const { return {x + dx, y + dy}; }
+  constexpr BoardPosition Toward(Side side, int steps = 1) const {
+    return Offset(Utils::SideOffsetX(side) * steps, Utils::SideOffsetY(side) * steps);
   }
   auto operator<=>(const BoardPosition&) const = default;
 };

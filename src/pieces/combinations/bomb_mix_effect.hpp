@@ -4,6 +4,7 @@
 
 #include "board/board_manager.hpp"
 #include "pieces/chip.hpp"
+#include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {
 
@@ -19,6 +20,9 @@ class BombMixEffect : public Chip {
   static void Mix(ChipType pa, ChipType pb, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
                   Side swapDirection);
 
+  // A new effect of that kind, as the piece of a cell.
+  static BombMixEffect& SpawnIn(Slot& slot, SpawnStringBlockType kind);
+
   // The colour it works on, and the other piece's; -1 for none.
   int targetId = -1;
   int subId = -1;
@@ -28,9 +32,10 @@ class BombMixEffect : public Chip {
 
   void OnSpawned() override;
   void OnDespawned() override;
+  void OnDisabled() override { StopLoop(); }
 
  protected:
-  // Starts the effect after a swap. Both cells are held by then.
+  // Starts the effect after a swap from that cell into its own.
   virtual void StartFromSwap(Side swapDirection, Slot& from);
   virtual Routine MixEffect() { co_return; }
 
@@ -40,6 +45,8 @@ class BombMixEffect : public Chip {
   void Finish();
   // How the effect crushes a cell.
   CrushOptions Blast(Side direction = Side::Null) const;
+  // Passes over a position outside the board.
+  void CrushCell(BoardPosition cell, Side direction = Side::Null) const;
 
   // Keeps pieces from falling into a cell.
   void HoldSlot(Slot& slot);
@@ -47,6 +54,10 @@ class BombMixEffect : public Chip {
   void ReleaseSlots();
   // Keeps every piece from falling.
   void LockDrops(bool locked);
+  // While set, the effect is counted in GameMain::rolling.
+  void SetRolling(bool value);
+  void PlayLoop(SFXIndex sound);
+  void StopLoop();
 
   BoardPosition origin;
   bool IsPaintedJelly = false;
@@ -54,6 +65,8 @@ class BombMixEffect : public Chip {
  private:
   std::vector<Ref<Slot>> heldSlots;
   bool locksDrops = false;
+  bool isRolling = false;
+  SoundHandle loopSound;
 };
 
 }  // namespace plosk

@@ -1,0 +1,43 @@
+#include "pieces/effects/score_effect.hpp"
+
+#include "engine/drawing/camera.hpp"
+#include "gameloop/game_main.hpp"
+#include "pieces/piece_colors.hpp"
+#include "pieces/spawn_strings.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float TweenTimeValue = 1.2f;
+constexpr float TweenPosYValue = 60;
+constexpr float kFadeTime = .4f;
+constexpr float kDigitPitch = 19;
+constexpr int kBigScore = 2000;
+
+}  // namespace
+
+ScoreEffect::ScoreEffect() {
+  for (Ref<Image>& digit : ImageScoresDigit) digit = node.AddChild("Digit").Add<Image>();
+}
+
+void ScoreEffect::SetScoreEffect(int score, Vec2 pos, int colorId) {
+  Node& effect = SpawnStringEffect::SpawnFor(TweenTimeValue, SpawnStringEffectType::ScoreEffect, pos);
+  if (GameMain::main->GameEffectCamera) effect.SetParent(GameMain::main->GameEffectCamera->node);
+  effect.SetScale(score < kBigScore ? 1 : 1.4f);
+  effect.Require<ScoreEffect>().StartScoreEffect(score, colorId);
+}
+
+void ScoreEffect::StartScoreEffect(int score, int colorId) {
+  const std::string font = kPieceColors[IsPieceColor(colorId) ? colorId : 0].Sprite("pieces/digit") + "_";
+  const std::string text = std::to_string(std::max(0, score));
+  const size_t shown = std::min(text.size(), ImageScoresDigit.size());
+  for (size_t place = 0; place < ImageScoresDigit.size(); ++place) {
+    Image& digit = *ImageScoresDigit[place];
+    digit.SetSprite(place < shown ? font + text[text.size() - 1 - place] : "");
+    digit.node.SetLocalX((static_cast<float>(shown - 1) / 2 - static_cast<float>(place)) * kDigitPitch);
+  }
+  node.LocalMoveYTo(node.LocalPosition().y + TweenPosYValue, TweenTimeValue).Ease(Ease::OutBack);
+  node.FadeTo(0, kFadeTime).Delay(TweenTimeValue - 1.5f * kFadeTime);
+}
+
+}  // namespace plosk
