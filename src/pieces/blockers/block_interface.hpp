@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/records/block_type.hpp"
+#include "board/records/side.hpp"
 #include "pieces/animation_object.hpp"
 
 namespace plosk {
@@ -30,6 +31,12 @@ class BlockInterface : public AnimationObject {
   virtual bool EnableBoosterHammer() const = 0;
   virtual bool EnableBoosterCandyPack() const = 0;
   virtual bool EnableBoosterCandyCrane() const { return false; }
+
+  // Combinations call these on any blocker they reach; each matters to one kind only. A drink loses a hit point
+  // whatever the colour, a candy factory spews once, and a pocket takes the candy rolling toward that side.
+  virtual void CrushByForce() {}
+  virtual void SpewCandyByBooster() {}
+  virtual void GoalIn(Side /*side*/) {}
 
   // The first step of breaking: marks the blocker, and strikes it from the board record.
   void Crush();

@@ -20,7 +20,7 @@ void ExitChip::OnUpdate() {
   Chip::OnUpdate();
   const Slot* slot = GetSlot();
   if (destroing || !slot || !slot->bringDownEndSlot || !IsReadyToLeave()) return;
-  if (!GameMain::main->isPlaying || AnimationAssistant::main->Swaping) return;
+  if (!GameMain::main->isPlaying || AnimationAssistant::main->Swaping()) return;
   destroing = true;
   --GameMain::main->targetBringDownRemainCount;
   BeginCrush();
