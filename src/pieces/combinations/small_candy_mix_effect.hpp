@@ -14,7 +14,7 @@ class SmallCandyMixEffect : public BombMixEffect {
   void Rolling(Side sideDirection);
 
  protected:
-  void StartFromSwap(Side swapDirection, Slot& from) override { Start(CreateMix(swapDirection)); }
+  void StartFromSwap(Side swapDirection, Slot& /*from*/) override { Start(CreateMix(swapDirection)); }
 
   // For a candy that carries another special: shows the two joining and returns the seconds that takes, shows the
   // special on the rolling candy, and sets it off where the roll ends.
