@@ -70,7 +70,8 @@ Routine AnimationController::RunSchedule() {
 void AnimationController::PlayAnimation(const Entry& entry) {
   if (!GameMain::main || GameMain::main->isGameResult || !BoardManager::main || !BoardManager::main->slotGroup) return;
   auto objects = BoardManager::main->slotGroup->GetAllInChildren<AnimationObject>();
-  std::erase_if(objects, [&](auto* object) { return !object->IsActiveAndEnabled() || !object->IsIdleKind(entry.type); });
+  std::erase_if(objects,
+                [&](auto* object) { return !object->IsActiveAndEnabled() || !object->IsIdleKind(entry.type); });
   CosmeticRandom().Shuffle(objects);
   objects.resize(std::min(objects.size(), kObjectsPerPlay));
   for (AnimationObject* object : objects) object->PlayIdleAnimation(entry.type, entry.prop);

@@ -58,7 +58,8 @@ bool Chip::IsMatchable() const {
   if (id < 0 || chipType == ChipType::None || destroing || isCombineBomb || !canMove || !GameMain::main) return false;
   if (GameMain::main->gravity == 0) return true;
   if (!parentSlot || move || velocity != 0 || !SamePosition(node.Position(), parentSlot->node.Position())) return false;
-  return std::ranges::none_of(Utils::straightSides, [this](Side side) { return IsAboutToFill(parentSlot->Item(side)); });
+  return std::ranges::none_of(Utils::straightSides,
+                              [this](Side side) { return IsAboutToFill(parentSlot->Item(side)); });
 }
 
 int Chip::GetPotential() const {

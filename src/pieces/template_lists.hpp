@@ -12,6 +12,7 @@ void AddCombinationTemplates(Templates& templates);
 void AddSpecialEffectTemplates(Templates& templates);
 void AddCombinationEffectTemplates(Templates& templates);
 void AddGoalEffectTemplates(Templates& templates);
+void AddFloorEffectTemplates(Templates& templates);
 void AddBannerTemplates(Templates& templates);
 
 inline void AddKind(Templates& templates, SpawnStringBlockType kind, Builder builder) {

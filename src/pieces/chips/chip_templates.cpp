@@ -90,7 +90,8 @@ void BuildPlusMove(Node& node, int id) {
 
 void BuildBomb(Node& node, int id) {
   const PieceColor& color = kPieceColors[id];
-  Node& body = BuildLook(node, {color.Sprite("pieces/bomb"), color.light, Sway("Idle", Channel::Scale, .97f, 1.05f, 1)});
+  Node& body =
+      BuildLook(node, {color.Sprite("pieces/bomb"), color.light, Sway("Idle", Channel::Scale, .97f, 1.05f, 1)});
   AddGlints(body, {22, 22}, {4, 4}, 9);
   node.Add<SimpleBomb>(id);
 }

@@ -20,7 +20,8 @@ Routine SimpleSimpleMixEffect::MixEffect() {
   SoundSFX::Play(SFXIndex::SimpleSimpleBombMix);
   fx::ShakeBoard(14, .5f);
   for (int dy = -kReach; dy <= kReach; ++dy) {
-    for (int dx = -kReach; dx <= kReach; ++dx) CrushCell(origin.Offset(dx, dy), SimpleBomb::FindRollingDirection(dx, dy));
+    for (int dx = -kReach; dx <= kReach; ++dx)
+      CrushCell(origin.Offset(dx, dy), SimpleBomb::FindRollingDirection(dx, dy));
   }
   co_await Seconds(1);
   Finish();
@@ -30,8 +31,8 @@ Routine HVBombMixEffect::MixEffect() {
   Begin();
   SetIsMatching(true);
   const bool fromCandy = isCandyMix && IsPieceColor(id);
-  SpawnStringEffect::SpawnFor(1.5f, fromCandy ? KindAfter(Effect::SmallCandyHVMixRemoveRed, id) : Effect::HVBombMixCrush,
-                              node.Position());
+  SpawnStringEffect::SpawnFor(
+      1.5f, fromCandy ? KindAfter(Effect::SmallCandyHVMixRemoveRed, id) : Effect::HVBombMixCrush, node.Position());
   SoundSFX::Play(SFXIndex::HVBombMix);
   HoldSlot(*GetSlot());
   ParentRemove();
@@ -50,7 +51,8 @@ Routine HVBombMixEffect::MixEffect() {
 Routine TripleLineMixEffect::MixEffect() {
   Begin();
   SetIsMatching(true);
-  SpawnStringEffect::SpawnFor(1.6f, horizontal ? Effect::HBombBombMixCrush : Effect::VBombBombMixCrush, node.Position());
+  SpawnStringEffect::SpawnFor(1.6f, horizontal ? Effect::HBombBombMixCrush : Effect::VBombBombMixCrush,
+                              node.Position());
   SoundSFX::Play(SFXIndex::HVBombSimpleBombMix);
   co_await Seconds(kWindUpTime);
 

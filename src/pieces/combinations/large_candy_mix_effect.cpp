@@ -51,7 +51,8 @@ Routine LargeCandyMixEffect::Form() {
 
 Routine LargeCandyMixEffect::Roll(Side side) {
   co_await Form();
-  const Ref<Node> candy = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::LargeCandyRolling, node.Position());
+  const Ref<Node> candy =
+      SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::LargeCandyRolling, node.Position());
   candy->Find("Heading")->SetRotation(AngleOf(SideVector(side)));
 
   BoardPosition centre = origin;

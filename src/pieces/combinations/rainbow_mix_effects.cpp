@@ -107,7 +107,7 @@ Routine RainbowBombMixEffect::MixEffect() {
   SoundSFX::Play(SFXIndex::RainbowBombStart);
 
   Slots specials = CellsHolding([this](const Chip& chip) { return IsOfTargetKind(chip); });
-  for (const Slots targets = PickTargets(targetId, true); Slot* target : targets) {
+  for (const Slots targets = PickTargets(targetId, true); Slot * target : targets) {
     if (LiveChip(target)) {
       Convert(*target);
       specials.emplace_back(target);

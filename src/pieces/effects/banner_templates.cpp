@@ -20,13 +20,14 @@ struct BannerOptions {
 
 Clip SweepAcross(float seconds) {
   const float leave = seconds - .16f;
-  return {.name = "Sweep",
-          .length = seconds,
-          .tracks = {{"Band", Channel::ScaleY, {{0, 0}, {.14f, 1, Ease::OutBack}, {leave, 1}, {seconds, 0}}},
-                     {"Words",
-                      Channel::X,
-                      {{0, -700}, {.2f, -10, Ease::OutCubic}, {leave, 10, Ease::Linear}, {seconds, 900, Ease::InCubic}}},
-                     {"Words", Channel::Scale, {{.12f, .9f}, {.24f, 1.08f}, {.36f, 1}}}}};
+  return {
+      .name = "Sweep",
+      .length = seconds,
+      .tracks = {{"Band", Channel::ScaleY, {{0, 0}, {.14f, 1, Ease::OutBack}, {leave, 1}, {seconds, 0}}},
+                 {"Words",
+                  Channel::X,
+                  {{0, -700}, {.2f, -10, Ease::OutCubic}, {leave, 10, Ease::Linear}, {seconds, 900, Ease::InCubic}}},
+                 {"Words", Channel::Scale, {{.12f, .9f}, {.24f, 1.08f}, {.36f, 1}}}}};
 }
 
 Builder Banner(BannerOptions options) {
@@ -65,7 +66,8 @@ void BuildFinale(Node& node) {
                   .spin = {-600, 600}},
                  {side * 300, -30});
   }
-  constexpr std::array<Vec2, kPieceColorCount> kBursts{{{-190, 480}, {170, 90}, {200, 500}, {-170, 70}, {0, 540}, {10, 40}}};
+  constexpr std::array<Vec2, kPieceColorCount> kBursts{
+      {{-190, 480}, {170, 90}, {200, 500}, {-170, 70}, {0, 540}, {10, 40}}};
   for (int id = 0; id < kPieceColorCount; ++id) {
     const PieceColor& color = kPieceColors[id];
     const float delay = .15f + .25f * static_cast<float>(id);

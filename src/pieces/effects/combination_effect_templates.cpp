@@ -43,9 +43,10 @@ void Orbit(Node& node, const std::string& first, const std::string& second, floa
                   .travelEase = Ease::InBack,
                   .fadeOut = 0});
   }
-  node.Add<Animator>().AddDefault({.name = "Orbit",
-                                   .length = seconds,
-                                   .tracks = {{"Orbit", Channel::Rotation, {{0, 0}, {seconds, -360 * turns, Ease::InQuad}}}}});
+  node.Add<Animator>().AddDefault(
+      {.name = "Orbit",
+       .length = seconds,
+       .tracks = {{"Orbit", Channel::Rotation, {{0, 0}, {seconds, -360 * turns, Ease::InQuad}}}}});
 }
 
 void BuildDoubleBomb(Node& node) {
@@ -235,14 +236,17 @@ void AddCombinationEffectTemplates(Templates& templates) {
   AddKind(templates, Effect::CandyCrush, [](Node& node) { BuildCandyShatter(node, 2 * kCell); });
   AddKind(templates, Effect::LargeCandyCrush, [](Node& node) { BuildCandyShatter(node, 4.4f * kCell); });
 
-  AddFamily(templates, Effect::SmallCandyHVMixMakeRed, CandyJoining("pieces/hbomb", SmallCandyHVBombMixEffect::kJoinTime));
+  AddFamily(templates, Effect::SmallCandyHVMixMakeRed,
+            CandyJoining("pieces/hbomb", SmallCandyHVBombMixEffect::kJoinTime));
   AddFamily(templates, Effect::SmallCandyBombMixMakeRed,
             CandyJoining("pieces/bomb", SmallCandySimpleBombMixEffect::kJoinTime));
   AddFamily(templates, Effect::SmallCandyHVMixLineRed, BuildCandyAura);
   AddFamily(templates, Effect::SmallCandyBombMixLineRed, BuildCandyAura);
-  AddFamily(templates, Effect::SmallCandyHVMixRemoveRed, [](Node& node, int id) { BuildCross(node, kPieceColors[id]); });
+  AddFamily(templates, Effect::SmallCandyHVMixRemoveRed,
+            [](Node& node, int id) { BuildCross(node, kPieceColors[id]); });
   AddFamily(templates, Effect::SmallCandyBombMixRemoveRed, [](Node& node, int id) {
-    Shards(OverBoard(node, kOrder), {kPieceColors[id].base, kMint, kWhite}, {.count = 16, .reach = 210, .size = 30}, "fx/star");
+    Shards(OverBoard(node, kOrder), {kPieceColors[id].base, kMint, kWhite}, {.count = 16, .reach = 210, .size = 30},
+           "fx/star");
   });
 }
 

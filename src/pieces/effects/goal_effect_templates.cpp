@@ -66,7 +66,8 @@ void AddGoalEffectTemplates(Templates& templates) {
     BuildToken(node, kPieceColors[id].Sprite("pieces/chip"), {kPieceColors[id].light, kWhite});
   });
   AddFamily(templates, Effect::CandyCollectTailRed, BuildStarToken);
-  AddKind(templates, Effect::CollectMakeCandyBlock, [](Node& node) { BuildToken(node, "pieces/candy", {kMint, kWhite}); });
+  AddKind(templates, Effect::CollectMakeCandyBlock,
+          [](Node& node) { BuildToken(node, "pieces/candy", {kMint, kWhite}); });
   AddKind(templates, Effect::CollectMakeRainbowBlock,
           [](Node& node) { BuildToken(node, "pieces/rainbow", RainbowColors()); });
 

@@ -39,11 +39,13 @@ void Lightning::OnUpdate() {
   if (Time().now >= nextJitter) {
     nextJitter = Time().now + 1 / kJittersPerSecond;
     const float reach = glm::distance(a, b) * kJitter;
-    for (Vec2& offset : bendPoint) offset = {CosmeticRandom().Range(-reach, reach), CosmeticRandom().Range(-reach, reach)};
+    for (Vec2& offset : bendPoint)
+      offset = {CosmeticRandom().Range(-reach, reach), CosmeticRandom().Range(-reach, reach)};
   }
   core->points.assign(1, a);
   for (size_t i = 0; i < bendPoint.size(); ++i) {
-    core->points.push_back(Mix(a, b, static_cast<float>(i + 1) / static_cast<float>(bendPoint.size() + 1)) + bendPoint[i]);
+    core->points.push_back(Mix(a, b, static_cast<float>(i + 1) / static_cast<float>(bendPoint.size() + 1)) +
+                           bendPoint[i]);
   }
   core->points.push_back(b);
   glow->points = core->points;

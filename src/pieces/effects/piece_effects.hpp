@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clips/animator.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"
 
