@@ -85,6 +85,8 @@ class GameMain : public Component {
   bool IsGettingItem = false;
   std::array<int, 8> UsedBoosterCount{};
 
+  // Null until the level has started.
+  const MapData* Level() const { return level.get(); }
   // The setters tell the panel.
   int Score() const { return score; }
   void SetScore(int value);
@@ -102,8 +104,8 @@ class GameMain : public Component {
   // A stamp for pieces being swapped. A match leaves its special piece where the latest stamp is.
   int GetMovementID() { return ++lastMovementId; }
 
-  // Whether the player may make a move just now.
-  bool CanTakeSwap() const;
+  // The level waits for a move.
+  bool IsPlayersTurn() const;
   void TurnStart();
   // Spends a move, and lets the board act once it has come to rest.
   void TurnEnd();
@@ -127,7 +129,7 @@ class GameMain : public Component {
   static bool IsTestPlay();
   // Reports that a level is being launched.
   static void CompleteGameStart();
-  void StartProto(int level);
+  void StartProto(int gid);
   void StartProto(std::shared_ptr<MapData> mapData);
   // For the board: before it builds a level's first board, and before it builds any.
   static void Reset();
@@ -212,17 +214,21 @@ class GameMain : public Component {
 
   // game_main.cpp
   void StartSession(GoalTarget sessionType);
+  void StopLevelRoutines();
   Routine GamePlaySession();
   Routine PrepareNextMove();
   Routine waitPlayResult();
   Routine waitPlayResultAfterUsingBooster();
-  Routine waitDynamicBoard(bool firstMove, float delayTime = 0);
+  void FinishTurn();
+  Routine waitDynamicBoard(bool firstMove);
   Routine waitDynamicBoardCommon(bool moveBoardForce);
   Routine DoChameleonChangeColor();
   Routine ShowTextEffect(SpawnStringEffectType effectTextType);
 
   // game_main_start.cpp
   void PlayGoalSound();
+  static void PlayGameBGM();
+  void OpenStartMessage();
   void OnMessageStartCompleted();
   void ProcessAfterOnMessageStartCompleted();
   Routine firstDyanmicBoard();
@@ -241,6 +247,7 @@ class GameMain : public Component {
 
   // game_main_road.cpp
   Routine TumbleValeRoutine();
+  Routine waitConnectedTumbleVale();
 
   // game_main_hint.cpp, game_main_shuffle.cpp
   Routine ShowingHintRoutine();
@@ -261,13 +268,18 @@ class GameMain : public Component {
   void ResultGameWin();
   Routine ProcessSweetFestival();
   Routine SpendMovesOnBombs();
+  void CashInMoves(int count);
   void PopupOpenWin();
   void OpenClearPopup();
   void OnEventWinPopupNext();
+  void AskForRating();
   void OpenPopupGameResult();
   void OnEventWinPopupClose();
 
   // game_main_loss.cpp
+  void EndPlay(GameFailResultReason reason);
+  bool IsOnCurrentLevel() const;
+  static void SetFailStreak(int losses);
   void ResultGameLose(GameFailResultReason reason);
   Routine PopupFiveMoveMore();
   void PopupOpenLose();
@@ -276,9 +288,13 @@ class GameMain : public Component {
   static void GotoGameToLobby(bool isWin);
   static void BackToMapTool();
 
+  // Losses in a row, over all levels.
+  static constexpr const char* kCountFailStreakKey = "CountFailStreak";
   // Retries since the last forced advertisement.
   static inline int retryCount = 0;
 
+  // Stays the level in play when MapData::main moves on to the next one.
+  std::shared_ptr<MapData> level;
   int score = 0;
   int moveCount = 0;
   int usedMoveCount = 0;
@@ -289,7 +305,13 @@ class GameMain : public Component {
   bool isCollectMode = false;
   // The move that this turn's hints show.
   std::optional<Move> bestMove;
+  RoutineHandle festival;
   SoundHandle loopSound;
+  // The win as it was stored.
+  struct {
+    int score = 0;
+    int stars = 0;
+  } result;
 
   // The frames in which these last happened.
   int64_t blockRemoveSoundFrame = -1;

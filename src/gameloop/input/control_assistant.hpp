@@ -5,7 +5,6 @@
 
 namespace plosk {
 
-class CandyChip;
 class Chip;
 class Slot;
 
@@ -28,12 +27,10 @@ class ControlAssistant : public Component {
  private:
   void OnPress();
   void OnHold();
-  void Select(Chip* chip);
   Slot* SelectedSlot() const;
   // `move` is the way from where the piece was selected, on the screen.
   void CheckSwap(Vec2 move);
   void PushToward(Side side);
-  static void RollCandy(CandyChip& candy, Side side);
   void ShowSelection();
 
   Ref<Chip> pressedChip;

@@ -27,6 +27,8 @@ class BlockInterface : public AnimationObject {
   virtual void BlockCrush(int fromCrushId, int subId) = 0;
   // Whether a match next to it counts as a hit.
   virtual bool CanBeCrushedByNearSlot() const = 0;
+  // The road's milk has reached its cell. Called every frame from then on.
+  virtual void Rescue() {}
   // Whether a booster may be aimed at its cell.
   virtual bool EnableBoosterHammer() const = 0;
   virtual bool EnableBoosterCandyPack() const = 0;

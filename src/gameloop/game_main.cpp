@@ -1,0 +1,232 @@
+#include "gameloop/game_main.hpp"
+
+#include "board/board_manager.hpp"
+#include "board/content_assistant.hpp"
+#include "board/slot.hpp"
+#include "engine/drawing/camera.hpp"
+#include "pieces/animation_controller.hpp"
+#include "pieces/chips/simple_chip.hpp"
+#include "pieces/spawn_strings.hpp"
+#include "screens/panel/c_panel_game_ui.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/sound/sound_sfx.hpp"
+#include "shell/util/utils.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float kSettleTime = .1f;
+constexpr int kFewMoves = 5;
+// The free bomb is on offer for so many moves, and again when few are left.
+constexpr int kAdBoosterMoves = 3;
+
+void PlayOncePerFrame(SFXIndex sound, int64_t& lastFrame) {
+  if (std::exchange(lastFrame, Time().frame) != Time().frame) SoundSFX::PlayCap(sound);
+}
+
+}  // namespace
+
+void GameMain::OnCreated() {
+  main = this;
+  // TODO(ads): log the attribution token LevelStart.
+}
+
+void GameMain::SetScore(int value) {
+  score = value;
+  CPanelGameUI::Instance()->SetTargetScore(score);
+}
+
+void GameMain::SetMoveCount(int value) {
+  moveCount = std::max(value, 0);
+  CPanelGameUI::Instance()->SetMoveCount(moveCount);
+}
+
+void GameMain::PlaySoundBlockRemove() { PlayOncePerFrame(SFXIndex::BlockRemove, blockRemoveSoundFrame); }
+
+void GameMain::PlaySoundBlockDrop() { PlayOncePerFrame(SFXIndex::BlockDrop, blockDropSoundFrame); }
+
+Routine GameMain::WaitUntilQuiet() {
+  return Utils::WaitFor([this] { return CanIWait(); }, kSettleTime);
+}
+
+// --- The level
+
+void GameMain::StartSession(GoalTarget sessionType) {
+  StopLevelRoutines();
+  LogInfo("StartSession");
+  Slot::isFirstJellyComplete = sessionType != GoalTarget::Jelly;
+  Start(GamePlaySession());
+  if (sessionType == GoalTarget::TumbleVale) Start(TumbleValeRoutine());
+  Start(ShowingHintRoutine());
+  SecondScheduler().Start(FindingSolutionsRoutine());
+  bestMove.reset();
+  AnimationController::Instance().ProcessAnimation();
+}
+
+void GameMain::StopLevelRoutines() {
+  SecondScheduler().StopAll();
+  StopRoutines();
+}
+
+Routine GameMain::GamePlaySession() {
+  SetUpGoals();
+  while (true) {
+    co_await Until([this] { return isPlaying; });
+    co_await Until([this] { return CanIWait(); });
+    if (IsGameSuccess(false) || IsGameSuccess(true)) break;
+    // What is still flying may yet win the level: jelly and the road are not counted ahead.
+    if (moveCount == 0 && isTurnResultEnd && IsCompletedThrowCollectItem()) {
+      using enum GameFailResultReason;
+      ResultGameLose(score < level->scorePoint.front() ? ScoreNoStar : MissionFailed);
+      waitContinue = true;
+      co_await While([this] { return waitContinue; });
+    }
+    co_await PrepareNextMove();
+    co_await NextFrame();
+  }
+  co_await Until([this] { return IsGameSuccess(false); });
+  ResultGameWin();
+}
+
+Routine GameMain::PrepareNextMove() {
+  const auto isBetweenTurns = [this] { return CanINextTurn(); };
+  co_await Until(isBetweenTurns);
+  if (isGameResult) co_return;
+  co_await Utils::WaitFor(isBetweenTurns, kSettleTime);
+  co_await Until([this] { return fillingMilkEffectCount == 0; });
+  if (eventCount > shuffleOrder) co_await Shuffle();
+  co_await Utils::WaitFor(isBetweenTurns, kSettleTime);
+}
+
+void GameMain::DoGameContinue() {
+  PlayGameBGM();
+  waitContinue = isGameResult = false;
+  isPlaying = true;
+  failReason = GameFailResultReason::None;
+}
+
+// --- A turn
+
+bool GameMain::IsPlayersTurn() const {
+  return isPlaying && !isGameResult && isTurnResultEnd && CanIWait() && moveCount > 0 && !isConnectedTumbleVale &&
+         !IsGameSuccess(true) && Slot::isFirstJellyComplete;
+}
+
+void GameMain::TurnStart() {
+  Time().targetFrameRate = GlobalSetting::FPS;
+  ComboCount = 0;
+  BoardManager& board = *BoardManager::main;
+  for (MapDataMovingSlot& area : board.boardData->listMovingSlot) area.TurnStartGamePlay();
+  for (MapDataRotationSlot& area : board.boardData->listRotationSlot) area.TurnStartGamePlay();
+  board.RemoveTutorialOutlineEffect();
+}
+
+void GameMain::TurnEnd() {
+  bestMove.reset();
+  isTurnResultEnd = false;
+  SetMoveCount(moveCount - 1);
+  // TODO(ads): raise the temp box's UsedMoveCount.
+  if (++usedMoveCount == kAdBoosterMoves) {
+    CPanelGameUI::Instance()->SetActiveButtonAdBooster(false);
+  } else if (moveCount == kFewMoves) {
+    CPanelGameUI::Instance()->SetActiveButtonAdBooster(true);
+  }
+  Start(waitPlayResult());
+}
+
+Routine GameMain::waitPlayResult() {
+  co_await NextFrame();
+  co_await WaitUntilQuiet();
+  if (!isGameResult && !isConnectedTumbleVale && !IsGameSuccess(true)) {
+    co_await waitDynamicBoard(false);
+    if (!isGameResult && moveCount == kFewMoves) co_await ShowTextEffect(SpawnStringEffectType::TextEffect5Move);
+  }
+  FinishTurn();
+}
+
+void GameMain::TurnEndAfterUsingBooster() {
+  bestMove.reset();
+  BoardManager::main->RemoveTutorialOutlineEffect();
+  Start(waitPlayResultAfterUsingBooster());
+}
+
+Routine GameMain::waitPlayResultAfterUsingBooster() {
+  if (!isGameResult && !isConnectedTumbleVale) {
+    isTurnResultEnd = false;
+    co_await NextFrame();
+    co_await WaitUntilQuiet();
+    co_await waitDynamicBoardCommon(false);
+  }
+  FinishTurn();
+  EventCounter();
+  TurnStart();
+}
+
+void GameMain::FinishTurn() {
+  if (!isBonusTime) Time().targetFrameRate = GlobalSetting::LOW_FPS;
+  isTurnResultEnd = true;
+}
+
+// --- The board's answer to a move
+
+Routine GameMain::waitDynamicBoard(bool firstMove) {
+  co_await Until([] { return Slot::isFirstJellyComplete; });
+  if (!isGameResult) {
+    co_await waitDynamicBoardCommon(firstMove);
+    if (!BoardManager::main->listPastryBag.empty()) co_await DoShotPastryBag();
+    if (!BoardManager::main->listSlime.empty()) co_await DoBreedingSlime();
+    if (!firstMove) co_await DoChameleonChangeColor();
+  }
+  EventCounter();
+}
+
+Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
+  if (isConnectedTumbleVale || isGameResult) co_return;
+  const Ref<BoardManager> board = BoardManager::main;
+  if (!moveBoardForce && !board->listRailStartSlot.empty()) co_await DoMoveRailBoard();
+  if (!board->boardData->listMovingSlot.empty()) co_await DoMoveBoard(moveBoardForce);
+  if (!board->boardData->listRotationSlot.empty()) co_await DoRotationBoard(moveBoardForce);
+  if (!moveBoardForce && !board->listCrowBlock.empty()) co_await DoMoveCrow();
+  SetBestMovesNull();
+}
+
+Routine GameMain::DoChameleonChangeColor() {
+  constexpr float kChangeTime = .8f;
+  const auto plainPieces = [] { return BoardManager::main->slotGroup->GetAllInChildren<SimpleChip>(); };
+  const auto isChameleon = [](const SimpleChip* chip) { return chip->subType == SimpleChipSubType::Chameleon; };
+  if (std::ranges::none_of(plainPieces(), isChameleon)) co_return;
+
+  co_await WaitUntilQuiet();
+  if (isGameResult) co_return;
+  isPlaying = chameleonColorChanged = false;
+  for (SimpleChip* chip : plainPieces()) chip->DoDynamic();
+  if (chameleonColorChanged) co_await Seconds(kChangeTime);
+  isPlaying = true;
+  co_await WaitUntilQuiet();
+}
+
+Routine GameMain::ShowTextEffect(SpawnStringEffectType effectTextType) {
+  constexpr float kTextTime = .9f, kPartyTextTime = 2, kFinaleTime = 2.2f;
+  const Ref<Node> slotGroup = BoardManager::main->slotGroup;
+  if (!slotGroup) co_return;
+  const bool isParty = effectTextType == SpawnStringEffectType::TextEffectSweetParty;
+
+  SoundSFX::Play(SFXIndex::SlidePopupShow);
+  SoundSFX::Play(SFXIndex::SlidePopupHide, {.delay = kTextTime});
+  if (isParty) SoundSFX::Play(SFXIndex::SweetFestivalStart);
+  if (effectTextType == SpawnStringEffectType::TextEffectShuffle) SoundSFX::Play(SFXIndex::Shuffle);
+
+  ++animate;
+  const Ref<Node> shown = SpawnStringEffect::GetSpawnEffectObject(effectTextType, Camera::Main().centre);
+  co_await NextFrame();
+  if (isParty) {
+    const Vec2 bottomRow = slotGroup->Position() - Vec2(0, 4 * BoardManager::slotoffset);
+    ContentAssistant::main->GetItem("Eff_Finale", bottomRow).DestroyAfter(kFinaleTime);
+  }
+  const float seconds = isParty ? kPartyTextTime : kTextTime;
+  Pool::DespawnAfter(*shown, seconds);
+  co_await Seconds(seconds);
+  --animate;
+}
+
+}  // namespace plosk

@@ -1,0 +1,120 @@
+#include "board/board_manager.hpp"
+#include "board/slot.hpp"
+#include "gameloop/game_main.hpp"
+#include "pieces/chip.hpp"
+#include "shell/sound/sound_sfx.hpp"
+
+namespace plosk {
+namespace {
+
+// What making a special piece scores, and the goal that it counts toward.
+struct Reward {
+  ChipType type;
+  ScoreType scoreType;
+  CollectBlockType goal;
+};
+
+constexpr Reward kRewards[]{
+    {ChipType::HBomb, ScoreType::MakeItem4x1, CollectBlockType::MakeHBomb},
+    {ChipType::VBomb, ScoreType::MakeItem4x1, CollectBlockType::MakeVBomb},
+    {ChipType::SimpleBomb, ScoreType::MakeItem3x3, CollectBlockType::MakeSimpleBomb},
+    {ChipType::RainbowBomb, ScoreType::MakeItem5x1, CollectBlockType::MakeRainbowChip},
+};
+
+void CreateSpecial(ChipType type, const Slot& slot, int color) {
+  BoardManager& board = *BoardManager::main;
+  const Vec2 position = slot.node.Position();
+  switch (type) {
+    case ChipType::HBomb: board.GetNewColorHBomb(slot.x, slot.y, position, color, true); break;
+    case ChipType::VBomb: board.GetNewColorVBomb(slot.x, slot.y, position, color, true); break;
+    case ChipType::SimpleBomb: board.GetNewBomb(slot.x, slot.y, position, color, true); break;
+    default: board.GetNewRainbowBomb(slot.x, slot.y, position, true);
+  }
+}
+
+// A plain piece slides into the new special, unless a blocker holds it; a special one goes off.
+void FoldInto(const Slot& target, const Slot& slot, CrushOptions crush) {
+  Chip* chip = slot.GetChip();
+  if (!chip) return;
+  const bool isPlain = chip->chipType == ChipType::SimpleChip;
+  crush.includeCrushChip = !isPlain;
+  const bool isHeld = BoardManager::main->SlotCrush(slot.x, slot.y, crush);
+  if (isPlain && !isHeld && !chip->destroing) chip->CombineBomb(target.x, target.y);
+}
+
+void MakeSpecial(const Solution& solution, std::span<Slot* const> slots, const Slot& target,
+                 const CrushOptions& crush) {
+  const Reward& reward = *std::ranges::find(kRewards, solution.Reward(), &Reward::type);
+  CrushOptions scoring = crush;
+  scoring.scoreType = reward.scoreType;
+  scoring.addScoreBlockCount = static_cast<int>(slots.size()) - 1;
+  BoardManager::main->SlotCrush(target.x, target.y, scoring);
+  if (Chip* left = target.GetChip()) left->HideChip(true);
+
+  CreateSpecial(reward.type, target, solution.color);
+  GameMain::main->DecreaseCollectMakeSpecialBlock(reward.goal, target.node.Position(), solution.color);
+  SoundSFX::PlayCap(SFXIndex::Fusion);
+  for (const Slot* slot : slots) {
+    if (slot != &target) FoldInto(target, *slot, crush);
+  }
+}
+
+}  // namespace
+
+BoardSnapshot GameMain::Snapshot() {
+  const BoardManager& board = *BoardManager::main;
+  BoardSnapshot snapshot;
+  for (const BoardPosition position : kAllPositions) {
+    const Slot* slot = board.GetSlot(position);
+    if (!slot) continue;
+    BoardSnapshot::Cell& cell = snapshot[position];
+    cell = {.isOpen = slot->canBeControl,
+            .canBeCrush = slot->canBeCrush,
+            .hasBlocker = slot->GetBlock() != nullptr,
+            .hasWallRight = !slot->Item(Side::Right),
+            .hasWallAbove = !slot->Item(Side::Top)};
+    if (const Chip* chip = slot->GetChip())
+      cell.piece = {chip->chipType, chip->id, chip->GetPotential(), chip->IsMatchable(), chip->IsMuteki()};
+  }
+  return snapshot;
+}
+
+// One match a frame, so that each sees the board as the one before has left it.
+Routine GameMain::FindingSolutionsRoutine() {
+  LogInfo("FindingSolutionsRoutine");
+  while (true) {
+    if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup) {
+      if (const auto solution = FindBestSolution(Snapshot())) MatchSolution(*solution);
+    }
+    co_await NextFrame();
+  }
+}
+
+void GameMain::MatchSolution(const Solution& solution) {
+  EventCounter();
+  BoardManager& board = *BoardManager::main;
+  std::vector<Slot*> slots;
+  for (const BoardPosition cell : solution.Cells()) slots.push_back(board.GetSlot(cell));
+  const Slot& latest = **std::ranges::max_element(slots, {}, [](Slot* slot) { return slot->GetChip()->movementID; });
+  const CrushOptions crush{
+      .radius = true,
+      .fromCrushId = solution.color,
+      .doPaintJelly = level->target == GoalTarget::Jelly && std::ranges::any_of(slots, &Slot::IsPaintedJelly)};
+
+  if (solution.IsCreateItemBlock()) {
+    // TODO(ads): if latest's piece carries lastMovementId, raise the temp box's howManyMakeBlock4x1, 3x3 or 5x1.
+    IncCombo();
+    MakeSpecial(solution, slots, latest, crush);
+  } else {
+    for (const Slot* slot : slots) board.SlotCrush(slot->x, slot->y, crush);
+    IncCombo();
+    board.SetScore(latest.x, latest.y, ScoreType::Match3, solution.color);
+  }
+}
+
+void GameMain::IncCombo() {
+  SoundSFX::Play(static_cast<SFXIndex>(std::min(ToInt(SFXIndex::Combo_1) + ComboCount, ToInt(SFXIndex::Combo_10))));
+  ++ComboCount;
+}
+
+}  // namespace plosk

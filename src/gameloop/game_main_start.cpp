@@ -1,0 +1,204 @@
+#include "board/board_manager.hpp"
+#include "board/content_assistant.hpp"
+#include "board/slot.hpp"
+#include "engine/core/random.hpp"
+#include "gameloop/game_main.hpp"
+#include "pieces/blockers/block_interface.hpp"
+#include "pieces/chip.hpp"
+#include "pieces/spawn_types.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/net_requests.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "screens/panel/c_panel_game_ui.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/resources/game_pools.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/sound/sound_sfx.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr int kGiftMoves = 3;
+constexpr int kRainbowFailStreak = 10;
+
+struct GoalSound {
+  GoalTarget goal;
+  SFXIndex sound;
+  float musicDelay;
+};
+
+constexpr GoalSound kGoalSounds[]{
+    {GoalTarget::Score, SFXIndex::GameStartGoalTargetNormal, 3.6f},
+    {GoalTarget::BringDown, SFXIndex::GameStartGoalTargetBringDown, 3.6f},
+    {GoalTarget::TumbleVale, SFXIndex::GameStartGoalTargetTumbleVale, 3.6f},
+    {GoalTarget::RescueVS, SFXIndex::GameStartGoalTargetVS, 4.366f},
+    {GoalTarget::RescueGingerMan, SFXIndex::GameStartGoalTargetGingerman, 4.366f},
+    {GoalTarget::Jelly, SFXIndex::GameStartGoalTargetJelly, 2.7f},
+    {GoalTarget::Digging, SFXIndex::GameStartGoalTargetDigging, 2.7f},
+};
+
+std::vector<int> BuffsOf(BoosterType preBooster) {
+  switch (preBooster) {
+    case BoosterType::PrePlusMove: return {Buff::kMoves};
+    case BoosterType::PreHBomb: return {Buff::kHBomb, Buff::kVBomb};
+    case BoosterType::PreSimpleBomb: return {Buff::kSimpleBomb, Buff::kSimpleBomb};
+    default: return {};
+  }
+}
+
+Powerup PowerupOf(int buffID) {
+  switch (buffID) {
+    case Buff::kCandy: return Powerup::CandyChip;
+    case Buff::kHBomb: return Powerup::ColorHBomb;
+    case Buff::kVBomb: return Powerup::ColorVBomb;
+    case Buff::kSimpleBomb: return Powerup::SimpleBomb;
+    case Buff::kRainbow: return Powerup::RainbowBomb;
+    default: return Powerup::None;
+  }
+}
+
+bool CanTakeGift(const Slot* slot) {
+  const Chip* chip = slot->GetChip();
+  const BlockInterface* block = slot->GetBlock();
+  return chip && chip->chipType == ChipType::SimpleChip &&
+         !(block && MapData::IsBlockTypeIncludingChip(block->blockType));
+}
+
+void ThrowGiftMoves(int moves) {
+  CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves, false);
+}
+
+}  // namespace
+
+bool GameMain::IsTestPlay() { return SceneControlManager::Instance().OldSceneType == SceneType::MapTool; }
+
+void GameMain::CompleteGameStart() {
+  // TODO(ads): raise sessionGamePlayCount and send the level-start event, with the party-time flag.
+  NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
+}
+
+void GameMain::StartProto(int gid) { StartProto(std::make_shared<MapData>(gid)); }
+
+void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
+  MapData::main = level = std::move(mapData);
+  level->currentBoardDataIndex = level->currentLineDataIndex = 0;
+  // TODO(ads): AppEventTempBox::InitGamePlay.
+  BoardManager::main->StartBoard();
+  StartSession(level->target);
+
+  // TODO(economy): SetMoveCount(level->moveCount - GetPartyTimeMove()).
+  CPanelGameUI& panel = *CPanelGameUI::Instance();
+  panel.Reset(0, moveCount, level->scorePoint, level->collectBlocks, level->gid);
+  if (IsTestPlay()) {
+    ProcessAfterOnMessageStartCompleted();
+  } else {
+    OpenStartMessage();
+  }
+  panel.ShowUITween();
+  PlayGoalSound();
+  // TODO(ads): send the time-spent event for the lobby.
+
+  Node& slotGroup = *BoardManager::main->slotGroup;
+  const Vec2 fullSize = slotGroup.Scale();
+  slotGroup.SetScale(.7f).ScaleTo(fullSize, .8f).Delay(.1f);
+  // TODO(ads): once a run (showForceAD), a forced interstitial for a player at level 300 or more who has never paid.
+}
+
+void GameMain::Reset() {
+  GamePools::PoolGameEffect().DespawnAll();
+  GamePools::PoolGameBlocks().DespawnAll();
+  if (Node* slotGroup = BoardManager::main->slotGroup) slotGroup->Destroy();
+  // Every level gets a new controller, so all else is as it was made.
+  main->isPlaying = true;
+  main->SetMoveCount(MapData::main->moveCount);
+}
+
+void GameMain::PlayGoalSound() {
+  Audio().StopMusic();
+  const auto* row = std::ranges::find(kGoalSounds, level->target, &GoalSound::goal);
+  if (row == std::end(kGoalSounds)) return PlayGameBGM();
+  SoundSFX::Play(row->sound);
+  After(row->musicDelay, [this] {
+    if (!isGameResult) PlayGameBGM();
+  });
+}
+
+void GameMain::PlayGameBGM() { Audio().PlayPlaylist("BGM"); }
+
+void GameMain::OpenStartMessage() {
+  // TODO(screens): open PopupGameMessageStart with {.enableBackCloseButton = true, .enableBlocking = false} and this
+  // as its close action.
+  OnMessageStartCompleted();
+}
+
+void GameMain::OnMessageStartCompleted() {
+  // TODO(ads): hide the banner.
+  CPanelGameUI::Instance()->UpdateTextBoosterCount();
+  ProcessAfterOnMessageStartCompleted();
+}
+
+void GameMain::ProcessAfterOnMessageStartCompleted() {
+  Time().targetFrameRate = GlobalSetting::FPS;
+  if (level->target == GoalTarget::Jelly) BoardManager::main->GenerateJellyFirst();
+  Start(firstDyanmicBoard());
+  // TODO(screens): unless ServerDataTable::GetTutorialIndex(level->gid) is -1, open PopupLiteTutorial and SetData.
+  if (std::exchange(rewardMove3ByADStart, false)) ThrowGiftMoves(kGiftMoves);
+  // TODO(economy): CheckPartyTimeEvent, which starts the panel's RunPartyEventBooster.
+}
+
+Routine GameMain::firstDyanmicBoard() {
+  constexpr float kRoadIntroTime = 1;
+  isFirstBoardSetting = true;
+  isTurnResultEnd = false;
+  co_await NextFrame();
+  if (level->target == GoalTarget::TumbleVale) {
+    // Pieces cannot land while play is stopped.
+    co_await Until([this] { return CanIAnimate(); });
+    isPlaying = false;
+    co_await Seconds(kRoadIntroTime);
+    isPlaying = true;
+  }
+  co_await waitDynamicBoard(true);
+
+  // TODO(screens): if PopupGameMessageStart::GetMoveCountByAD, co_await playWithBuffItems(Buff::kMoves, kGiftMoves).
+  co_await UsePreBoosters();
+  if (PlayerDataManager::Instance().lastLevelStreakFailCount == kRainbowFailStreak)
+    co_await playWithBuffItems(Buff::kRainbow);
+  FinishTurn();
+  isFirstBoardSetting = false;
+}
+
+Routine GameMain::UsePreBoosters() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  for (size_t i = 0; i < player.runPreBooster.size(); ++i) {
+    if (!player.runPreBooster[i]) continue;
+    const BoosterType type = player.enablePreBoosterIndexes[i];
+    for (const int buffID : BuffsOf(type)) co_await playWithBuffItems(buffID, kGiftMoves);
+    // TODO(ads): SendAppEventPreBoosterUsed(level->gid, i).
+    int& stock = player.BoosterCount[ToInt(type)];
+    stock = std::max(stock - 1, 0);
+    player.runPreBooster[i] = false;
+    player.SaveBoosterData();
+  }
+}
+
+Routine GameMain::playWithBuffItems(int buffID, int moves) {
+  constexpr float kEffectTime = 2, kPause = 1;
+  co_await WaitUntilQuiet();
+  if (buffID == Buff::kMoves) co_return ThrowGiftMoves(moves);
+
+  std::vector<Slot*> eligible = BoardManager::main->AllSlots();
+  std::erase_if(eligible, std::not_fn(CanTakeGift));
+  if (eligible.empty() || PowerupOf(buffID) == Powerup::None) co_return;
+  const Slot& slot = *Random().Pick(eligible);
+  BoardManager::main->AddPowerup(slot.x, slot.y, PowerupOf(buffID));
+  SoundSFX::Play(SFXIndex::MakeDailyRewardBuffItem);
+  ContentAssistant::main->GetItem("Eff_DB_booster", slot.node.Position()).DestroyAfter(kEffectTime);
+  // A rainbow or a candy may have taken the place of the only piece that could be matched.
+  EventCounter();
+  SetBestMovesNull();
+  co_await Seconds(kPause);
+}
+
+}  // namespace plosk

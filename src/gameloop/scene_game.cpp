@@ -1,0 +1,31 @@
+#include "gameloop/scene_game.hpp"
+
+#include "board/board_manager.hpp"
+#include "engine/drawing/camera.hpp"
+#include "gameloop/game_main.hpp"
+#include "shell/resources/game_pools.hpp"
+#include "shell/settings/global_setting.hpp"
+
+namespace plosk {
+
+Routine SceneGame::OnSceneShow() {
+  Time().targetFrameRate = GlobalSetting::LOW_FPS;
+  // TODO(ads): wait while AdNetworkManager::IsFullScreenShowing; hide the banner once the level has started.
+  if (GameMain::IsTestPlay()) {
+    GameMain::main->StartProto(MapData::main);
+  } else {
+    GameMain::main->StartProto(MapData::main->gid);
+  }
+  co_await NextFrame();
+}
+
+void SceneGame::OnSceneHideStart() {
+  BoardManager::main->RemoveBoard();
+  GamePools::PoolGameEffect().DespawnAll();
+  GamePools::PoolGameBlocks().DespawnAll();
+}
+
+// The camera travels with a road from board to board.
+void SceneGame::OnSceneHideEnd() { Camera::Main().centre = Vec2(0); }
+
+}  // namespace plosk
