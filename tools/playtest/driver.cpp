@@ -10,6 +10,8 @@
 #include "engine/services/wall_clock.hpp"
 #include "platform/standins/event_log.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playtest/level_commands.hpp"
+#include "playtest/level_reader.hpp"
 #include "playtest/screen_reader.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -23,6 +25,7 @@ const Driver::Commands& AllCommands() {
   static const Driver::Commands commands = [] {
     Driver::Commands all;
     AddGeneralCommands(all);
+    AddLevelCommands(all);
     return all;
   }();
   return commands;
@@ -54,6 +57,13 @@ double NumberAt(const Driver::Words& arguments, size_t index) {
   const auto number = ParseDouble(WordAt(arguments, index));
   if (!number) throw std::invalid_argument(arguments[index] + " is not a number");
   return *number;
+}
+
+Driver::Command Silent(std::function<void(Driver&, const Driver::Words&)> action) {
+  return [action = std::move(action)](Driver& driver, const Driver::Words& words) {
+    action(driver, words);
+    return Json::object();
+  };
 }
 
 Driver::Driver(DriverOptions given)
@@ -168,7 +178,7 @@ Json Driver::State() {
           {"coins", player.Coin},
           {"boosters", boosters},
           {"currentLevel", player.CurrentLevelNo},
-          {"level", nullptr}};
+          {"level", level_reader::State()}};
 }
 
 Json Driver::TakeLog() {

@@ -67,6 +67,9 @@ class Driver {
 double NumberAt(const Driver::Words& arguments, size_t index);
 const std::string& WordAt(const Driver::Words& arguments, size_t index);
 
+// For a command that has nothing to say but that it worked.
+Driver::Command Silent(std::function<void(Driver&, const Driver::Words&)> action);
+
 void AddGeneralCommands(Driver::Commands& commands);
 
 }  // namespace plosk

@@ -90,14 +90,6 @@ void Type(Driver& driver, const Words& words) {
   driver.Step();
 }
 
-// For a command that has nothing to say but that it worked.
-Driver::Command Silent(std::function<void(Driver&, const Words&)> action) {
-  return [action = std::move(action)](Driver& driver, const Words& words) {
-    action(driver, words);
-    return Json::object();
-  };
-}
-
 }  // namespace
 
 void AddGeneralCommands(Driver::Commands& commands) {

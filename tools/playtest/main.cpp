@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/sweep.hpp"
 
 namespace plosk {
 namespace {
@@ -65,6 +66,7 @@ int Playtest(std::vector<std::string> words) {
     words.erase(words.begin());
   }
   DriverOptions options = DriverOptions::Parse(WithScriptOptions(words));
+  if (!options.sweep.empty()) return Sweep(options) ? 0 : 1;
   const bool isRestart = note.is_object();
   bool failed = isRestart && note["failed"];
   if (isRestart) {

@@ -7,6 +7,7 @@
 #include "engine/services/settings.hpp"
 #include "playerdata/records/table_records.hpp"
 #include "shell/layers.hpp"
+#include "gameloop/game_main.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
@@ -93,7 +94,8 @@ void UIManager::CheckBackKey() {
   }
   const SceneType scene = SceneControlManager::Instance().CurrentSceneType;
   if (scene == SceneType::Lobby) popups.Open(PopupType::PopupAppQuitCrossPromotion, {.enableBackCloseButton = true});
-  // TODO(gameloop): in the game scene with a GameMain that is neither in its bonus phase nor left, OnPressButtonExit.
+  GameMain* game = scene == SceneType::Game ? GameMain::main.Get() : nullptr;
+  if (game && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
 }
 
 }  // namespace plosk

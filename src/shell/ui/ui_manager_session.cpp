@@ -4,6 +4,7 @@
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/game_data_load_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "gameloop/game_main.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
@@ -16,7 +17,7 @@ bool AreFreeCoinsDue() {
 }
 
 bool IsLevelBeingPlayed() {
-  // TODO(gameloop): false too once the level has its result (GameMain::main and isGameResult).
+  if (GameMain::main && GameMain::main->isGameResult) return false;
   return SceneControlManager::Instance().CurrentSceneType == SceneType::Game;
 }
 

@@ -1,0 +1,145 @@
+#include "playtest/level_commands.hpp"
+
+#include "board/board_manager.hpp"
+#include "board/records/level_file.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/drawing/camera.hpp"
+#include "engine/input/input.hpp"
+#include "gameloop/game_main.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playtest/auto_player.hpp"
+#include "playtest/level_reader.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+
+namespace plosk {
+namespace {
+
+using Words = Driver::Words;
+
+constexpr double kPatience = 120;
+
+void AwaitLevel(Driver& driver, const std::function<bool()>& condition, std::string_view what) {
+  for (const double end = Time().unscaledNow + kPatience; !condition(); driver.Step()) {
+    if (Time().unscaledNow <= end) continue;
+    const GameMain& game = *GameMain::main;
+    throw Stall(fmt::format(
+        "stalled waiting for {}: animate {}, matching {}, gravity {}, rolling {}, milk {}, items {}, playing {}, "
+        "turn over {}, drops locked {}",
+        what, game.animate, game.matching, game.gravity, game.rolling, game.fillingMilkEffectCount,
+        game.throwingCollectItemCount, game.isPlaying, game.isTurnResultEnd, game.isLockDrop));
+  }
+}
+
+// --- Entering
+
+// A level file has no number of its own, and takes the place of the level that the player has reached.
+LevelFile ReadLevel(const Path& file) {
+  const auto text = ReadFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file.string());
+  const Json json = Json::parse(*text);
+  if (!json.contains("game")) return LevelFile::Parse(*text, PlayerDataManager::Instance().CurrentLevelNo);
+  return {FromJson<PacketGameLevelData>(json.at("game").at(0)), FromJson<std::vector<PacketGameMapData>>(json.at("map"))};
+}
+
+// Puts it into the tables, so that a retry finds it too.
+int InstallLevel(const LevelFile& file) {
+  MapData::dicServerGameData[file.level.gid] = file.level;
+  MapData::dicArrayServerMapData[file.level.gid].assign(file.boards.begin(), file.boards.end());
+  return file.level.gid;
+}
+
+void AwaitStillScene(Driver& driver) {
+  const SceneControlManager& scenes = SceneControlManager::Instance();
+  const auto isStill = [&] { return scenes.CurrentSceneType > SceneType::FirstLoad && !scenes.IsLoadingScene; };
+  driver.WaitUntil([&] { return isStill() && !Input().IsLocked(); }, kPatience, "the scene");
+}
+
+// One by one, so that those in the queue come up and go as well.
+void DismissPopups() {
+  PopupManager& popups = PopupManager::Instance();
+  while (Popup* popup = popups.CurrentPopup())
+    popup->m_PopupType == PopupType::PopupGameMessageStart ? popup->OnEventClose() : popups.Close();
+}
+
+// --- Playing
+
+Vec2 PointOf(BoardPosition cell) {
+  if (!BoardManager::main || !BoardManager::main->slotGroup) throw std::runtime_error("no level is running");
+  if (!cell.IsOnBoard()) throw std::invalid_argument("a cell's column and row run from 0 to 8");
+  return Camera::Main().WorldToScreen(BoardManager::main->GetSlotPosition(cell.x, cell.y));
+}
+
+BoardPosition CellAt(const Words& words, size_t index) {
+  return {static_cast<int>(NumberAt(words, index)), static_cast<int>(NumberAt(words, index + 1))};
+}
+
+void DragCell(Driver& driver, CellDrag drag) {
+  constexpr int kSteps = 2;
+  driver.Drag(PointOf(drag.from), PointOf(drag.to), kSteps);
+}
+
+bool IsSettled() { return level_reader::HasResult() || level_reader::IsAtRest(); }
+
+// Also waits out a shuffle, and the search for a move that may lead to one.
+void AwaitMove(Driver& driver) {
+  AwaitLevel(driver, [] { return level_reader::HasResult() || (level_reader::IsAtRest() && ChooseDrag()); }, "a move");
+}
+
+}  // namespace
+
+void EnterLevel(Driver& driver, const std::string& numberOrFile) {
+  AwaitStillScene(driver);
+  const auto number = ParseInt(numberOrFile);
+  const auto level = MapData::LoadForPlay(number ? *number : InstallLevel(ReadLevel(numberOrFile)));
+  if (!level) throw std::runtime_error(fmt::format("level {} cannot be played", numberOrFile));
+
+  DismissPopups();
+  MapData::main = level;
+  GameMain::CompleteGameStart();
+  SceneControlManager& scenes = SceneControlManager::Instance();
+  scenes.CurrentSceneType == SceneType::Game ? scenes.ReloadGameScene() : scenes.LoadScene(SceneType::Game);
+  AwaitStillScene(driver);
+  // The board is still growing to its size.
+  driver.Wait(.2);
+  AwaitLevel(
+      driver,
+      [] {
+        if (!level_reader::HasResult()) DismissPopups();
+        return IsSettled();
+      },
+      "the level to begin");
+}
+
+void Autoplay(Driver& driver, int moves) {
+  if (!GameMain::main) throw std::runtime_error("no level is running");
+  for (int played = 0; AwaitMove(driver), !level_reader::HasResult(); ++played) {
+    level_reader::CheckBoard();
+    if (played == moves) return;
+    const CellDrag drag = *ChooseDrag();
+    const int movesBefore = GameMain::main->MoveCount();
+    DragCell(driver, drag);
+    driver.WaitUntil([=] { return level_reader::HasResult() || GameMain::main->MoveCount() != movesBefore; }, 1,
+                     fmt::format("the swap {} {} {} {} to count", drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+  }
+}
+
+void AwaitBonusPhase(Driver& driver) {
+  AwaitLevel(driver, [] { return GameMain::main->outOfGame; }, "the end of the bonus phase");
+}
+
+void AddLevelCommands(Driver::Commands& commands) {
+  commands["level"] = Silent([](Driver& driver, const Words& words) { EnterLevel(driver, WordAt(words, 0)); });
+  commands["swap"] =
+      Silent([](Driver& driver, const Words& words) { DragCell(driver, {CellAt(words, 0), CellAt(words, 2)}); });
+  commands["cell"] = Silent([](Driver& driver, const Words& words) { driver.Tap(PointOf(CellAt(words, 0))); });
+  commands["settle"] = Silent([](Driver& driver, const Words&) {
+    if (!GameMain::main) throw std::runtime_error("no level is running");
+    AwaitLevel(driver, IsSettled, "the turn to end");
+  });
+  commands["autoplay"] = Silent([](Driver& driver, const Words& words) {
+    words.empty() ? Autoplay(driver) : Autoplay(driver, static_cast<int>(NumberAt(words, 0)));
+  });
+}
+
+}  // namespace plosk

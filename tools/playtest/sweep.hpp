@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/driver_options.hpp"
+
+namespace plosk {
+
+// Autoplays each level of `options.sweep` with each seed, on all cores, and prints one line of JSON a level. Every
+// play has a process and a profile of its own. True when none stalled, faulted or crashed.
+bool Sweep(const DriverOptions& options);
+
+}  // namespace plosk
