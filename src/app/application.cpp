@@ -35,7 +35,7 @@ void AddStandIns(Node& device) {
 
 void AddTemplates(Templates& templates) {
   AddShellTemplates(templates);
-  // TODO(board): AddBoardTemplates(templates); once the pieces and the level controller link.
+  AddBoardTemplates(templates);
   AddGameLoopTemplates(templates);
   AddPieceTemplates(templates);
   AddScreenTemplates(templates);

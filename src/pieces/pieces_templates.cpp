@@ -1,9 +1,17 @@
 #include "pieces/pieces_templates.hpp"
 
-#include "engine/scene/templates.hpp"
+#include "pieces/template_lists.hpp"
 
 namespace plosk {
 
-void AddPieceTemplates(Templates& /*templates*/) {}
+void AddPieceTemplates(Templates& templates) {
+  AddChipTemplates(templates);
+  AddCombinationTemplates(templates);
+  AddSpecialEffectTemplates(templates);
+  AddCombinationEffectTemplates(templates);
+  AddGoalEffectTemplates(templates);
+  AddFloorEffectTemplates(templates);
+  AddBannerTemplates(templates);
+}
 
 }  // namespace plosk

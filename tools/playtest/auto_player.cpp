@@ -62,7 +62,8 @@ float WorthOf(const Solution& match) {
   const bool spreadsJelly = std::ranges::any_of(slots, &Slot::IsPaintedJelly);
   // Special pieces in the match weigh more than one each.
   auto worth = static_cast<float>(match.potential - std::ssize(slots));
-  for (const Slot* slot : slots) worth += WorthOfCrush(*slot, spreadsJelly) + (IsColorWanted(match.color) ? kGoalItem : 0);
+  for (const Slot* slot : slots)
+    worth += WorthOfCrush(*slot, spreadsJelly) + (IsColorWanted(match.color) ? kGoalItem : 0);
   if (match.IsCreateItemBlock()) worth += kSpecialMade * (IsRewardWanted(match.Reward()) ? 5 : 1);
   return worth;
 }

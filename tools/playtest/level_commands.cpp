@@ -39,7 +39,8 @@ LevelFile ReadLevel(const Path& file) {
   if (!text) throw std::runtime_error("cannot read " + file.string());
   const Json json = Json::parse(*text);
   if (!json.contains("game")) return LevelFile::Parse(*text, PlayerDataManager::Instance().CurrentLevelNo);
-  return {FromJson<PacketGameLevelData>(json.at("game").at(0)), FromJson<std::vector<PacketGameMapData>>(json.at("map"))};
+  return {FromJson<PacketGameLevelData>(json.at("game").at(0)),
+          FromJson<std::vector<PacketGameMapData>>(json.at("map"))};
 }
 
 // Puts it into the tables, so that a retry finds it too.

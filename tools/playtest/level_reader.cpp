@@ -60,8 +60,12 @@ Json Result(GameFailResultReason reason) {
 Json State() {
   const GameMain* game = GameMain::main;
   if (!game || !game->Level()) return nullptr;
-  return {{"gid", game->Level()->gid}, {"moves", game->MoveCount()}, {"score", game->Score()},
-          {"stars", game->StarPoint},  {"goals", Goals(*game)},      {"result", Result(game->failReason)},
+  return {{"gid", game->Level()->gid},
+          {"moves", game->MoveCount()},
+          {"score", game->Score()},
+          {"stars", game->StarPoint},
+          {"goals", Goals(*game)},
+          {"result", Result(game->failReason)},
           {"board", Rows()}};
 }
 
@@ -84,7 +88,8 @@ void CheckBoard() {
     if (!chip) continue;
     require(chip->GetSlot() == slot, slot->node, "holds a piece that belongs elsewhere");
     require(chip->node.IsActiveInHierarchy() && !chip->destroing, slot->node, "holds a piece that is gone");
-    require(SamePosition(chip->node.Position(), slot->node.Position()), slot->node, "holds a piece that lies beside it");
+    require(SamePosition(chip->node.Position(), slot->node.Position()), slot->node,
+            "holds a piece that lies beside it");
   }
   for (const Chip* chip : Node::Root().GetAllInChildren<Chip>()) {
     if (!chip->node.IsActiveInHierarchy() || chip->destroing) continue;

@@ -1,10 +1,10 @@
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "gameloop/game_main.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/game_data_load_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
-#include "gameloop/game_main.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
