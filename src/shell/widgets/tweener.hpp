@@ -30,4 +30,20 @@ class Tweener : public Component {
   float elapsed = 0;
 };
 
+// Plays the tweener on its node again every `delay` seconds.
+class TweenLoopAnimation : public Component {
+ public:
+  float delay = 1;
+
+  void OnStart() override { Start(Repeat(node.Get<Tweener>())); }
+
+ private:
+  Routine Repeat(Ref<Tweener> tweener) {
+    for (co_await Seconds(delay); tweener; co_await Seconds(delay)) {
+      tweener->ResetToBeginning();
+      tweener->SetEnabled(true);
+    }
+  }
+};
+
 }  // namespace plosk
