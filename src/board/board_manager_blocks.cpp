@@ -1,7 +1,7 @@
 #include "board/board_manager.hpp"
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
-#include "pieces/blockers/block_interface.hpp"
+#include "pieces/blockers/yarn.hpp"
 
 namespace plosk {
 namespace {
@@ -78,25 +78,19 @@ BlockInterface* BoardManager::CompatibleCreateBlock(int x, int y, IBlockType typ
   Slot* slot = GetSlot(x, y);
   const BlockFamily* family = FamilyOf(type);
   if (!slot || !family) return nullptr;
-  // TODO(blockers): drop this test once every blocker has its template.
-  if (!Templates::Current().Find(TemplateOf(*family, type))) return nullptr;
+  return &PutBlock(*slot, TemplateOf(*family, type), family->namePrefix, type);
+}
 
-  auto& block = ContentAssistant::PutItem(TemplateOf(*family, type), slot->node).Require<BlockInterface>();
-  block.node.name = NameAt(family->namePrefix, {x, y});
-  block.blockType = type;
+BlockInterface& BoardManager::PutBlock(Slot& slot, std::string_view templateName, std::string_view namePrefix, IBlockType type) {
+  auto& block = ContentAssistant::PutItem(templateName, slot.node).Require<BlockInterface>();
+  block.node.name = NameAt(namePrefix, slot.Position());
+  if (type != None) block.blockType = type;
   block.slot = slot;
-  slot->SetBlock(&block);
-  // TODO(blockers): enter factories, crows, pastry bags, slimes, milk cartons and number chocolates in their lists;
-  // give a pastry bag its param1 and param2, a drink its colour and strength, a number chocolate its colour and
-  // inOrder.
-  if (type == IBlockType::RescueFriend) ++remainRescueFriendInBoard;
-  if (type == DiggingBlank) slot->canBeCrush = slot->canBeControl = false;
   block.Initialize();
-  return &block;
+  slot.SetBlock(&block);
+  return block;
 }
 
-void BoardManager::SetYarnBlocks() {
-  // TODO(blockers): string the yarn between the cloth buttons; add CheckCanRemoveRibbonBlock and ReplaceRibbonLink.
-}
+void BoardManager::SetYarnBlocks() { plosk::Yarn::StringBoard(); }
 
 }  // namespace plosk

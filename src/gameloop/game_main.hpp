@@ -186,6 +186,10 @@ class GameMain : public Component {
   // Off for the rest of a turn in which a jail was broken.
   bool canMakeChocolateJail = true;
   int magicalCrowHitCount = 0;
+  // Slimes and pastry bags at work just now.
+  int spreadingBlockerCount = 0;
+  // Lets full candy factories spread. No turn of the game sets it.
+  bool canBombCandyFactory = false;
   bool chameleonColorChanged = false;
 
   void ActiveNumberChocolate(int inOrder);

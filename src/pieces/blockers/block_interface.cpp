@@ -8,26 +8,18 @@
 
 namespace plosk {
 
-void BlockInterface::OnCreated() {
-  // The pool builds what it lacks, so one spare is enough to keep the first hit from stalling a frame.
-  if (BoardManager::main && BoardManager::main->CurrentMapIndex == 0) DespawnCrushPoolObject(GetCrushPoolObject(), 0);
-}
-
-void BlockInterface::OnDespawned() { destroying = false; }
+BlockInterface::BlockInterface(BlockTraits traits, std::string_view sprite)
+    : body(node.AddChild("Body").Add<Image>(sprite)), traits(traits) {}
 
 void BlockInterface::Crush() {
   destroying = true;
   if (slot) BoardManager::main->boardData->blocks[slot->Position()] = IBlockType::None;
 }
 
-Node* BlockInterface::GetCrushPoolObject() {
-  if (TemplateCrushPoolObject.empty()) return nullptr;
-  return &GamePools::PoolGamePlaying().Spawn(TemplateCrushPoolObject, node.Position());
-}
-
-void BlockInterface::DespawnCrushPoolObject(Node* despawnObj, float despawnTime) {
-  if (!despawnObj) return;
-  despawnTime > 0 ? Pool::DespawnAfter(*despawnObj, despawnTime) : Pool::Despawn(*despawnObj);
+void BlockInterface::ShowCrushEffect() {
+  constexpr float kEffectTime = 1.35f;
+  Pose("Flinch");
+  if (!TemplateCrushPoolObject.empty()) GamePools::PoolGamePlaying().SpawnFor(kEffectTime, TemplateCrushPoolObject, node.Position());
 }
 
 void BlockInterface::HoldSlot() {
@@ -44,6 +36,12 @@ void BlockInterface::FreeSlot() {
   slot->gravity = true;
   slot->SetBlock(nullptr);
   SlotGravity::Reshading();
+}
+
+void BlockInterface::Remove() {
+  Crush();
+  FreeSlot();
+  node.Destroy();
 }
 
 }  // namespace plosk

@@ -168,7 +168,7 @@ Routine RainbowRainbowMixEffect::KingCandyBlast() {
   SetIsMatching(true);
   LockDrops(true);
   fx::ShakeBoard(20, 1.3f);
-  co_await CrushRings([](BlockInterface& block) { block.SpewCandyByBooster(); });
+  co_await CrushRings([](BlockInterface& block) { block.CrushByBooster(BoosterType::CandyPack); });
 }
 
 Routine RainbowRainbowMixEffect::CrushRings(void (*afterCrush)(BlockInterface&)) {
