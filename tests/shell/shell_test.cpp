@@ -95,10 +95,15 @@ TEST_F(ShellTest, ACoinFlightEndsWellEvenIfItsPopupDoesNot) {
     bool calledBack = false;
     Ui().holdOnUpdateCoin = true;
     Ui().ShowGetCoinEffect(Popups().Open(PopupCommonInfo)->node, {}, [&] { calledBack = true; }, coins);
-    Do({"log", "key escape", R"(expect popups ["PopupCommonInfo"])"});
+    Do({"key escape", R"(expect popups ["PopupCommonInfo"])"});
     Popups().CloseAllPopup();
-    EXPECT_NEAR(SecondsUntil([&] { return calledBack; }), .817 + .2 * flyers + 1, .06);
-    EXPECT_EQ(std::ranges::count(Do("log")["sounds"], Json("TV_ingame_buy_coin_end")), flyers);
+    int flown = 0;
+    const auto countFlyers = [&] {
+      if (Node* coin = Ui().node.Find("FlyingCoin")) coin->name = std::to_string(++flown);
+      return calledBack;
+    };
+    EXPECT_NEAR(SecondsUntil(countFlyers), .817 + .2 * flyers + 1, .06);
+    EXPECT_EQ(flown, flyers);
     EXPECT_FALSE(Input().IsLocked() || Ui().holdOnUpdateCoin);
   }
 }
