@@ -7,6 +7,7 @@
 #include "board/board_templates.hpp"
 #include "engine/services/desktop.hpp"
 #include "gameloop/gameloop_templates.hpp"
+#include "pieces/blockers/blocker_templates.hpp"
 #include "pieces/pieces_templates.hpp"
 #include "platform/platform.hpp"
 #include "platform/standins/desktop_services.hpp"
@@ -38,6 +39,8 @@ void AddTemplates(Templates& templates) {
   AddBoardTemplates(templates);
   AddGameLoopTemplates(templates);
   AddPieceTemplates(templates);
+  AddBlockerTemplates(templates);
+  AddBlockerEffectTemplates(templates);
   AddScreenTemplates(templates);
 }
 

@@ -141,7 +141,8 @@ class BoardManager : public Component {
   // Null for a kind that the board does not build.
   BlockInterface* CompatibleCreateBlock(int x, int y, IBlockType type);
   // Builds a blocker on a cell. Without a `type` it keeps its template's.
-  BlockInterface& PutBlock(Slot& slot, std::string_view templateName, std::string_view namePrefix, IBlockType type = IBlockType::None);
+  BlockInterface& PutBlock(Slot& slot, std::string_view templateName, std::string_view namePrefix,
+                           IBlockType type = IBlockType::None);
 
   // In the order of their making. An entry is empty once its blocker is gone.
   std::vector<Ref<CandyFactory>> listCandyFactory;

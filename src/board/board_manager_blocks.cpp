@@ -81,7 +81,8 @@ BlockInterface* BoardManager::CompatibleCreateBlock(int x, int y, IBlockType typ
   return &PutBlock(*slot, TemplateOf(*family, type), family->namePrefix, type);
 }
 
-BlockInterface& BoardManager::PutBlock(Slot& slot, std::string_view templateName, std::string_view namePrefix, IBlockType type) {
+BlockInterface& BoardManager::PutBlock(Slot& slot, std::string_view templateName, std::string_view namePrefix,
+                                       IBlockType type) {
   auto& block = ContentAssistant::PutItem(templateName, slot.node).Require<BlockInterface>();
   block.node.name = NameAt(namePrefix, slot.Position());
   if (type != None) block.blockType = type;

@@ -19,7 +19,8 @@ void BlockInterface::Crush() {
 void BlockInterface::ShowCrushEffect() {
   constexpr float kEffectTime = 1.35f;
   Pose("Flinch");
-  if (!TemplateCrushPoolObject.empty()) GamePools::PoolGamePlaying().SpawnFor(kEffectTime, TemplateCrushPoolObject, node.Position());
+  if (!TemplateCrushPoolObject.empty())
+    GamePools::PoolGamePlaying().SpawnFor(kEffectTime, TemplateCrushPoolObject, node.Position());
 }
 
 void BlockInterface::HoldSlot() {

@@ -67,8 +67,14 @@ Builder Flyer(std::string pictures) {
 
 // Turned so that the candy comes in from its top.
 void BuildPocketGulp(Node& node) {
-  fx::Flare(fx::OverBoard(node), {.sprite = "pieces/candy", .from = Vec2(68), .to = Vec2(10), .ease = Ease::InQuad,
-                                  .at = {0, 24}, .travel = {0, -24}, .turn = 360, .fadeOut = .1f});
+  fx::Flare(fx::OverBoard(node), {.sprite = "pieces/candy",
+                                  .from = Vec2(68),
+                                  .to = Vec2(10),
+                                  .ease = Ease::InQuad,
+                                  .at = {0, 24},
+                                  .travel = {0, -24},
+                                  .turn = 360,
+                                  .fadeOut = .1f});
   fx::Ring(node, kGold, 120, .25f);
 }
 
@@ -81,15 +87,20 @@ void AddHits(Templates& templates) {
   templates.Add("MilkSplash", Splash(Color::Rgb(0xdff1ff), kWhite));
   templates.Add("GreenSlimePop", Splash(Color::Rgb(0xd8ff8a), kSlime));
   for (int id = 0; id < kPieceColorCount; ++id) {
-    templates.Add(fmt::format("Splash{}", BoardManager::chipTypesSimple[id]), Splash(kPieceColors[id].light, kPieceColors[id].base));
+    templates.Add(fmt::format("Splash{}", BoardManager::chipTypesSimple[id]),
+                  Splash(kPieceColors[id].light, kPieceColors[id].base));
   }
 }
 
 }  // namespace
 
 void AddBlockerEffectTemplates(Templates& templates) {
-  const auto effect = [&](Effect kind, Builder builder) { templates.Add(SpawnStringEffect::Get(kind), std::move(builder)); };
-  const auto playing = [&](Playing kind, Builder builder) { templates.Add(SpawnStringGamePlaying::Get(kind), std::move(builder)); };
+  const auto effect = [&](Effect kind, Builder builder) {
+    templates.Add(SpawnStringEffect::Get(kind), std::move(builder));
+  };
+  const auto playing = [&](Playing kind, Builder builder) {
+    templates.Add(SpawnStringGamePlaying::Get(kind), std::move(builder));
+  };
   AddHits(templates);
 
   playing(Playing::CrowBeAttacked, Crumble({Color::Rgb(0x4a4f70), Color::Rgb(0x9aa0c4)}, "blockers/feather"));
@@ -106,7 +117,9 @@ void AddBlockerEffectTemplates(Templates& templates) {
     effect(KindAfter(Effect::JamShootRed, id), Drop(color.Sprite("blockers/jam_drop"), color.light));
     effect(KindAfter(Effect::JamSpreadRed, id), Splash(color.light, color.base));
   }
-  effect(Effect::RemoveYarn, [](Node& node) { fx::Shards(fx::OverBoard(node), {kWool, kWhite}, {.count = 5, .reach = 45}, "fx/confetti"); });
+  effect(Effect::RemoveYarn, [](Node& node) {
+    fx::Shards(fx::OverBoard(node), {kWool, kWhite}, {.count = 5, .reach = 45}, "fx/confetti");
+  });
 
   effect(Effect::PocketGoalInTop, BuildPocketGulp);
   effect(Effect::PocketCollectFinish, Glitter(kGold));

@@ -55,7 +55,12 @@ Builder PestWith(std::string pictures, std::string crushEffect, Clip action) {
   return [=](Node& node) {
     BuildBlock<Creature>(node, crushEffect).body.SetSprite(pictures + "_idle");
     node.SetSorting(kCharacter).AddChild("Stars", {0, 26}).Add<Image>();
-    node.Require<Animator>().AddDefault(clips::Breathe()).Add(clips::Stunned(pictures)).Add(clips::Recover()).Add(clips::Dead(pictures)).Add(action);
+    node.Require<Animator>()
+        .AddDefault(clips::Breathe())
+        .Add(clips::Stunned(pictures))
+        .Add(clips::Recover())
+        .Add(clips::Dead(pictures))
+        .Add(action);
   };
 }
 
@@ -93,7 +98,8 @@ void AddDigBlocks(Templates& templates) {
 
 void AddBlockerTemplates(Templates& templates) {
   templates.Add("ChocolateJail", Plain<ChocolateJail>("ChocolateJailCrush"));
-  for (int level = 1; level <= 3; ++level) templates.Add(fmt::format("Obstacle_Crunky_lv{}", level), Plain<Crunky>("BlockCrush", level));
+  for (int level = 1; level <= 3; ++level)
+    templates.Add(fmt::format("Obstacle_Crunky_lv{}", level), Plain<Crunky>("BlockCrush", level));
   for (int id = 0; id < kPieceColorCount; ++id) {
     const std::string letter(BoardManager::chipTypesSimple[id]);
     templates.Add("Obstacle_Sprite_Drink_" + letter, Plain<SpriteDrink>("Splash" + letter, id));
@@ -104,9 +110,13 @@ void AddBlockerTemplates(Templates& templates) {
 
   templates.Add("Eff_Crow_idle", CrowWith<Crow>("blockers/crow", "Eff_Crow_attack"));
   templates.Add("Eff_MC_idle", CrowWith<MagicalCrow>("blockers/magical_crow", "Eff_MC_attack"));
-  templates.Add("Obstacle_Slime_body_idle", PestWith<GreenSlimeParent>("blockers/slime", "GreenSlimePop", clips::Strain("Breed", "blockers/slime_breed", .5f)));
+  templates.Add("Obstacle_Slime_body_idle",
+                PestWith<GreenSlimeParent>("blockers/slime", "GreenSlimePop",
+                                           clips::Strain("Breed", "blockers/slime_breed", .5f)));
   templates.Add("Obstacle_Slime_idle", Plain<GreenSlimeChild>("GreenSlimePop"));
-  templates.Add("Obstacle_pastrybag_idle", PestWith<PastryBag>("blockers/pastry_bag", "ChocolateJailCrush", clips::Strain("Shoot", "blockers/pastry_bag_shoot", .567f)));
+  templates.Add("Obstacle_pastrybag_idle",
+                PestWith<PastryBag>("blockers/pastry_bag", "ChocolateJailCrush",
+                                    clips::Strain("Shoot", "blockers/pastry_bag_shoot", .567f)));
   templates.Add("Yarn", BuildYarn);
 
   templates.Add("Obstacle_Pocket", Plain<Pocket>(""));

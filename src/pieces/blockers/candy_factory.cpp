@@ -11,7 +11,9 @@
 
 namespace plosk {
 
-CandyFactory::CandyFactory(int id) : BlockInterface({.hammer = true, .nearSlot = true}), SpewCandyID(id) { SetNeeded(CreateCount); }
+CandyFactory::CandyFactory(int id) : BlockInterface({.hammer = true, .nearSlot = true}), SpewCandyID(id) {
+  SetNeeded(CreateCount);
+}
 
 void CandyFactory::Initialize() {
   HoldSlot();
@@ -41,7 +43,8 @@ std::vector<Slot*> CandyFactory::Targets() const {
   std::vector<Slot*> cells = BoardManager::main->AllSlots();
   std::erase_if(cells, [this](const Slot* cell) {
     const Chip* piece = cell->GetChip();
-    return !piece || piece->chipType != ChipType::SimpleChip || piece->id == SpewCandyID || cell->GetBlock() || cell->isSafeObs;
+    return !piece || piece->chipType != ChipType::SimpleChip || piece->id == SpewCandyID || cell->GetBlock() ||
+           cell->isSafeObs;
   });
   Random().Shuffle(cells);
   return cells;

@@ -26,7 +26,6 @@ class CandyFactory : public BlockInterface {
   Routine Spread(int shots, float interval);
   Routine Shoot(Ref<Slot> target);
   std::vector<Slot*> Targets() const;
-
 };
 
 }  // namespace plosk

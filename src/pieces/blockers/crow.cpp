@@ -121,7 +121,9 @@ Routine MagicalCrow::Attack(Ref<Slot> target) {
   co_await Seconds(.26f);
   SoundSFX::PlayCap(SFXIndex::CrowBoomBlock);
   co_await Seconds(.34f);
-  Pool::DespawnAfter(SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::MagicalCrowAttackedBlock, target->node.Position()), .667f);
+  Pool::DespawnAfter(SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::MagicalCrowAttackedBlock,
+                                                            target->node.Position()),
+                     .667f);
   co_await Seconds(.1f);
   // Another crow may have carried the prey to safety; it is fair game again next turn.
   if (prey) prey->targetAttakMagicCrow = nullptr;

@@ -22,7 +22,9 @@ constexpr int kRed = 0;
 }  // namespace
 
 Dig::Dig(Find find, int level)
-    : BlockInterface({.hammer = true, .nearSlot = true}, fmt::format("blockers/dig_{}", level)), find(find), level(level) {}
+    : BlockInterface({.hammer = true, .nearSlot = true}, fmt::format("blockers/dig_{}", level)),
+      find(find),
+      level(level) {}
 
 void Dig::BlockCrush(int, int) {
   if (!TakeHit()) return;
@@ -49,7 +51,8 @@ void Dig::Unearth() {
     case Find::Bomb: BlastArea(); break;
     case Find::Column: BlastColumn(); break;
     case Find::Moves:
-      CPanelGameUI::Instance()->ThrowPurchasedItemEffectForDigging(Effect::SuccessBuyMove, kBuriedMoves, node.Position(), false);
+      CPanelGameUI::Instance()->ThrowPurchasedItemEffectForDigging(Effect::SuccessBuyMove, kBuriedMoves,
+                                                                   node.Position(), false);
       GameMain::main->IsGettingItem = true;
       break;
     case Find::Nothing: break;
@@ -87,8 +90,11 @@ void Dig::BlastColumn() {
 
 void Dig::SlotClushDig(int dx, int dy) {
   if (!BoardPosition{slot->x + dx, slot->y + dy}.IsOnBoard()) return;
-  BoardManager::main->SlotCrush(slot->x + dx, slot->y + dy, {.scoreType = ScoreType::ChipCrushByItemBlock, .fromCrushId = kRed,
-      .crushDir = SimpleBomb::FindRollingDirection(dx, dy), .doPaintJelly = slot->IsPaintedJelly});
+  BoardManager::main->SlotCrush(slot->x + dx, slot->y + dy,
+                                {.scoreType = ScoreType::ChipCrushByItemBlock,
+                                 .fromCrushId = kRed,
+                                 .crushDir = SimpleBomb::FindRollingDirection(dx, dy),
+                                 .doPaintJelly = slot->IsPaintedJelly});
 }
 
 void Dig::ScoreBlast(ScoreType scoreType) {

@@ -23,15 +23,20 @@ void Pocket::GoalIn(Side direction) {
   const Vec2 counter = CPanelGameUI::Instance()->GetCollectObjectGameCameraPosition(kGoal);
   const float flightTime = GameMain::CalculateThrowingTime(node.Position(), counter);
   GameMain::main->PrevThrowCollectItem(kGoal);
-  SpawnStringEffect::SpawnFor(1.667f, Effect::PocketGoalInTop, node.Position()).SetRotation(TurnToward(Utils::MirrorSide(direction)));
+  SpawnStringEffect::SpawnFor(1.667f, Effect::PocketGoalInTop, node.Position())
+      .SetRotation(TurnToward(Utils::MirrorSide(direction)));
   Pose("Flinch");
   SoundSFX::PlayCap(SFXIndex::PocketballGoalIn);
   SoundSFX::PlayCapDelay(*this, flightTime - .15f, SFXIndex::PocketballReachedTarget);
-  GameMain::main->ThrowCollectItem(SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::PocketCollect, node.Position()), kGoal, kThrowDelay);
+  GameMain::main->ThrowCollectItem(
+      SpawnStringGamePlaying::GetSpawnObject(SpawnStringGamePlayingType::PocketCollect, node.Position()), kGoal,
+      kThrowDelay);
   After(flightTime, [counter] { SpawnStringEffect::SpawnFor(.8f, Effect::PocketCollectFinish, counter); });
 }
 
-RescueFriend::RescueFriend() : BlockInterface({}, "blockers/friend_waiting") { aniType = IdleAnimationType::GingermanUnderTile; }
+RescueFriend::RescueFriend() : BlockInterface({}, "blockers/friend_waiting") {
+  aniType = IdleAnimationType::GingermanUnderTile;
+}
 
 void RescueFriend::Initialize() {
   HoldSlot();
@@ -79,7 +84,8 @@ void NumberChocolateBlock::Initialize() {
 
 void NumberChocolateBlock::ActiveNumberChocolate(int number) {
   if (number != inOrder || destroying) return;
-  auto& piece = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::NumberChocolate, node.Position()).Require<NumberChocolateChip>();
+  auto& piece = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::NumberChocolate, node.Position())
+                    .Require<NumberChocolateChip>();
   piece.node.name = BoardManager::NameAt("NumberChocolate_", slot->Position());
   piece.Initialize(colorID, inOrder);
   slot->SetChip(&piece);

@@ -69,13 +69,16 @@ Routine GreenSlimeParent::Breed() {
   co_await Seconds(kOozeTime);
 
   if (contact.to->GetBlock()) co_return;
-  auto& child = static_cast<GreenSlimeChild&>(BoardManager::main->PutBlock(*contact.to, "Obstacle_Slime_idle", "GreenSlimeChild_"));
+  auto& child = static_cast<GreenSlimeChild&>(
+      BoardManager::main->PutBlock(*contact.to, "Obstacle_Slime_idle", "GreenSlimeChild_"));
   child.parentSlime = this;
   child.Pose("Appear");
   SlotGravity::Reshading();
 }
 
-GreenSlimeChild::GreenSlimeChild() : Cover(kBrittle, "blockers/slime_child") { blockType = IBlockType::GreenSlimeChild; }
+GreenSlimeChild::GreenSlimeChild() : Cover(kBrittle, "blockers/slime_child") {
+  blockType = IBlockType::GreenSlimeChild;
+}
 
 void GreenSlimeChild::BlockCrush(int, int) {
   if (!TakeHit()) return;

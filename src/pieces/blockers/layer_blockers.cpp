@@ -57,7 +57,9 @@ void SpriteDrink::Initialize() {
   ShowBottles();
 }
 
-void SpriteDrink::ShowBottles() { body.SetSprite(fmt::format("blockers/drink_{}_{}", kPieceColors[DrinkID].name, Level)); }
+void SpriteDrink::ShowBottles() {
+  body.SetSprite(fmt::format("blockers/drink_{}_{}", kPieceColors[DrinkID].name, Level));
+}
 
 void SpriteDrink::BlockCrush(int fromCrushId, int subId) {
   if (TakeHit() && (fromCrushId == DrinkID || subId == DrinkID)) CrushSpriteDrink();

@@ -29,7 +29,9 @@ Yarn::Yarn() : BlockInterface({}) { blockType = IBlockType::Yarn; }
 void Yarn::StringBoard() {
   const MapBoardData& record = *BoardManager::main->boardData;
   std::vector<Slot*> buttons = BoardManager::main->AllSlots();
-  std::erase_if(buttons, [&](const Slot* cell) { return !record.yarn[cell->Position()] || record.clothButton[cell->Position()] < 1; });
+  std::erase_if(buttons, [&](const Slot* cell) {
+    return !record.yarn[cell->Position()] || record.clothButton[cell->Position()] < 1;
+  });
   for (Slot* button : buttons) {
     for (const Side side : Utils::straightSides) LayThread(*button, side);
   }
@@ -44,7 +46,8 @@ void Yarn::LayThread(Slot& button, Side side) {
   BoardManager& board = *BoardManager::main;
   for (Slot* cell : ThreadFrom(button, side)) {
     if (!cell->GetBlock()) {
-      static_cast<Yarn&>(board.PutBlock(*cell, "Yarn", "Yarn_")).CreateClothButton(board.boardData->clothButton[cell->Position()]);
+      static_cast<Yarn&>(board.PutBlock(*cell, "Yarn", "Yarn_"))
+          .CreateClothButton(board.boardData->clothButton[cell->Position()]);
     }
     if (Yarn* yarn = YarnOn(cell)) yarn->CreateYarn(side);
   }
@@ -64,7 +67,9 @@ void Yarn::CreateClothButton(int level) {
 
 void Yarn::CreateYarn(Side side) {
   if (dicYarnImg.contains(side)) return;
-  Node& thread = AddImage(node, "blockers/yarn", {.name = "YarnImg", .at = SideVector(side) * (BoardManager::slotoffset / 4)}).node;
+  Node& thread =
+      AddImage(node, "blockers/yarn", {.name = "YarnImg", .at = SideVector(side) * (BoardManager::slotoffset / 4)})
+          .node;
   thread.SetRotation(Utils::SideOffsetY(side) != 0 ? 270 : 0).SetSiblingIndex(0);
   dicYarnImg[side] = thread;
 }

@@ -35,6 +35,10 @@ class CPanelGameUI : public Component {
   void ShowUITween() {}
   void HideUITween() {}
   void ThrowPurchasedItemEffect(SpawnStringEffectType effectType, int numOfItem, bool gameContinue);
+  void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType effectType, int numOfItem, Vec2 /*startPos*/,
+                                          bool gameContinue) {
+    ThrowPurchasedItemEffect(effectType, numOfItem, gameContinue);
+  }
 
   // Where the middle of the board and a goal's icon are, in the board's world.
   Vec2 GetBoardPosition() const { return {}; }
