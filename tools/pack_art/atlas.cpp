@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "bitmap.hpp"
+#include "common/parallel.hpp"
 #include "engine/core/json.hpp"
-#include "parallel.hpp"
 
 namespace plosk::art {
 namespace {

@@ -1,14 +1,12 @@
 #include "raster_cache.hpp"
 
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "parallel.hpp"
+#include "common/parallel.hpp"
+#include "common/run_program.hpp"
 
 namespace plosk::art {
 
@@ -16,16 +14,7 @@ void Rasterise(const Path& svg, const Path& png, int width, int height) {
   const std::string unfinished = png.string() + ".part";
   std::vector<std::string> words = {"rsvg-convert", fmt::format("--width={}", width),
                                     fmt::format("--height={}", height), "--output=" + unfinished, absolute(svg)};
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-
-  pid_t child = 0;
-  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-    throw std::runtime_error("cannot run rsvg-convert: install librsvg2-bin");
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("cannot draw " + svg.string());
+  if (!RunProgram(std::move(words), "librsvg2-bin")) throw std::runtime_error("cannot draw " + svg.string());
   std::filesystem::rename(unfinished, png);
 }
 

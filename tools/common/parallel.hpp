@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-namespace plosk::art {
+namespace plosk {
 
 // Calls `work` with every item, on all cores, and hands on an exception that it throws.
-void ForEachInParallel(const auto& items, const auto& work) {
+void ForEachInParallel(auto&& items, const auto& work) {
   std::atomic<size_t> next = 0;
   std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
   for (auto& worker : workers) {
@@ -20,4 +20,4 @@ void ForEachInParallel(const auto& items, const auto& work) {
   for (auto& worker : workers) worker.get();
 }
 
-}  // namespace plosk::art
+}  // namespace plosk

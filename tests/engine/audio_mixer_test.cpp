@@ -1,0 +1,126 @@
+#include "engine/audio/audio_mixer.hpp"
+
+#include <cstdlib>
+
+#include "support/engine_test.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AudioMixerTest : public testing::Test {
+ protected:
+  AudioMixerTest() {
+    audio.onPlayed = [this](std::string_view clip) { heard.emplace_back(clip); };
+  }
+
+  const Path& WithManifest() const {
+    WriteFile(folder.path / "sounds.json", R"({
+      "pop": {"group": "clear", "cap": 2, "seconds": 1}, "crack": {"group": "clear", "cap": 2, "seconds": 1},
+      "ding": {"group": "bells", "cap": 1, "seconds": 1},
+      "Waltz": {"group": "music", "cap": 1, "seconds": 9}, "March": {"group": "music", "cap": 1, "seconds": 9}})");
+    return folder.path;
+  }
+
+  LogWatch log;
+  TemporaryFolder folder;
+  AudioMixer audio{WithManifest(), false};
+  std::vector<std::string> heard;
+  int ends = 0;
+  std::function<void()> countEnd = [this] { ++ends; };
+};
+
+TEST_F(AudioMixerTest, ASoundWaitsOutItsDelayAndLastsItsLengthInTheForeground) {
+  const SoundHandle sound = audio.Play("pop", {.delay = 0.5f, .onEnd = countEnd});
+  audio.Update(0.25f);
+  EXPECT_THAT(heard, IsEmpty());
+  audio.Update(0.25f);
+  EXPECT_THAT(heard, ElementsAre("pop"));
+
+  audio.SetSuspended(true);
+  audio.Update(60);
+  audio.SetSuspended(false);
+  audio.Update(0.75f);
+  EXPECT_TRUE(audio.IsPlaying(sound));
+  audio.Update(0.25f);
+  EXPECT_FALSE(audio.IsPlaying(sound));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AudioMixerTest, StoppingEndsLoopsAndWaitingSoundsButNeverALaterSound) {
+  const SoundHandle loop = audio.Play("pop", {.loop = true, .onEnd = countEnd});
+  audio.Update(5);
+  EXPECT_TRUE(audio.IsPlaying(loop));
+  audio.Stop(loop);
+  const SoundHandle later = audio.Play("ding", {.delay = 1, .onEnd = countEnd});
+  audio.Stop(loop);
+  audio.Stop({});
+  EXPECT_FALSE(audio.IsPlaying(loop));
+  EXPECT_TRUE(audio.IsPlaying(later));
+
+  audio.StopEffects();
+  audio.Update(5);
+  EXPECT_THAT(heard, ElementsAre("pop"));
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(AudioMixerTest, ASoundStartedByAnEndCallbackGetsItsFullLength) {
+  SoundHandle next;
+  audio.Play("pop", {.onEnd = [&] {
+               audio.Play("crack");
+               next = audio.Play("ding");
+             }});
+  audio.Update(1);
+  EXPECT_TRUE(audio.IsPlaying(next));
+}
+
+TEST_F(AudioMixerTest, ACapIsSharedByAGroupUnlessItIsNamed) {
+  audio.Play("pop");
+  EXPECT_TRUE(audio.PlayCapped("pop"));
+  EXPECT_TRUE(audio.PlayCapped("crack"));
+  EXPECT_FALSE(audio.PlayCapped("pop"));
+  EXPECT_TRUE(audio.PlayCapped("pop", "own"));
+  EXPECT_TRUE(audio.PlayCapped("ding"));
+  audio.Update(1);
+  EXPECT_TRUE(audio.PlayCapped("pop"));
+}
+
+TEST_F(AudioMixerTest, MutedEffectsStillCallBackAndMusicIsNotRestarted) {
+  audio.SetEffectsEnabled(false);
+  audio.Play("pop", {.onEnd = countEnd});
+  for (const char* name : {"Waltz", "Waltz", "March"}) audio.PlayPlaylist(name);
+  audio.StopMusic();
+  audio.PlayPlaylist("March");
+  audio.Update(1);
+  EXPECT_THAT(heard, ElementsAre("Waltz", "March", "March"));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AudioMixerTest, AnUnknownClipIsAFaultAndMissingContentOneError) {
+  EXPECT_FALSE(audio.Play("Pop"));
+  EXPECT_EQ(log.TakeFaults().size(), 1);
+  AudioMixer empty(folder.path / "nowhere", false);
+  EXPECT_FALSE(empty.PlayCapped("pop"));
+  EXPECT_EQ(log.Count("missing or damaged"), 1);
+}
+
+TEST(SpeakerTest, PlaysThePackedFilesOrCarriesOnWithoutASoundCard) {
+  for (const auto& [driver, warnings] : {std::pair("dummy", 0), std::pair("none-such", 1)}) {
+    LogWatch log;
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    AudioMixer audio(ContentFolder() / "sounds", true);
+    unsetenv("SDL_AUDIODRIVER");
+    audio.PlayPlaylist("Lobby");
+    audio.PlayPlaylist("BGM");
+    const SoundHandle loop = audio.Play("TV_Lobby_wheel_loop", {.loop = true});
+    audio.Update(1);
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    EXPECT_EQ(log.Count("without sound"), warnings) << driver;
+    EXPECT_EQ(log.Count("Cannot play"), 0);
+  }
+}
+
+}  // namespace
+}  // namespace plosk

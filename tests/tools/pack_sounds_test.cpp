@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/json.hpp"
+#include "tools/pack_sounds/mixdown.hpp"
+#include "tools/pack_sounds/sound_pack.hpp"
+
+namespace plosk::synth {
+namespace {
+
+std::vector<Frame> Mix(std::string_view recipe) { return MixDown(ParseRecipe("test", recipe).at(0)); }
+
+TEST(SoundRecipe, PlacesHeldNotesChordsAndGlidesOnEveryMemberOfAFamily) {
+  const auto scores = ParseRecipe("up", "family 1=0 2=1\ntempo 120\nflute at=2 step=1 A4 - | . B4+F#5>C6 # end");
+  ASSERT_EQ(scores.size(), 2);
+  EXPECT_EQ(scores[1].name, "up2");
+  const auto summary = [](const Score& score) {
+    std::vector<std::array<double, 4>> rows;
+    for (const Note& n : score.notes) rows.push_back({n.start, n.tone.seconds, n.tone.pitch, n.tone.endPitch});
+    return rows;
+  };
+  using Rows = decltype(summary({}));
+  EXPECT_EQ(summary(scores[0]), (Rows{{1, 1, 69, 69}, {2.5, 0.5, 71, 71}, {2.5, 0.5, 78, 84}}));
+  EXPECT_EQ(summary(scores[1]), (Rows{{1, 1, 71, 71}, {2.5, 0.5, 72, 72}, {2.5, 0.5, 80, 86}}));
+}
+
+TEST(SoundRecipe, AMistakeNamesItsLine) {
+  for (const char* line : {"kazoo C4", "bell H4", "bell - C4", "bell step=0 C4", "bell at=-1 C4", "bell pam=1 C4"}) {
+    EXPECT_THAT([&] { ParseRecipe("ding", std::string("level -20\n") + line); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("ding, line 2")))
+        << line;
+  }
+}
+
+TEST(SoundMixdown, ANoteIsInTuneBelowThePeakAndFreeOfClicks) {
+  const std::vector<Frame> frames = Mix("level 0\nreverb 0\nbubble step=1.2 A4");
+  int cycles = 0;
+  for (int i = 100; i < 100 + kSampleRate; ++i) cycles += frames[i].left <= 0 && frames[i + 1].left > 0;
+  EXPECT_NEAR(cycles, 440, 1);
+  EXPECT_NEAR(std::ranges::max(frames, {}, &Frame::left).left, kHighestPeak, 0.01);
+  EXPECT_NEAR(frames[5].left, 0, 0.005);
+  EXPECT_NEAR(frames[frames.size() - 5].left, 0, 0.001);
+}
+
+TEST(SoundMixdown, ALoopHearsItsOwnEndAtItsStart) {
+  const std::vector<Frame> early = Mix("loop 1\nbell C5");
+  const std::vector<Frame> late = Mix("loop 1\nbell at=0.5 C5");
+  ASSERT_EQ(late.size(), kSampleRate);
+  for (int i = 0; i < kSampleRate; ++i) {
+    ASSERT_NEAR(late[(i + kSampleRate / 2) % kSampleRate].left, early[i].left, 0.005) << i;
+  }
+}
+
+TEST(SoundPack, RedoesOnlyWhatChangedAndDropsWhatIsGone) {
+  const TemporaryFolder sources, out;
+  WriteFile(sources.path / "caps.json", R"({"taps": 3})");
+  for (const char* name : {"kept", "edited", "removed"}) WriteFile(sources.path / "taps" / name += ".sound", "pop C5");
+  PackSounds(sources.path, out.path);
+
+  for (const char* name : {"kept.ogg", "edited.ogg"}) WriteFile(out.path / name, "untouched");
+  WriteFile(sources.path / "taps/edited.sound", "loop 0.5\npop C5");
+  RemovePath(sources.path / "taps/removed.sound");
+  PackSounds(sources.path, out.path);
+
+  EXPECT_EQ(ReadFile(out.path / "kept.ogg"), "untouched");
+  EXPECT_THAT(*ReadFile(out.path / "edited.ogg"), testing::StartsWith("OggS"));
+  EXPECT_FALSE(FileExists(out.path / "removed.ogg"));
+  const Json edited = Json::parse(*ReadFile(out.path / "sounds.json"))["edited"];
+  EXPECT_EQ(edited["seconds"], 0.5);
+  EXPECT_EQ(edited["cap"], 3);
+}
+
+}  // namespace
+}  // namespace plosk::synth

@@ -1,0 +1,201 @@
+#include "recipe.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+#include "engine/core/strings.hpp"
+
+namespace plosk::synth {
+namespace {
+
+using Words = std::span<const std::string>;
+
+constexpr std::string_view kLetters = "CDEFGAB";
+constexpr int kSemitonesOfLetter[] = {0, 2, 4, 5, 7, 9, 11};
+
+[[noreturn]] void Refuse(std::string_view what, std::string_view word) {
+  throw std::runtime_error(fmt::format("{} \"{}\"", what, word));
+}
+
+double Number(std::string_view word) {
+  if (const auto value = ParseDouble(word)) return *value;
+  Refuse("not a number:", word);
+}
+
+double Positive(std::string_view word) {
+  if (Number(word) <= 0) Refuse("must be above zero:", word);
+  return Number(word);
+}
+
+// "C4", "F#5" or "Bb3", moved up the scale of C major by so many steps.
+double Pitch(std::string_view word, int scaleSteps) {
+  const bool sharp = word.size() == 3 && word[1] == '#';
+  const bool flat = word.size() == 3 && word[1] == 'b';
+  if ((word.size() != 2 && !sharp && !flat) || kLetters.find(word[0]) == kLetters.npos || !std::isdigit(word.back())) {
+    Refuse("not a note:", word);
+  }
+  const int degree = (word.back() - '0' + 1) * 7 + static_cast<int>(kLetters.find(word[0])) + scaleSteps;
+  const int octave = degree / 7;
+  return octave * 12 + kSemitonesOfLetter[degree % 7] + sharp - flat;
+}
+
+std::vector<std::string> WordsOf(std::string_view line) {
+  std::vector<std::string> words = Split(Trim(line), ' ');
+  std::erase_if(words, [](const std::string& word) { return word.empty() || word == "|"; });
+  words.erase(std::ranges::find(words, "#"), words.end());
+  return words;
+}
+
+// One instrument's line. Times are in beats.
+struct Phrase {
+  const Instrument* instrument = nullptr;
+  std::vector<double> starts{0};
+  std::vector<std::string> steps;
+  double step = 0.1, hold = 1, repeat = 1, gain = 1, fade = 1, pan = 0, curve = 1;
+};
+
+void SetOption(Phrase& phrase, std::string_view key, std::string_view value) {
+  constexpr std::pair<std::string_view, double Phrase::*> kPositiveOptions[] = {
+      {"step", &Phrase::step}, {"hold", &Phrase::hold}, {"repeat", &Phrase::repeat},
+      {"gain", &Phrase::gain}, {"fade", &Phrase::fade}, {"curve", &Phrase::curve}};
+  for (const auto& [name, member] : kPositiveOptions) {
+    if (name != key) continue;
+    phrase.*member = Positive(value);
+    return;
+  }
+  if (key == "pan") {
+    phrase.pan = std::clamp(Number(value), -1.0, 1.0);
+  } else if (key == "at") {
+    phrase.starts.clear();
+    for (const std::string& start : Split(value, ',')) phrase.starts.push_back(start == "0" ? 0 : Positive(start));
+  } else {
+    Refuse("unknown option", key);
+  }
+}
+
+Phrase ReadPhrase(Words words) {
+  Phrase phrase{.instrument = FindInstrument(words[0])};
+  if (!phrase.instrument) Refuse("unknown instrument", words[0]);
+  std::vector<std::string> once;
+  for (const std::string& word : words.subspan(1)) {
+    if (const size_t equals = word.find('='); equals != word.npos) {
+      SetOption(phrase, word.substr(0, equals), word.substr(equals + 1));
+    } else {
+      once.push_back(word);
+    }
+  }
+  for (int i = 0; i < phrase.repeat; ++i) phrase.steps.insert(phrase.steps.end(), once.begin(), once.end());
+  return phrase;
+}
+
+// Turns the lines of a recipe into the score of one clip.
+class ScoreWriter {
+ public:
+  ScoreWriter(std::string name, int scaleSteps) : score{.name = std::move(name)}, scaleSteps(scaleSteps) {}
+
+  void ReadLine(Words words) {
+    if (words.empty() || words[0] == "family") return;
+    if (words.size() == 2 && ReadSetting(words[0], words[1])) return;
+    const Phrase phrase = ReadPhrase(words);
+    for (const double start : phrase.starts) AddPhrase(phrase, start);
+  }
+
+  Score score;
+
+ private:
+  bool ReadSetting(std::string_view key, std::string_view value) {
+    if (key == "level") {
+      score.level = Number(value);
+    } else if (key == "reverb") {
+      score.reverb = Number(value);
+    } else if (key == "tempo") {
+      beatSeconds = 60 / Positive(value);
+    } else if (key == "swing") {
+      offBeat = Positive(value);
+    } else if (key == "loop") {
+      score.loopSeconds = Positive(value) * beatSeconds;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  double SecondsAt(double beats) const {
+    const double whole = std::floor(beats), halves = 2 * (beats - whole);
+    return (whole + (halves < 1 ? halves * offBeat : std::lerp(offBeat, 1.0, halves - 1))) * beatSeconds;
+  }
+
+  void AddPhrase(const Phrase& phrase, double start) {
+    const size_t count = phrase.steps.size();
+    const auto share = [&](size_t index) { return static_cast<double>(index) / static_cast<double>(count); };
+    const auto timeOf = [&](size_t index) {
+      return SecondsAt(start + std::pow(share(index), phrase.curve) * static_cast<double>(count) * phrase.step);
+    };
+    for (size_t first = 0, end = 0; first < count; first = end) {
+      for (end = first + 1; end < count && phrase.steps[end] == "-";) ++end;
+      if (phrase.steps[first] == ".") continue;
+      AddChord(phrase.steps[first],
+               {.tone = {.instrument = phrase.instrument, .seconds = (timeOf(end) - timeOf(first)) * phrase.hold},
+                .start = timeOf(first),
+                .gain = phrase.gain * std::pow(phrase.fade, share(first)),
+                .pan = phrase.pan});
+    }
+  }
+
+  void AddChord(std::string_view chord, Note note) {
+    // Whole milliseconds, so that notes of one written length are the same tone and are rendered once.
+    note.tone.seconds = std::max(std::round(note.tone.seconds * 1000), 1.0) / 1000;
+    for (const std::string& word : Split(chord, '+')) {
+      const std::vector<std::string> glide = Split(word, '>');
+      note.tone.pitch = Pitch(glide.front(), scaleSteps);
+      note.tone.endPitch = Pitch(glide.back(), scaleSteps);
+      score.notes.push_back(note);
+    }
+  }
+
+  int scaleSteps;
+  double beatSeconds = 1;
+  double offBeat = 0.5;
+};
+
+// One for each member of the family, or just the one.
+std::vector<ScoreWriter> WritersFor(const std::string& name, const std::vector<std::string>& lines) {
+  std::vector<ScoreWriter> writers;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> words = WordsOf(line);
+    if (words.empty() || words[0] != "family") continue;
+    for (const std::string& member : Words(words).subspan(1)) {
+      const std::vector<std::string> halves = Split(member, '=');
+      const int scaleSteps = halves.size() == 2 ? ParseInt(halves[1]).value_or(-1) : -1;
+      if (scaleSteps < 0) Refuse(name + ": not a family member:", member);
+      writers.emplace_back(name + halves[0], scaleSteps);
+    }
+  }
+  if (writers.empty()) writers.emplace_back(name, 0);
+  return writers;
+}
+
+}  // namespace
+
+std::vector<Score> ParseRecipe(const std::string& name, std::string_view text) {
+  const std::vector<std::string> lines = Split(text, '\n');
+  std::vector<Score> scores;
+  for (ScoreWriter& writer : WritersFor(name, lines)) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      try {
+        writer.ReadLine(WordsOf(lines[i]));
+      } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}, line {}: {}", name, i + 1, error.what()));
+      }
+    }
+    if (writer.score.notes.empty()) throw std::runtime_error(name + " has no notes");
+    scores.push_back(std::move(writer.score));
+  }
+  return scores;
+}
+
+}  // namespace plosk::synth
