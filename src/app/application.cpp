@@ -8,6 +8,7 @@
 #include "engine/services/desktop.hpp"
 #include "gameloop/gameloop_templates.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
+#include "pieces/boosters/booster_kinds.hpp"
 #include "pieces/pieces_templates.hpp"
 #include "platform/platform.hpp"
 #include "platform/standins/desktop_services.hpp"
@@ -41,6 +42,7 @@ void AddTemplates(Templates& templates) {
   AddPieceTemplates(templates);
   AddBlockerTemplates(templates);
   AddBlockerEffectTemplates(templates);
+  AddBoosterTemplates(templates);
   AddScreenTemplates(templates);
 }
 

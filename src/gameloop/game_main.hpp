@@ -179,7 +179,8 @@ class GameMain : public Component {
   // The live board, as the rules see it.
   static BoardSnapshot Snapshot();
   void SetBestMovesNull() { bestMove.reset(); }
-  Routine ShuffleBooster();
+  // Calls back only if the board was ready and has been shuffled.
+  Routine ShuffleBooster(Action onShuffled = {});
 
   // --- What the board does between moves
 

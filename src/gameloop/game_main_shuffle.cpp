@@ -94,7 +94,7 @@ Routine GameMain::Shuffle() {
   ++shuffleOccurredCount;
 }
 
-Routine GameMain::ShuffleBooster() {
+Routine GameMain::ShuffleBooster(Action onShuffled) {
   constexpr float kSwirlTime = 1, kSpreadTime = .5f;
   if (!isPlaying || !CanIShuffle()) co_return;
   co_await Seconds(kSecondLook);
@@ -105,6 +105,7 @@ Routine GameMain::ShuffleBooster() {
   Reshuffle();
   co_await Fly(LoosePieces(), Flight::Spread, kSpreadTime);
   isPlaying = true;
+  Invoke(onShuffled);
 }
 
 }  // namespace plosk

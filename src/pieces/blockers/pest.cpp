@@ -2,7 +2,7 @@
 
 #include "board/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
-#include "pieces/boosters/booster_magic_hammer.hpp"
+#include "pieces/boosters/booster_kinds.hpp"
 
 namespace plosk {
 
