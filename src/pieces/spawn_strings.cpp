@@ -145,10 +145,6 @@ namespace SpawnStringBlock {
 
 Node& GetSpawnBlockObject(Block kind, Vec2 at) { return GamePools::PoolGameBlocks().Spawn(Get(kind), at); }
 
-Node& SpawnFor(float seconds, Block kind, Vec2 at) {
-  return GamePools::PoolGameBlocks().SpawnFor(seconds, Get(kind), at);
-}
-
 Node& GetSpawnBlockObjectSimpleChip(int chipID, Vec2 at) {
   return GetSpawnBlockObject(KindAfter(Block::SimpleBlockRed, chipID), at);
 }

@@ -13,8 +13,6 @@ namespace SpawnStringBlock {
 
 const std::string& Get(SpawnStringBlockType kind);
 Node& GetSpawnBlockObject(SpawnStringBlockType kind, Vec2 at = {});
-// It returns to its pool by itself.
-Node& SpawnFor(float seconds, SpawnStringBlockType kind, Vec2 at);
 
 Node& GetSpawnBlockObjectSimpleChip(int chipID, Vec2 at = {});
 Node& GetSpawnBlockObjectSimpleBomb(int chipID, Vec2 at = {});

@@ -136,7 +136,8 @@ TEST_F(PiecesTest, ARainbowMakesLineBombsOfItsPartnersColour) {
 }
 
 TEST_F(PiecesTest, BlastsCarryJellyOnFromWhereTheyMeetIt) {
-  Play({{{4, 4}, "N1B"}, {{5, 4}, "N0O:J"}, {{2, 0}, "N2H"}, {{5, 0}, "N0O:J"}}, "", {{"goal", "Jelly"}, {"collect", "J:81"}});
+  Play({{{4, 4}, "N1B"}, {{5, 4}, "N0O:J"}, {{2, 0}, "N2H"}, {{5, 0}, "N0O:J"}}, "",
+       {{"goal", "Jelly"}, {"collect", "J:81"}});
   ChipAt(4, 4).DestroyChip();
   ChipAt(2, 0).DestroyChip();
   Do("wait 1");

@@ -1,6 +1,7 @@
 #include "pieces/combinations/bomb_mix_effect.hpp"
 
 #include "board/slot.hpp"
+#include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/spawn_strings.hpp"
 
@@ -93,6 +94,7 @@ void BombMixEffect::OnDespawned() {
   ReleaseSlots();
   LockDrops(false);
   SetRolling(false);
+  HideLook();
 }
 
 void BombMixEffect::StopLoop() {
@@ -145,6 +147,17 @@ void BombMixEffect::LockDrops(bool locked) {
 void BombMixEffect::SetRolling(bool value) {
   if (std::exchange(isRolling, value) == value || !GameMain::main) return;
   GameMain::main->rolling = std::max(0, GameMain::main->rolling + (value ? 1 : -1));
+}
+
+Node& BombMixEffect::ShowLook(SpawnStringBlockType kind) {
+  HideLook();
+  look = SpawnStringBlock::GetSpawnBlockObject(kind, node.Position());
+  look->SetParent(GameMain::main->GameEffectCamera->node);
+  return *look;
+}
+
+void BombMixEffect::HideLook() {
+  if (Node* shown = std::exchange(look, nullptr)) Pool::Despawn(*shown);
 }
 
 void BombMixEffect::PlayLoop(SFXIndex sound) { loopSound = SoundSFX::Play(sound, {.loop = true}); }

@@ -56,6 +56,10 @@ class BombMixEffect : public Chip {
   void LockDrops(bool locked);
   // While set, the effect is counted in GameMain::rolling.
   void SetRolling(bool value);
+  // Puts a picture of the effect at its position, over the bursts that it causes. It stays until the next one is shown,
+  // or until HideLook.
+  Node& ShowLook(SpawnStringBlockType kind);
+  void HideLook();
   void PlayLoop(SFXIndex sound);
   void StopLoop();
 
@@ -64,6 +68,7 @@ class BombMixEffect : public Chip {
 
  private:
   std::vector<Ref<Slot>> heldSlots;
+  Ref<Node> look;
   bool locksDrops = false;
   bool isRolling = false;
   SoundHandle loopSound;

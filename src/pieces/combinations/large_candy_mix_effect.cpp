@@ -40,7 +40,7 @@ void LargeCandyMixEffect::Rolling(Side sideDirection, Slot& holdingSlotA, Slot& 
 }
 
 Routine LargeCandyMixEffect::Form() {
-  SpawnStringBlock::SpawnFor(kJoinTime + .04f, SpawnStringBlockType::LargeCandyMake, node.Position());
+  ShowLook(SpawnStringBlockType::LargeCandyMake);
   co_await Seconds(kJoinTime - kStepTime);
   ReleaseSlots();
   co_await NextFrame();
@@ -51,8 +51,7 @@ Routine LargeCandyMixEffect::Form() {
 
 Routine LargeCandyMixEffect::Roll(Side side) {
   co_await Form();
-  const Ref<Node> candy =
-      SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::LargeCandyRolling, node.Position());
+  const Ref<Node> candy = ShowLook(SpawnStringBlockType::LargeCandyRolling);
   candy->Find("Heading")->SetRotation(AngleOf(SideVector(side)));
 
   BoardPosition centre = origin;
@@ -72,7 +71,6 @@ Routine LargeCandyMixEffect::Roll(Side side) {
   SpawnStringEffect::SpawnFor(.8f, SpawnStringEffectType::LargeCandyCrush, candy->Position());
   SoundSFX::Play(SFXIndex::CandyBombCandyBombMixRollingEnd);
   fx::ShakeBoard(10, .35f);
-  Pool::Despawn(*candy);
   ReturnToPool();
   SlotGravity::Reshading();
   GameMain::main->EventCounter();

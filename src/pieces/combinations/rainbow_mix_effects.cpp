@@ -48,16 +48,16 @@ Slots PickTargets(int color, bool plainOnly) {
   return targets;
 }
 
-// The rainbow at work. It goes when the effect does.
-void ShowRainbowOn(Node& effect) {
-  SpawnStringBlock::GetSpawnBlockObject(Block::RainbowBombUse, effect.Position()).SetParent(effect);
+void Zap(Node& rainbow, Slot& target, int color) {
+  Lightning& bolt = Lightning::CreateLightning(5, rainbow, target.node, kPieceColors.at(color).base);
+  bolt.After(3 * kBeat, [&bolt] { bolt.Remove(); });
 }
 
 }  // namespace
 
 Routine RainbowChipMixEffect::MixEffect() {
   Begin();
-  ShowRainbowOn(node);
+  ShowLook(Block::RainbowBombUse);
   LockDrops(true);
   co_await Seconds(kBeat);
 
@@ -84,7 +84,10 @@ void RainbowChipMixEffect::ThrowAt(Slot& target) {
   Chip& chip = *target.GetChip();
   chip.Flashing(GameMain::main->eventCount);
   Node& comet = SpawnStringEffect::SpawnFor(flight, Effect::RainbowThrow, node.Position());
-  if (IsPieceColor(chip.id)) comet.Find("Halo")->tint = kPieceColors[chip.id].base;
+  if (IsPieceColor(chip.id)) {
+    comet.Find("Halo")->tint = kPieceColors[chip.id].base;
+    Zap(node, target, chip.id);
+  }
   comet.SetScale(baseScale).MoveTo(target.node.Position(), flight).Ease(Ease::InOutCubic);
   Sequence(comet)
       .Append(comet.ScaleTo(far * 1.2f + .6f, flight / 2).Ease(Ease::InCubic))
@@ -101,7 +104,7 @@ void RainbowChipMixEffect::ThrowAt(Slot& target) {
 Routine RainbowBombMixEffect::MixEffect() {
   Begin();
   SetIsMatching(true);
-  ShowRainbowOn(node);
+  ShowLook(Block::RainbowBombUse);
   LockDrops(true);
   PlayLoop(SFXIndex::RainbowBombLoop);
   SoundSFX::Play(SFXIndex::RainbowBombStart);
@@ -139,8 +142,7 @@ void RainbowBombMixEffect::Convert(Slot& target) {
   const Chip* made = BoardManager::main->AddPowerup(target.x, target.y, special);
   if (!made) return;
   SoundSFX::PlayCap(SFXIndex::Fusion);
-  Lightning& bolt = Lightning::CreateLightning(5, node, target.node, kPieceColors.at(made->id).base);
-  bolt.After(3 * kBeat, [&bolt] { bolt.Remove(); });
+  Zap(node, target, made->id);
 }
 
 void RainbowBombMixEffect::SetOff(Slot& target) const {
@@ -154,7 +156,7 @@ Routine RainbowRainbowMixEffect::MixEffect() {
   Begin();
   SetIsMatching(true);
   LockDrops(true);
-  SpawnStringBlock::SpawnFor(3.45f, Block::RainbowRainbowMixMake, node.Position());
+  ShowLook(Block::RainbowRainbowMixMake);
   SoundSFX::Play(SFXIndex::RainbowRainbowBombMix);
   co_await Seconds(kWindUpTime);
 

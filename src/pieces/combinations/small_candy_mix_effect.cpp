@@ -22,8 +22,6 @@ constexpr float slotDropLockTime = .2f;
 }  // namespace
 
 Routine SmallCandyMixEffect::CreateMix(Side side) {
-  // The candy must still be in its cell when it sets out.
-  canMove = false;
   LockDrops(true);
   co_await Seconds(ShowJoining());
   LockDrops(false);
@@ -32,12 +30,13 @@ Routine SmallCandyMixEffect::CreateMix(Side side) {
 
 void SmallCandyMixEffect::Rolling(Side sideDirection) {
   Slot& start = *GetSlot();
+  node.SetPosition(start.node.Position());
   sideDirection == Side::Top ? HoldSlot(start) : start.PauseGravity(slotDropLockTime);
   IsPaintedJelly = start.IsPaintedJelly;
   if (!start.GetBlock()) CrushCell(start.Position());
   ParentRemove();
 
-  objRollingCandy = SpawnStringBlock::GetSpawnBlockObject(Block::SmallCandyRolling, start.node.Position());
+  objRollingCandy = ShowLook(Block::SmallCandyRolling);
   objRollingCandy->Find("Heading")->SetRotation(AngleOf(SideVector(sideDirection)));
   if (Node* passenger = SpawnPassenger()) {
     passenger->SetParent(*objRollingCandy->Find("Seat"), Keep::Local);
@@ -97,7 +96,7 @@ Routine SmallCandyMixEffect::EndRolling(Ref<Slot> last) {
   StopLoop();
   GameMain::main->EventCounter();
   SpawnStringEffect::SpawnFor(.6f, Effect::CandyCrush, objRollingCandy->Position());
-  Pool::Despawn(*objRollingCandy);
+  HideLook();
   co_await AfterEffect(last);
   ReturnToPool();
   SlotGravity::Reshading();

@@ -16,7 +16,7 @@ using Effect = SpawnStringEffectType;
 constexpr int kOrder = 5;
 constexpr const PieceColor& kFire = kPieceColors[1];
 constexpr const PieceColor& kSun = kPieceColors[2];
-constexpr PieceColor kPeppermint{"", kWhite, kMint};
+constexpr PieceColor kPeppermint{"", Color::Rgb(0xbdfff4), Color::Rgb(0x14c2b0)};
 
 // Covers the whole board, wherever on it the effect is.
 void Veil(Node& node, Color color, float seconds, float fadeIn, float fadeOut) {

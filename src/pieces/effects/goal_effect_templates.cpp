@@ -8,12 +8,14 @@ namespace {
 using namespace fx;
 using Effect = SpawnStringEffectType;
 
+// Small and alight, so that one waiting its turn is not taken for a piece on the board.
 void BuildToken(Node& node, std::string_view sprite, std::vector<Color> trail) {
   Trail(OverBoard(node, 8), std::move(trail));
-  AddImage(node, sprite, {.name = "Body", .size = Vec2(58)});
+  Spinner(node, "fx/glow", 96, 1);
+  AddImage(node, sprite, {.name = "Body", .size = Vec2(44)});
   node.Add<Animator>().AddDefault({.name = "Lift",
                                    .length = .7f,
-                                   .tracks = {{"Body", Channel::Scale, {{0, 1}, {.15f, 1.3f}, {.7f, .9f}}},
+                                   .tracks = {{"Body", Channel::Scale, {{0, 1}, {.15f, .85f}, {.7f, 1.15f}}},
                                               {"Body", Channel::Rotation, {{0, 0}, {.2f, 18}, {.7f, 0}}}}});
 }
 

@@ -23,11 +23,11 @@ void Explosion(Node& effect, const PieceColor& color, float diameter, float dela
                  .life = .6f,
                  .from = Vec2(diameter),
                  .to = Vec2(diameter * 1.7f)});
-  Rays(effect, color.light, diameter * 1.4f, delay, .5f);
-  Puffs(effect, {color.light, color.base, kWhite}, {count, radius * .7f, diameter * .22f, delay});
+  Rays(effect, color.base, diameter * 1.4f, delay, .5f);
+  Puffs(effect, {color.light, color.base, color.base}, {count, radius * .7f, diameter * .22f, delay});
   Ring(effect, color.light, diameter * 1.25f, delay, .45f);
   Ring(effect, kWhite, diameter, delay + .07f, .4f);
-  Flash(effect, kWhite, diameter * 1.3f, delay);
+  Flash(effect, kWhite, diameter, delay, .18f);
   Streaks(effect, {kWhite, kGold}, {count, radius * 1.3f, diameter * .3f, delay});
   Shards(effect, {color.base, color.light}, {count, radius * 1.2f, 24, delay});
   Sparks(effect, {kWhite, kGold}, {count, radius * 1.1f, 34, delay + .08f});

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float TweenTimeValue = 1.2f;
 constexpr float TweenPosYValue = 60;
+constexpr float kFadeInTime = .1f;
 constexpr float kFadeTime = .4f;
 constexpr float kDigitPitch = 19;
 constexpr int kBigScore = 2000;
@@ -37,6 +38,8 @@ void ScoreEffect::StartScoreEffect(int score, int colorId) {
     digit.node.SetLocalX((static_cast<float>(shown - 1) / 2 - static_cast<float>(place)) * kDigitPitch);
   }
   node.LocalMoveYTo(node.LocalPosition().y + TweenPosYValue, TweenTimeValue).Ease(Ease::OutBack);
+  // It comes in a moment late, so as not to hide the burst that earned it.
+  node.SetOpacity(0).FadeTo(1, kFadeInTime).Delay(kFadeInTime);
   node.FadeTo(0, kFadeTime).Delay(TweenTimeValue - 1.5f * kFadeTime);
 }
 

@@ -23,10 +23,11 @@ void BuildPop(Node& node, int id) {
                .to = Vec2(10),
                .ease = Ease::InBack,
                .fadeOut = .1f});
-  Flash(node, color.light, 130, .03f, .28f);
+  Flash(node, color.base, 170, .03f, .34f);
+  Flash(node, kWhite, 100, kBurstAt, .16f);
   Ring(node, color.light, 100, kBurstAt, .3f);
-  Shards(node, {color.base, color.base, color.light}, {.count = 8, .reach = 70, .size = 22, .delay = kBurstAt});
-  Sparks(node, {kWhite}, {.count = 3, .reach = 46, .size = 26, .delay = kBurstAt});
+  Shards(node, {color.base, color.base, color.light}, {.count = 9, .reach = 90, .size = 30, .delay = kBurstAt});
+  Sparks(node, {kWhite}, {.count = 3, .reach = 52, .size = 34, .delay = kBurstAt});
 }
 
 // Light rushes in with the matched pieces, and the special springs out of it. The picture ends at the piece's own
@@ -80,8 +81,8 @@ void BuildRainbowAtWork(Node& node) {
   Spinner(OverBoard(node, 3), "fx/rays", 230, 3, kGold);
   Flare(node, {.sprite = "fx/ring", .life = .4f, .loop = true, .from = Vec2(70), .to = Vec2(180)});
   Spinner(node, "fx/glow", 190, 1);
-  Spinner(node, "pieces/rainbow_swirl", 104, .45f);
-  AddImage(node, "pieces/candy_gloss", {.size = Vec2(104)});
+  Spinner(node, "pieces/rainbow_swirl", 124, .45f);
+  AddImage(node, "pieces/candy_gloss", {.size = Vec2(124)});
   AddParticles(node, {.sprite = "fx/star",
                       .colors = RainbowColors(),
                       .rate = 28,
