@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include "ads/analytics/app_event_manager.hpp"
+#include "ads/consent/manager_idfa.hpp"
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
 #include "engine/services/desktop.hpp"
@@ -11,8 +13,12 @@
 #include "pieces/boosters/booster_kinds.hpp"
 #include "pieces/pieces_templates.hpp"
 #include "platform/platform.hpp"
+#include "platform/standins/attribution_stand_in.hpp"
+#include "platform/standins/bidder_stand_ins.hpp"
 #include "platform/standins/desktop_services.hpp"
+#include "platform/standins/device_stand_in.hpp"
 #include "platform/standins/event_log.hpp"
+#include "platform/standins/mediation_stand_in.hpp"
 #include "platform/standins/social_stand_in.hpp"
 #include "playerdata/facebook_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -32,7 +38,11 @@ void AddStandIns(Node& device) {
   device.Add<Platform>();
   device.Add<EventLog>();
   device.Add<DesktopServices>();
+  device.Add<DeviceStandIn>();
   device.Add<SocialStandIn>();
+  device.Add<MediationStandIn>();
+  device.Add<BidderStandIns>();
+  device.Add<AttributionStandIn>();
 }
 
 void AddTemplates(Templates& templates) {
@@ -53,6 +63,8 @@ void CreateManagers() {
   SceneControlManager::Instance();
   IRVManager::Instance();
   FacebookManager::Instance();
+  AppEventManager::Instance();
+  ManagerIDFA::Instance();
   PopupManager::Instance();
   UIManager::Instance();
   UIOverlayEffectManager::Instance();

@@ -16,6 +16,12 @@ class Platform : public Component {
     return Device().Require<Service>();
   }
 
+  // Null where no device has been set up.
+  template <class Service>
+  static Service* Find() {
+    return current ? current->node.Get<Service>() : nullptr;
+  }
+
  private:
   static inline Ref<Platform> current;
 };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/app_event_parameters.hpp"
+
 namespace plosk {
 
 struct SocialLoginResult {
@@ -18,7 +20,7 @@ struct SocialAccessToken {
   std::string userId;
 };
 
-// The social network's login. Answers come on a later frame.
+// The social network's login and analytics. Answers come on a later frame.
 class ISocialNetwork {
  public:
   virtual ~ISocialNetwork() = default;
@@ -27,6 +29,8 @@ class ISocialNetwork {
   virtual bool IsInitialized() const = 0;
   // Reports that the player has opened the game or come back to it.
   virtual void ActivateApp() = 0;
+  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                           const AppEventParameters& parameters) = 0;
 
   virtual void LogInWithReadPermissions(std::function<void(const SocialLoginResult&)> onResult) = 0;
   virtual void LogOut() = 0;

@@ -1,11 +1,14 @@
 #include "playerdata/facebook_manager.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
+#include "engine/services/wall_clock.hpp"
 #include "platform/platform.hpp"
 #include "platform/social_network.hpp"
 #include "playerdata/records/record.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/android_native_utils.hpp"
+#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -32,8 +35,6 @@ void FacebookManager::Activate() {
 
 void FacebookManager::CallFBLogin([[maybe_unused]] FacebookLoginFromWhere fbLoginWhere) {
   LogInfo("FaceBookManager / CallFBLogin()");
-  // TODO(ads): m_TempBox's fbLoginWhere, permissionAccessedBy = AcceptDialog and permissionUserFriends = false, then
-  // SendAppEventGetPermissionFriendList(Impression)
   Sdk().LogInWithReadPermissions(Bind(*this, &FacebookManager::LoginCallback));
 }
 
@@ -54,7 +55,7 @@ void FacebookManager::LoginCallback(const SocialLoginResult& result) {
 
 void FacebookManager::OnInitComplete() {
   LogInfo("FaceBookManager / OnInitComplete()");
-  // TODO(ads): m_TempBox.dateTimeLoadGame = now, and startTimeAfterLogin = the UTC time stamp
+  AppEventManager::Instance().startTimeAfterLogin = Utils::ConvertToTimestamp(Clock().UtcNow());
   const SocialAccessToken token = Sdk().CurrentAccessToken().value();
   fbAccessToken = token.tokenString;
   LogInfo("fbID = {}", token.userId);

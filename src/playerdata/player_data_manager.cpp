@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ads/ad_network_manager.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -60,6 +61,7 @@ void PlayerDataManager::LoadPlayerState() {
 void PlayerDataManager::LoadLaunchHistory() {
   firstGameLaunchTick = Prefs().GetInt("FirstGameLaunchTick_2", Utils::ConvertToTimestamp(Clock().Now()));
   Prefs().SetInt("FirstGameLaunchTick_2", firstGameLaunchTick);
+  if (!Prefs().HasKey("WDate")) Prefs().SetInt("WDate", Utils::ConvertToTimestamp(Clock().UtcNow()));
   IsFirstPlayer = Prefs().GetInt("FirstPlay", 1) == 1;
   Prefs().SetInt("FirstPlay", 0);
 
@@ -93,7 +95,9 @@ void PlayerDataManager::LookUpCountry() {
 }
 
 void PlayerDataManager::CheckCountryAD() const {
-  // TODO(ads): set AdNetworkManager's SelectedInterstitialCountryAD when countryCode is "IN", "ID" or "PH"
+  if (countryCode == "IN" || countryCode == "ID" || countryCode == "PH") {
+    AdNetworkManager::Instance().SelectedInterstitialCountryAD = true;
+  }
 }
 
 void PlayerDataManager::LoadPurchases() {
@@ -107,6 +111,7 @@ void PlayerDataManager::LoadPurchases() {
 }
 
 void PlayerDataManager::SavePayInfo() {
+  if (PayCount > Prefs().GetInt("P_Count")) LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
   Prefs().SetInt("P_Count", PayCount);
   Prefs().SetFloat("P_Total", PayTotalDollar);
   Prefs().SetInt("P_Date", LastPayUnixTimeStamp);
@@ -160,7 +165,7 @@ std::string PlayerDataManager::GetSessionEndDateTimeString() { return Prefs().Ge
 
 std::string PlayerDataManager::GetDeviceID() {
   if (Prefs().GetString("Device").empty()) {
-    // TODO(ads): log "Use device ID : N/A", "TRUE" or "FALSE" for isUseDeviceIDForADID 0, 1 or -1
+    LogInfo("Use device ID : N/A");
     Prefs().SetString("Device", NewDeviceId());
     Prefs().Save();
   }

@@ -101,6 +101,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }
+  // A PayCount that has risen since the last call also makes now the time of the last purchase.
   void SavePayInfo();
   void IncStepPackageIndex();
   void SetBuyBoosterPack(BoosterPackType packType);
@@ -136,6 +137,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   // Stores the two sound switches and puts them into effect.
   void SaveOptionSound();
+  void ApplySoundOptions() const;
   static void SetSessionStartDateTimeString();
   static void SetSessionEndDateTimeString();
   // Empty when there has been none.
@@ -150,7 +152,6 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void LoadProgress();
   void LoadPurchases();
   void LoadLaunchHistory();
-  void ApplySoundOptions() const;
   Routine TimerTick();
   void LookUpCountry();
   void CheckCountryAD() const;

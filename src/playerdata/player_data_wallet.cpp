@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -54,10 +55,9 @@ void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
   onBoostersChanged.Emit();  // TODO(screens): the in-game panel connects to this to redraw its counts
 }
 
-void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue,
-                                            [[maybe_unused]] ItemEarnedBy earnedBy) {
+void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {
   const int before = GetBoosterCount(boosterType);
-  // TODO(ads): SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, 0, before)
+  AppEventManager::Instance().SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, before);
   UpdateBoosterData(boosterType, SaturatingSum(before, incValue));
 }
 
@@ -66,12 +66,13 @@ void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incVa
   if (type != BoosterType::NONE) IncreaseBoosterData(type, incValue, earnedBy);
 }
 
-void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy,
-                                         [[maybe_unused]] int gid, bool holdOnUpdateCoin) {
+void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid,
+                                         bool holdOnUpdateCoin) {
   if (itemIndex != ServerItemIndex::Coin) return IncreaseBoosterData(itemIndex, count, earnedBy);
+  const int before = Coin;
   IncreaseCoin(count);
   UIManager::Instance().holdOnUpdateCoin = holdOnUpdateCoin;
-  // TODO(ads): SendAppEventCoinEarned(gid, the balance before, count, Coin, earnedBy)
+  AppEventManager::Instance().SendAppEventCoinEarned(gid, before, count, Coin, earnedBy);
 }
 
 std::string PlayerDataManager::GetRewardCountValue(ServerItemIndex /*itemIndex*/, int count) {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::string_view kService = "social";
 
+Json ToJson(const AppEventValue& value) {
+  // By way of its shortest text, so that 0.99 does not show as 0.9900000095.
+  if (const float* number = std::get_if<float>(&value)) return std::stod(fmt::to_string(*number));
+  return std::visit([](const auto& plain) { return Json(plain); }, value);
+}
+
 }  // namespace
 
 Routine SocialStandIn::Later(Action answer) {
@@ -18,13 +24,18 @@ Routine SocialStandIn::Later(Action answer) {
 }
 
 void SocialStandIn::Init(std::function<void()> onComplete) {
-  Start(Later([this, onComplete] {
-    initialized = true;
-    Invoke(onComplete);
-  }));
+  initialized = true;  // At once, so that the events of the first frame are not lost.
+  Start(Later(std::move(onComplete)));
 }
 
 void SocialStandIn::ActivateApp() { EventLog::Record(kService, "activate"); }
+
+void SocialStandIn::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                const AppEventParameters& parameters) {
+  Json details{{"value", valueToSum ? ToJson(*valueToSum) : Json()}};
+  for (const auto& [key, value] : parameters) details["parameters"][key] = ToJson(value);
+  EventLog::Record("analytics", name, details);
+}
 
 void SocialStandIn::LogInWithReadPermissions(std::function<void(const SocialLoginResult&)> onResult) {
   const auto answer = [this, onResult](bool accepted) {

@@ -12,6 +12,8 @@ class SocialStandIn : public Component, public ISocialNetwork {
   void Init(std::function<void()> onComplete) override;
   bool IsInitialized() const override { return initialized; }
   void ActivateApp() override;
+  void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                   const AppEventParameters& parameters) override;
   void LogInWithReadPermissions(std::function<void(const SocialLoginResult&)> onResult) override;
   void LogOut() override;
   std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }

@@ -1,5 +1,6 @@
 #include "playerdata/server/net_requests.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "playerdata/server/network_manager.hpp"
 
 namespace plosk {
@@ -19,7 +20,7 @@ void SendForMapTool(std::string path, const Request& request, NetReqCompleteHand
 }
 
 void SendLevelLog(std::string path, int gid) {
-  const int usedMoves = 0;  // TODO(ads): AppEventManager's m_TempBox.UsedMoveCount
+  const int usedMoves = AppEventManager::m_TempBox.UsedMoveCount;
   Send<ResPacketLanguage>(std::move(path), ToJson(ReqPacketLevelClearRateLog{gid, usedMoves}));
 }
 

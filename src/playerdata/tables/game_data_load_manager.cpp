@@ -1,5 +1,7 @@
 #include "playerdata/tables/game_data_load_manager.hpp"
 
+#include "ads/analytics/app_event_common_parameters.hpp"
+#include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -56,9 +58,9 @@ void GameDataLoadManager::StartLoadData() {
 void GameDataLoadManager::MoveToLobbyScene() {
   const DateTime now = Clock().Now();
   if (const int lastLogin = Prefs().GetInt("LastLoginTime"); lastLogin > 0) {
-    const double days = std::max(TotalDays(now.Date() - Utils::UnixTimeStampToDateTime(lastLogin).Date()), 0.0);
+    const int days = AppEventCommonParameters::GetDurationLocalDays(Utils::UnixTimeStampToDateTime(lastLogin));
     LogInfo("daily player status : duration day : {}", days);
-    // TODO(ads): SendAppEventDailyPlayerStatus when days > 0
+    if (days > 0) AppEventManager::Instance().SendAppEventDailyPlayerStatus();
   }
   Prefs().SetInt("LastLoginTime", Utils::ConvertToTimestamp(now));
   UIManager::Instance().HideLoading();

@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "gameloop/game_main.hpp"
@@ -43,7 +44,7 @@ void UIManager::OnPause(bool paused) {
     if (IsAppPause) Resume();
     return;
   }
-  // TODO(ads): the session's origin becomes Resumed.
+  AppEventManager::m_TempBox.remotePushAs = SessionStartedAs::Resumed;
   appPauseLastTime = Clock().UtcNow();
   IsAppPause = true;
 }
@@ -53,7 +54,9 @@ void UIManager::Resume() {
   PlayerDataManager::SetSessionStartDateTimeString();
   if (TotalMinutes(away) >= ServerDataTable::Instance().SessionTimeMinute) {
     PlayerDataManager::Instance().IsFirstSession = false;
-    // TODO(ads): the session-start event (whole hours away, Resumed), then the acquisition-source event.
+    AppEventManager::Instance().SendAppEventPlayerSessionStart(static_cast<int>(TotalHours(away)),
+                                                               SessionStartedAs::Resumed);
+    AppEventManager::Instance().SendAppEventPlayerADSource();
     PlayerDataManager::SetSessionEndDateTimeString();
   }
   IsAppPause = false;

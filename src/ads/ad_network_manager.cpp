@@ -1,0 +1,141 @@
+#include "ads/ad_network_manager.hpp"
+
+#include "ads/attribution/adjust_log_event.hpp"
+#include "ads/mediation/ad_network_aps.hpp"
+#include "ads/mediation/ad_network_pubmatic.hpp"
+#include "ads/mediation/app_lovin_max_ads_service.hpp"
+#include "ads/mediation/vg_max_sdk_settings.hpp"
+#include "ads/service/combined_advertisements_service.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/services/preferences.hpp"
+#include "platform/platform.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+
+namespace plosk {
+
+namespace {
+
+constexpr std::string_view kNoAdsKey = "NoAds";
+constexpr int kMediationWeight = 1;
+// From here on, non-payers of the selected countries are due an interstitial after a single win.
+constexpr int kFrequentAdsLevel = 100;
+
+}  // namespace
+
+struct AdNetworkManager::Networks {
+  IAdMediation& sdk = Platform::Get<IAdMediation>();
+  GameEventManager events;
+  AppLovinMaxAdsService mediation{sdk, RoutineHost::Instance(), events};
+  AdNetworkPubmatic pubMatic;
+  AdNetworkAPS aps{sdk, Platform::Get<IHeaderBidder>()};
+  CombinedAdvertisementsService combined;
+};
+
+AdNetworkManager::AdNetworkManager() : NoAds(Prefs().GetInt(kNoAdsKey) != 0) {}
+AdNetworkManager::~AdNetworkManager() = default;
+
+void AdNetworkManager::AdNetworkInit() {
+  if (networks) return;
+  adCheckTime = Time().unscaledNow;
+  LogInfo("AdNetworkInit: NoAds: {}", NoAds);
+  SetService();
+  networks->combined.Initialize();
+
+  const AdNetworkData units = VGMaxSdkSettings::GetAdData();
+  constexpr std::array kFormats{AdType::Banner, AdType::Interstitial, AdType::Reward};
+  networks->pubMatic.Initialize();
+  for (const AdType format : kFormats) networks->pubMatic.RegisterAdUnit(format, units.UnitOf(format));
+  networks->aps.Initialize();
+  networks->aps.RequestBanner();
+  networks->aps.RequestInterstitial();
+  networks->aps.RequestRewardedVideo();
+  networks->aps.RequestVideoInterstitial();
+  for (const AdType format : kFormats) networks->combined.Register(format, units.UnitOf(format));
+}
+
+void AdNetworkManager::SetService() {
+  networks = std::make_unique<Networks>();
+  const auto add = [this](int weight, IAdvertisementsService& network) {
+    network.OnInitializedEvent.Connect(*this, &AdNetworkManager::OnNetworkReady);
+    networks->combined.AddService(weight, network);
+  };
+  // TODO(crosspromo): keep a ZCrossPromotionAdvertisementsService in Networks (live mode, the same host and bus, both
+  // user ids IDeviceInfo::UniqueIdentifier) and add it here with weight 2.
+  add(kMediationWeight, networks->mediation);
+}
+
+void AdNetworkManager::OnNetworkReady() {
+  if (isBannerWanted && !networks->combined.IsAdsShowing(AdType::Banner)) ShowBanner();
+}
+
+void AdNetworkManager::ShowBanner() {
+  isBannerWanted = true;
+  if (networks && !NoAds && !isFullScreenShowing) networks->combined.Show(AdType::Banner, {});
+}
+
+void AdNetworkManager::HideBanner() {
+  isBannerWanted = false;
+  if (networks) networks->combined.CloseAds(AdType::Banner);
+}
+
+void AdNetworkManager::SetNoAds() {
+  NoAds = true;
+  Prefs().SetInt(kNoAdsKey, 1);
+  Prefs().Save();
+}
+
+void AdNetworkManager::ResetAdTime() {
+  adCheckTime = Time().unscaledNow;
+  GameClearedCountForAD = 0;
+}
+
+bool AdNetworkManager::ShowInterstitialAdOrRewardAd(AdAccessedBy /*adAccessedBy*/, bool force) {
+  if (NoAds) return false;
+  const auto& player = PlayerDataManager::Instance();
+  auto& options = ServerDataTable::Instance();
+  if (SelectedInterstitialCountryAD && player.CurrentLevelNo >= kFrequentAdsLevel && !player.IsPayUser()) {
+    options.InterstitalGameClearCount = 1;
+  }
+  const bool isDue = GameClearedCountForAD >= options.InterstitalGameClearCount ||
+                     Time().unscaledNow - adCheckTime >= options.InterstitialGamePlayTime;
+  if (!force && !isDue) return false;
+  Show(AdType::Interstitial);
+  return true;
+}
+
+void AdNetworkManager::ShowInterstitalAd() {
+  if (!NoAds) Show(AdType::Interstitial);
+}
+
+void AdNetworkManager::Show(AdType adType, ResultHandler resultCallback, std::any adEventData) {
+  if (!networks) return Invoke(resultCallback, false);
+  if (IsFullScreen(adType)) {
+    if (isFullScreenShowing) return LogWarning("Trying to close a wrong method.");
+    BeforeShowFullScreenAd();
+  }
+  const auto answer = [this, resultCallback = std::move(resultCallback)](bool success, bool, AdType type) {
+    // Before the caller's handler, which may start the next ad.
+    if (IsFullScreen(type)) AfterShowFullScreenAd(type);
+    Invoke(resultCallback, success);
+  };
+  networks->combined.Show(adType, Bind(*this, answer), std::move(adEventData));
+}
+
+void AdNetworkManager::BeforeShowFullScreenAd() {
+  isFullScreenShowing = true;
+  HideBanner();
+  Audio().SetMusicVolume(0);
+  Audio().StopEffects();
+  Audio().SetEffectsEnabled(false);
+}
+
+void AdNetworkManager::AfterShowFullScreenAd(AdType adType) {
+  const AdjustEventTokens tokens = AdjustLogEvent::Token();
+  AdjustLogEvent::LogEvent(adType == AdType::Reward ? tokens.RewardAdImpression : tokens.InterstitialAdImpression);
+  isFullScreenShowing = false;
+  ShowBanner();
+  PlayerDataManager::Instance().ApplySoundOptions();
+}
+
+}  // namespace plosk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/ad_type.hpp"
+
+namespace plosk {
+
+// Introduces the game to the bidder that works from inside the mediation service.
+class AdNetworkPubmatic {
+ public:
+  void Initialize();
+  void RegisterAdUnit(AdType adType, const std::string& adUnit) { adUnitTable[adType] = adUnit; }
+  // The game's own page in the store.
+  static std::string GetStoreURL();
+
+ private:
+  std::map<AdType, std::string> adUnitTable;
+};
+
+}  // namespace plosk
