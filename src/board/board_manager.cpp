@@ -43,7 +43,6 @@ void MarkUnusualGravity(const std::vector<Slot*>& slots) {
 
 void BoardManager::StartBoard() {
   CurrentMapIndex = 0;
-  if (oldSlotGroup) oldSlotGroup->Destroy();
   CreateBoard();
 }
 
@@ -75,11 +74,12 @@ void BoardManager::RemoveBoard() {
   RemoveTutorialOutlineEffect();
   listRailStartSlot.clear();
   if (slotGroup) {
-    // Delayed crushes and a slide to the next board are meant for these cells only.
+    // Delayed crushes are meant for these cells only.
     StopRoutines();
     GamePools::PoolGameEffect().DespawnAll();
     GamePools::PoolGameBlocks().DespawnAll();
     slotGroup->Destroy();
+    if (oldSlotGroup) oldSlotGroup->Destroy();
   }
   slots = {};
 }
