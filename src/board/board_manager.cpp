@@ -32,13 +32,6 @@ void FillHolesForDigging(MapBoardData& board) {
   }
 }
 
-// Where all pieces simply fall down, nobody needs telling.
-void MarkUnusualGravity(const std::vector<Slot*>& slots) {
-  if (std::ranges::all_of(slots, [](Slot* slot) { return slot->dropDirection == DropDirection::Down; })) return;
-  for (Slot* slot : slots)
-    ContentAssistant::PutItem("GravityMark", slot->node).SetRotation(TurnOf(slot->dropDirection));
-}
-
 }  // namespace
 
 void BoardManager::StartBoard() {
@@ -97,7 +90,6 @@ void BoardManager::GenerateSlots() {
     if (boardData->slots[cell]) GenerateSlot(cell);
   }
   for (Slot* slot : AllSlots()) slot->LinkNeighbours();
-  MarkUnusualGravity(AllSlots());
 }
 
 void BoardManager::GenerateSlot(BoardPosition cell) {
@@ -108,6 +100,9 @@ void BoardManager::GenerateSlot(BoardPosition cell) {
   PutSlot(cell, &slot);
 
   slot.dropDirection = data.dropDirection[cell];
+  if (slot.dropDirection != DropDirection::Down) {
+    ContentAssistant::PutItem("GravityMark", object).SetRotation(TurnOf(slot.dropDirection));
+  }
   slot.dropLock = data.dropLock[cell];
   slot.isSafeObs = data.safeObsSlot[cell];
   if (!slot.isRailRoad) slot.GenerateRockCandy(data.rockCandyTile[cell]);

@@ -28,7 +28,7 @@ Builder Picture(std::string sprite, Sorting sorting) {
   return [=](Node& node) { AddImage(node.SetSorting(sorting), sprite); };
 }
 
-// A picture that swings from its rest to `value` and back for ever.
+// A picture that swings between two values for ever.
 Builder Restless(std::string sprite, Sorting sorting, Channel channel, float from, float to, float period) {
   return [=](Node& node) {
     Picture(sprite, sorting)(node);
@@ -55,6 +55,12 @@ void BuildWall(Node& node) {
 void BuildMilk(Node& node) {
   node.SetSorting(kFloor).Add<Image>("board/milk");
   Restless("board/milk_bubbles", {Layer::kFloors, 2}, Channel::Opacity, 1, .3f, 2)(node.AddChild("Bubbles"));
+}
+
+// Small and high, so that it hangs between two rows of pieces.
+void BuildCowBell(Node& node) {
+  Node& bell = node.AddChild("Bell", {0, 12}).SetScale(.75f);
+  Restless("board/cow_bell", kMark, Channel::Rotation, -8, 8, 1.6f)(bell);
 }
 
 // A freed figure jumps for joy, getting up first if it lay on its side.
@@ -91,7 +97,7 @@ void AddGoalFixtures(Templates& templates) {
   templates.Add("RockCandy", [](Node& node) { node.SetSorting(kRockCandy).Add<RockCandy>(); });
   templates.Add("BringDownStartInfo", Restless("board/bring_down_start", kMark, Channel::Y, -6, -2, 1));
   templates.Add("BringDownEndInfo", Restless("board/bring_down_end", kMark, Channel::Y, 6, 2, 1));
-  templates.Add("CowBell", Restless("board/cow_bell", kMark, Channel::Rotation, -8, 8, 1.6f));
+  templates.Add("CowBell", BuildCowBell);
   templates.Add("TumbleValeGate", Picture("board/gate_empty", kGate));
   templates.Add("Eff_TVmode_fillmilk", Picture("board/gate_full", kGate));
   templates.Add("Eff_straw_arrow2", Restless("board/gate_arrow", kMark, Channel::Y, 30, 20, .9f));

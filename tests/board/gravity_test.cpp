@@ -102,7 +102,8 @@ TEST_F(GravityTest, ThingsToBringDownComeThreeAtATimeAndFiveInAll) {
     Play({Board(rows)}, {{"goal", "BringDown"}, {"collect", "N0D:5"}, {"options", "KeepShow:3"}});
     const auto things = [] {
       return std::ranges::count_if(board().AllSlots(), [](const Slot* slot) {
-        return slot->GetChip() && slot->GetChip()->chipType == ChipType::BringDown;
+        const Chip* chip = slot->GetChip();
+        return chip && chip->chipType == ChipType::BringDown && !chip->destroing;
       });
     };
     const auto clearPlainPieces = [] {
