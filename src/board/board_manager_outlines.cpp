@@ -3,6 +3,7 @@
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
 #include "engine/drawing/image.hpp"
+#include "pieces/spawn_strings.hpp"
 #include "shell/layers.hpp"
 
 namespace plosk {
@@ -60,8 +61,9 @@ void BoardManager::FadeBoardOutline(bool isFadeIn) {
 
 void BoardManager::DrawAreaOutlineEffects() {
   DestroyAll(areaOutlineStrips);
-  for (const auto& area : boardData->listMovingSlot) FrameCells(area.Rect(), "AreaOutlineEffect", areaOutlineStrips);
-  for (const auto& area : boardData->listRotationSlot) FrameCells(area.Rect(), "AreaOutlineEffect", areaOutlineStrips);
+  const std::string& strip = SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::MovableBoardEffect);
+  for (const auto& area : boardData->listMovingSlot) FrameCells(area.Rect(), strip, areaOutlineStrips);
+  for (const auto& area : boardData->listRotationSlot) FrameCells(area.Rect(), strip, areaOutlineStrips);
 }
 
 void BoardManager::DrawTutorialOutlineEffect() {

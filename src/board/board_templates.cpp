@@ -6,7 +6,9 @@
 #include "engine/clips/animator.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/drawing/image.hpp"
+#include "pieces/animation_object.hpp"
 #include "pieces/blockers/rock_candy.hpp"
+#include "pieces/spawn_strings.hpp"
 #include "shell/layers.hpp"
 
 namespace plosk {
@@ -63,6 +65,15 @@ void BuildCowBell(Node& node) {
   Restless("board/cow_bell", kMark, Channel::Rotation, -8, 8, 1.6f)(bell);
 }
 
+// A buried figure, which stirs when the idle schedule picks it.
+class AnimationGingermanUnderTile : public AnimationObject {
+ public:
+  AnimationGingermanUnderTile() { aniType = IdleAnimationType::GingermanUnderTile; }
+
+ protected:
+  bool CanPlayIdle() const override { return !animator->IsPlaying("Rotation_0") && !animator->IsPlaying("Rotation_90"); }
+};
+
 // A freed figure jumps for joy, getting up first if it lay on its side.
 Builder Figure(int width) {
   return [=](Node& node) {
@@ -70,7 +81,10 @@ Builder Figure(int width) {
     const Track jump{
         "Image", Channel::Scale, {{0, 1}, {.3f, 1.25f, Ease::OutBack}, {.55f, 1.05f}, {.75f, 1.2f}, {1, 1}}};
     const Track getUp{"Image", Channel::Rotation, {{0, 0}, {.5f, -90, Ease::OutBack}}};
+    const Track stir{"Image", Channel::Rotation, {{0, 0}, {.25f, 4}, {.6f, -4}, {.95f, 3}, {1.3f, 0}}};
+    node.Add<AnimationGingermanUnderTile>();
     node.Add<Animator>()
+        .AddTriggered("SetIdle", {.name = "Idle", .length = 1.3f, .tracks = {stir}})
         .AddTriggered("NoRotation", {.name = "Rotation_0", .length = 1, .hold = true, .tracks = {jump}})
         .AddTriggered("Rotation", {.name = "Rotation_90", .length = 1, .hold = true, .tracks = {jump, getUp}});
   };
@@ -107,7 +121,7 @@ void AddGoalFixtures(Templates& templates) {
 }
 
 void AddGuides(Templates& templates) {
-  templates.Add("AreaOutlineEffect", Restless("board/area_frame", kPipe, Channel::Opacity, 1, .65f, 2));
+  templates.Add(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::MovableBoardEffect), Restless("board/area_frame", kPipe, Channel::Opacity, 1, .65f, 2));
   templates.Add("TutorialOutlineEffect", Restless("board/tutorial_frame", kMark, Channel::Opacity, 1, .6f, 1));
   templates.Add("TutorialGuideCursor", Picture("board/hand", {Layer::kCallouts}));
   templates.Add("DragLine", Picture("board/tutorial_frame", kMark));

@@ -6,16 +6,11 @@ namespace {
 
 class CountingBlock : public BlockInterface {
  public:
-  void Initialize() override { HoldSlot(); }
+  CountingBlock() : BlockInterface(kBrittle) {}
+
   void BlockCrush(int /*fromCrushId*/, int /*subId*/) override { hits += TakeHit(); }
   bool CanBeCrushedByNearSlot() const override { return feelsNeighbours; }
-  bool EnableBoosterHammer() const override { return true; }
-  bool EnableBoosterCandyPack() const override { return true; }
-
-  void Break() {
-    Crush();
-    FreeSlot();
-  }
+  using BlockInterface::Remove;
 
   bool feelsNeighbours = true;
   int hits = 0;
@@ -67,7 +62,7 @@ TEST_F(CrushTest, PiecesSlideRoundABlockerAndFallInOnceItBreaks) {
   CountingBlock& block = PutBlock(0, 0);
   Do("wait 1");
   EXPECT_EQ(Colours(2, 2), (Rows{"2.", "_1"}));
-  block.Break();
+  block.Remove();
   Do("wait 1");
   EXPECT_EQ(Colours(2, 2), (Rows{"_.", "21"}));
 }
