@@ -50,6 +50,8 @@ Routine BoardManager::MoveNextMap() {
   const Vec2 home = slotGroup->LocalPosition();
   const bool wasDropLocked = std::exchange(game->isLockDrop, true);
   oldSlotGroup->LocalMoveTo(oldSlotGroup->LocalPosition() - offset, kSlideTime);
+  oldSlotGroup->FadeTo(0, kSlideTime).Ease(Ease::InQuad);
+  slotGroup->SetOpacity(0).FadeTo(1, kSlideTime / 3);
   co_await slotGroup->SetLocalPosition(oldSlotGroup->LocalPosition() + offset).LocalMoveTo(home, kSlideTime);
   game->isLockDrop = wasDropLocked;
 

@@ -71,7 +71,9 @@ class AnimationGingermanUnderTile : public AnimationObject {
   AnimationGingermanUnderTile() { aniType = IdleAnimationType::GingermanUnderTile; }
 
  protected:
-  bool CanPlayIdle() const override { return !animator->IsPlaying("Rotation_0") && !animator->IsPlaying("Rotation_90"); }
+  bool CanPlayIdle() const override {
+    return !animator->IsPlaying("Rotation_0") && !animator->IsPlaying("Rotation_90");
+  }
 };
 
 // A freed figure jumps for joy, getting up first if it lay on its side.
@@ -121,7 +123,8 @@ void AddGoalFixtures(Templates& templates) {
 }
 
 void AddGuides(Templates& templates) {
-  templates.Add(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::MovableBoardEffect), Restless("board/area_frame", kPipe, Channel::Opacity, 1, .65f, 2));
+  templates.Add(SpawnStringGamePlaying::Get(SpawnStringGamePlayingType::MovableBoardEffect),
+                Restless("board/area_frame", kPipe, Channel::Opacity, 1, .65f, 2));
   templates.Add("TutorialOutlineEffect", Restless("board/tutorial_frame", kMark, Channel::Opacity, 1, .6f, 1));
   templates.Add("TutorialGuideCursor", Picture("board/hand", {Layer::kCallouts}));
   templates.Add("DragLine", Picture("board/tutorial_frame", kMark));

@@ -28,7 +28,8 @@ TEST_F(BoardBuildTest, EightColumnsAreCentredWhicheverSideIsEmpty) {
 }
 
 TEST_F(BoardBuildTest, AFigureCoversCellsRightAndDownAsFarAsTheBoardGoes) {
-  Build(Board({". . . . . . . R:B1:RB42 R:B1", ". . . . . . . R:B1 R:B1"}), {{"goal", "RescueGingerMan"}, {"collect", "RB:1"}});
+  Build(Board({". . . . . . . R:B1:RB42 R:B1", ". . . . . . . R:B1 R:B1"}),
+        {{"goal", "RescueGingerMan"}, {"collect", "RB:1"}});
   const MapBoardData& data = *board().boardData;
   EXPECT_EQ(data.rescueGinerManSize(8, 0), RescueGingerManSize::Size4x2);
   EXPECT_EQ(data.rescueGingerManSubPosX(8, 0), 1);
@@ -86,11 +87,21 @@ TEST(BoardOutline, FollowsCornersHolesAndGates) {
     BoardOutlineType plain, road, digging;
   };
   const Case cases[] = {
-      {2, 2, Null, Null, Null},           {9, 9, Null, Null, Null},        {3, 9, HT, HT, HT},
-      {3, 0, HB, HB, HB},                 {0, 3, VL, VL, VL},              {9, 3, VR, VR, VR},
-      {0, 9, RoundLT, RoundLT, LT_Edge},  {9, 0, RoundRB, RoundRB, RB_Edge}, {0, 0, RoundLB, VL, LB_Edge},
-      {9, 8, RoundRT, HT, RT_Edge},       {4, 5, LT, LT, LT},              {5, 4, RB, RB, RB},
-      {4, 4, LB, LB, LB},                 {6, 6, RT, RT, RT},              {5, 5, RT_LB, RT_LB, RT_LB},
+      {2, 2, Null, Null, Null},
+      {9, 9, Null, Null, Null},
+      {3, 9, HT, HT, HT},
+      {3, 0, HB, HB, HB},
+      {0, 3, VL, VL, VL},
+      {9, 3, VR, VR, VR},
+      {0, 9, RoundLT, RoundLT, LT_Edge},
+      {9, 0, RoundRB, RoundRB, RB_Edge},
+      {0, 0, RoundLB, VL, LB_Edge},
+      {9, 8, RoundRT, HT, RT_Edge},
+      {4, 5, LT, LT, LT},
+      {5, 4, RB, RB, RB},
+      {4, 4, LB, LB, LB},
+      {6, 6, RT, RT, RT},
+      {5, 5, RT_LB, RT_LB, RT_LB},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{},{}", c.x, c.y));

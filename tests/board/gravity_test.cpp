@@ -116,10 +116,11 @@ TEST_F(GravityTest, ThingsToBringDownComeThreeAtATimeAndFiveInAll) {
     EXPECT_EQ(things(), 3);
 
     board().GetSlot(0, 0)->bringDownEndSlot = true;
-    for (int i = 0; i < 1000 && !GameMain::main->isGameResult; ++i, driver->Step()) {
+    for (int i = 0; i < 1000 && GameMain::main->targetBringDownRemainCount > 0; ++i, driver->Step()) {
       clearPlainPieces();
       ASSERT_LE(things(), 3);
     }
+    Do("settle");
     EXPECT_EQ(GameMain::main->createdBringDownCount, 5);
     EXPECT_EQ(GameMain::main->failReason, GameFailResultReason::Clear);
   }

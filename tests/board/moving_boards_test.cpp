@@ -68,8 +68,11 @@ TEST_F(MovingBoardsTest, NoCellIsLostToTheEdgeOrToAnotherCell) {
     const char* member;
     const char* areas;
   };
-  for (const Case c : {Case{"rotation", "01:3C"}, {"rotation", "11:3C,21:3R"}, {"moving", "0202:22"},
-                       {"moving", "0212:22"}, {"moving", "0200:23"}}) {
+  for (const Case c : {Case{"rotation", "01:3C"},
+                       {"rotation", "11:3C,21:3R"},
+                       {"moving", "0202:22"},
+                       {"moving", "0212:22"},
+                       {"moving", "0200:23"}}) {
     SCOPED_TRACE(c.areas);
     PlayBeside({"N1 N2 N3 N4", "N3 N4 N5 N6", "N5 N6 N1 N2"}, {{c.member, c.areas}});
     EXPECT_EQ(board().AllSlots().size(), 12 + 4);
