@@ -31,6 +31,13 @@ void AwaitLevel(Driver& driver, const std::function<bool()>& condition, std::str
   }
 }
 
+// Runs until the level has a result or is `ready`. A cascade can pause for a frame, so one ready frame is not enough.
+void AwaitRest(Driver& driver, const std::function<bool()>& ready, std::string_view what) {
+  constexpr int kCalmFrames = 3;
+  int calm = 0;
+  AwaitLevel(driver, [&] { return level_reader::HasResult() || (calm = ready() ? calm + 1 : 0) == kCalmFrames; }, what);
+}
+
 // --- Entering
 
 // A level file has no number of its own, and takes the place of the level that the player has reached.
@@ -80,11 +87,9 @@ void DragCell(Driver& driver, CellDrag drag) {
   driver.Drag(PointOf(drag.from), PointOf(drag.to), kSteps);
 }
 
-bool IsSettled() { return level_reader::HasResult() || level_reader::IsAtRest(); }
-
 // Also waits out a shuffle, and the search for a move that may lead to one.
 void AwaitMove(Driver& driver) {
-  AwaitLevel(driver, [] { return level_reader::HasResult() || (level_reader::IsAtRest() && ChooseDrag()); }, "a move");
+  AwaitRest(driver, [] { return level_reader::IsAtRest() && ChooseDrag(); }, "a move");
 }
 
 }  // namespace
@@ -103,13 +108,11 @@ void EnterLevel(Driver& driver, const std::string& numberOrFile) {
   AwaitStillScene(driver);
   // The board is still growing to its size.
   driver.Wait(.2);
-  AwaitLevel(
-      driver,
-      [] {
-        if (!level_reader::HasResult()) DismissPopups();
-        return IsSettled();
-      },
-      "the level to begin");
+  const auto hasBegun = [] {
+    DismissPopups();
+    return level_reader::IsAtRest();
+  };
+  AwaitRest(driver, hasBegun, "the level to begin");
 }
 
 void Autoplay(Driver& driver, int moves) {
@@ -136,7 +139,7 @@ void AddLevelCommands(Driver::Commands& commands) {
   commands["cell"] = Silent([](Driver& driver, const Words& words) { driver.Tap(PointOf(CellAt(words, 0))); });
   commands["settle"] = Silent([](Driver& driver, const Words&) {
     if (!GameMain::main) throw std::runtime_error("no level is running");
-    AwaitLevel(driver, IsSettled, "the turn to end");
+    AwaitRest(driver, level_reader::IsAtRest, "the turn to end");
   });
   commands["autoplay"] = Silent([](Driver& driver, const Words& words) {
     words.empty() ? Autoplay(driver) : Autoplay(driver, static_cast<int>(NumberAt(words, 0)));
