@@ -90,6 +90,8 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   // TODO(economy): SetMoveCount(level->moveCount - GetPartyTimeMove()).
   CPanelGameUI& panel = *CPanelGameUI::Instance();
   panel.Reset(0, moveCount, level->scorePoint, level->collectBlocks, level->gid);
+  // The first move waits for the board's opening moves and the gifts.
+  isTurnResultEnd = false;
   if (IsTestPlay()) {
     ProcessAfterOnMessageStartCompleted();
   } else {
@@ -127,9 +129,10 @@ void GameMain::PlayGoalSound() {
 void GameMain::PlayGameBGM() { Audio().PlayPlaylist("BGM"); }
 
 void GameMain::OpenStartMessage() {
-  // TODO(screens): open PopupGameMessageStart with {.enableBackCloseButton = true, .enableBlocking = false} and this
-  // as its close action.
-  OnMessageStartCompleted();
+  const Action begin = Bind(*this, [this] { OnMessageStartCompleted(); });
+  PopupManager::Instance().Open(
+      PopupType::PopupGameMessageStart,
+      {.enableBackCloseButton = true, .onClose = begin, .onOK = begin, .enableBlocking = false});
 }
 
 void GameMain::OnMessageStartCompleted() {
@@ -150,7 +153,6 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
 Routine GameMain::firstDyanmicBoard() {
   constexpr float kRoadIntroTime = 1;
   isFirstBoardSetting = true;
-  isTurnResultEnd = false;
   co_await NextFrame();
   if (level->target == GoalTarget::TumbleVale) {
     // Pieces cannot land while play is stopped.
