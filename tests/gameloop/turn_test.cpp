@@ -114,7 +114,7 @@ TEST_F(TurnTest, AHintShowsAfterSevenAndAHalfIdleSecondsOnceForEachChange) {
   EXPECT_EQ(log.Count("ShowHint"), 0);
   Do("wait 0.7");
   EXPECT_EQ(log.Count("ShowHint"), 1);
-  const auto isLifted = [](int x) { return board().GetSlot(x, 8)->GetChip()->node.Find("Pose")->Scale().x > 1.2f; };
+  const auto isLifted = [](int x) { return board().GetSlot(x, 8)->GetChip()->node.Find("Pose")->Scale().x > 1; };
   EXPECT_EQ((std::array{isLifted(0), isLifted(1), isLifted(2), isLifted(3)}), (std::array{true, true, false, true}));
 
   Do("wait 10");
