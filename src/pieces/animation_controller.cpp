@@ -51,6 +51,7 @@ void AnimationController::RegistGoalAnimation() {
 }
 
 void AnimationController::ProcessAnimation() {
+  RegistGoalAnimation();
   schedule.Stop();
   schedule = Start(RunSchedule());
 }

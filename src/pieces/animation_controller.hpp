@@ -22,7 +22,7 @@ class AnimationController : public MonoSingleton<AnimationController> {
 
   // Makes the schedule for the goals of MapData::main, in place of any earlier one.
   void RegistGoalAnimation();
-  // Runs the schedule, from the moment the board has been still for a second.
+  // Makes the schedule and runs it, from the moment the board has been still for a second.
   void ProcessAnimation();
 
  private:

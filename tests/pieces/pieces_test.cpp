@@ -3,6 +3,7 @@
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
+#include "pieces/blockers/block_interface.hpp"
 #include "pieces/chips/simple_chip.hpp"
 #include "support/game_test.hpp"
 
@@ -191,6 +192,14 @@ TEST_F(PiecesTest, AGoalPieceSurvivesABlastAndCountsAtItsExit) {
     EXPECT_EQ(Do("state")["level"]["goals"].front(), 2);
     ExpectNothingHeld();
   }
+}
+
+TEST_F(PiecesTest, TheLevelsGoalsFidgetWhileThePlayerThinks) {
+  Play({{{0, 8}, "N1:O1"}, {{4, 4}, "N0W"}, {{4, 5}, "N0W"}}, "", {{"goal", "Score"}, {"collect", "O1:1"}});
+  const Animator& jail = *BoardManager::main->GetBlock(0, 8)->animator;
+  EXPECT_FALSE(jail.IsPlaying());
+  for (int tenths = 0; tenths < 100 && !jail.IsPlaying(); ++tenths) Do("wait 0.1");
+  EXPECT_TRUE(jail.IsPlaying());
 }
 
 }  // namespace
