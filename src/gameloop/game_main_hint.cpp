@@ -54,7 +54,10 @@ void GameMain::ShowHint() {
     return;
   }
 
-  if (const Move* taught = FindTutorialMove(moves)) bestMove = *taught;
+  if (const Move* taught = FindTutorialMove(moves)) {
+    LogInfo("tutorial outline effect hint");
+    bestMove = *taught;
+  }
   if (!bestMove) bestMove = ChooseHint(board, moves);
   for (const BoardPosition cell : CellsToShow(*bestMove)) ShowHintLookAtMeEffect(cell);
 }

@@ -13,6 +13,7 @@ Routine SceneGame::OnSceneShow() {
   // TODO(ads): wait while AdNetworkManager::IsFullScreenShowing; hide the banner once the level has started.
   if (GameMain::IsTestPlay()) {
     GameMain::main->StartProto(MapData::main);
+    // TODO(editor): on the editor's wide canvas, zoom the scene out to 0.7.
   } else {
     GameMain::main->StartProto(MapData::main->gid);
   }

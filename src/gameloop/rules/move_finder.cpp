@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "pieces/combinations/bomb_mix_effect.hpp"
 
@@ -51,6 +52,11 @@ int WorthOf(const BoardSnapshot& board, const Move& move) {
   return a.type == ChipType::RainbowBomb && b.type == ChipType::RainbowBomb ? kTwoRainbows : a.potential * b.potential;
 }
 
+const Move& Chosen(const Move& move, std::string_view reason) {
+  LogInfo("{}", reason);
+  return move;
+}
+
 }  // namespace
 
 std::vector<Move> FindMoves(BoardSnapshot board) {
@@ -78,14 +84,15 @@ bool IsCanMixMoves(const BoardSnapshot& board) {
 const Move& ChooseHint(const BoardSnapshot& board, std::span<const Move> moves) {
   constexpr int kPlainThree = 3;
   for (const Move& move : moves | std::views::reverse) {
-    if (move.solution && move.solution->Reward() == ChipType::RainbowBomb) return move;
+    if (move.solution && move.solution->Reward() == ChipType::RainbowBomb) return Chosen(move, "5X1");
   }
   for (const Move& move : moves | std::views::reverse) {
-    if (move.solution && move.solution->IsCreateItemBlock()) return move;
+    if (move.solution && move.solution->IsCreateItemBlock()) return Chosen(move, "3X3 or 4X1 or 2X2");
   }
   const Move& best = *std::ranges::max_element(moves, {}, [&](const Move& move) { return WorthOf(board, move); });
+  if (WorthOf(board, best) > kPlainThree) return Chosen(best, best.solution ? "POTENTIAL" : "RAINBOW");
   // Waiting for a hint must not change what falls next.
-  return WorthOf(board, best) > kPlainThree ? best : CosmeticRandom().Pick(moves);
+  return Chosen(CosmeticRandom().Pick(moves), "RANDOM");
 }
 
 }  // namespace plosk
