@@ -184,8 +184,8 @@ class GameMain : public Component {
 
   // --- What the board does between moves
 
-  // Off for the rest of a turn in which a jail was broken.
-  bool canMakeChocolateJail = true;
+  // Off during the level's opening moves, and for the rest of a turn in which a jail was broken.
+  bool canMakeChocolateJail = false;
   int magicalCrowHitCount = 0;
   // Slimes and pastry bags at work just now.
   int spreadingBlockerCount = 0;

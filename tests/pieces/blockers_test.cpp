@@ -27,7 +27,8 @@ class BlockerTest : public LevelTest {
 
   static IBlockType BlockAt(int x, int y) { return board().GetBlock(x, y) ? board().GetBlock(x, y)->blockType : None; }
   static int CountBlocks(IBlockType type) {
-    return static_cast<int>(std::ranges::count_if(kAllPositions, [type](auto at) { return BlockAt(at.x, at.y) == type; }));
+    return static_cast<int>(
+        std::ranges::count_if(kAllPositions, [type](auto at) { return BlockAt(at.x, at.y) == type; }));
   }
 };
 
@@ -88,7 +89,7 @@ TEST_F(BlockerTest, AMagicalCrowRemovesASpecialWithoutSettingItOff) {
 
 TEST_F(BlockerTest, SlimeCreepsOnUnlessAChildWasBroken) {
   PlayRows({"O9 N1 N2 N3 N4"});
-  PassTurns(2);
+  PassTurns();  // It has bred once already, as the level opened.
   EXPECT_EQ(BlockAt(2, 0), GreenSlimeChild);
   Blast(2, 0);
   EXPECT_EQ(Cell(2, 0), "N2");
@@ -129,7 +130,8 @@ TEST_F(BlockerTest, YarnUnravelsFromABrokenButtonAndSparesOneWithAnotherThread) 
 }
 
 TEST_F(BlockerTest, MilkRisesToTheExitsAndThenCrackersDrop) {
-  PlayRows({". . E:G:BDS", ". . N2", ". . N3:BDE", "O10 O10 N4", "N1:MK N2:MK N3:MK"}, {{"goal", "CollectCracker"}, {"collect", "N0O:1"}});
+  PlayRows({". . E:G:BDS", ". . N2", ". . N3:BDE", "O10 O10 N4", "N1:MK N2:MK N3:MK"},
+           {{"goal", "CollectCracker"}, {"collect", "N0O:1"}});
   Blast(0, 1);
   EXPECT_FALSE(game().canMakeOreoCracker);
   Blast(0, 1);
@@ -157,7 +159,9 @@ TEST_F(BlockerTest, APocketCountsTheCandyThatRollsIntoIt) {
 }
 
 TEST_F(BlockerTest, MilkOnTheRoadRescuesAFriend) {
-  Play({Board({"N5 N5 N6 N5 . . . . .", ".", ".", ".", ".", ".", ".", ".", "N1 N2:B1 O5:B1 N3:B1 N4:B1 N1:B1 N2:B1 N3:B1 N4:B1"}, {{"road", "00:80"}})},
+  Play({Board({"N5 N5 N6 N5 . . . . .", ".", ".", ".", ".", ".", ".", ".",
+               "N1 N2:B1 O5:B1 N3:B1 N4:B1 N1:B1 N2:B1 N3:B1 N4:B1"},
+              {{"road", "00:80"}})},
        {{"goal", "TumbleVale"}, {"collect", "O5:2"}});
   Blast(1, 0);
   Do({"wait 4", "expect level.goals.RescueFriend 1"});
@@ -174,8 +178,11 @@ TEST_F(BlockerTest, AFigureIsFreedOnlyWhenItsLastCoverGoes) {
 
 TEST_F(BlockerTest, DigBlocksGiveUpWhatIsBuriedInThem) {
   const Json digging{{"goal", "Digging"}, {"collect", "O8:2,O8.1:2"}};
-  PlayRows({"O8.H1.B1 O8.H1 O8.H1 O8.H1 O8.H2.B2 O8.H1 O8.G1.T1", "O8.H1 O8.H2 O8.H1 O8.H1 O8.H1.C1 O8.H1.B3 O8.H1"}, digging);
-  const auto standing = [] { return std::ranges::count_if(kAllPositions, [](auto at) { return BlockAt(at.x, at.y) != None; }); };
+  PlayRows({"O8.H1.B1 O8.H1 O8.H1 O8.H1 O8.H2.B2 O8.H1 O8.G1.T1", "O8.H1 O8.H2 O8.H1 O8.H1 O8.H1.C1 O8.H1.B3 O8.H1"},
+           digging);
+  const auto standing = [] {
+    return std::ranges::count_if(kAllPositions, [](auto at) { return BlockAt(at.x, at.y) != None; });
+  };
   const auto before = standing();
   Blast(0, 1);
   EXPECT_EQ(before - standing(), 4);
@@ -198,7 +205,9 @@ TEST_F(BlockerTest, ALastMoveThatDigsUpTheGoalWins) {
 TEST_F(BlockerTest, AFullFactoryHoldsNothingUpAndSpreadsOnceAllowed) {
   PlayRows({"O3.1 . N2 . N3 . N4"});
   for (int hit = 0; hit < 4; ++hit) Blast(0, 0);
-  const auto reds = [] { return std::ranges::count_if(board().AllSlots(), [](Slot* s) { return s->GetChip() && s->GetChip()->id == 0; }); };
+  const auto reds = [] {
+    return std::ranges::count_if(board().AllSlots(), [](Slot* s) { return s->GetChip() && s->GetChip()->id == 0; });
+  };
   EXPECT_EQ(reds(), 0);
   game().canBombCandyFactory = true;
   RunUntil([&] { return reds() > 0; });
