@@ -9,12 +9,10 @@ void AddTableEndpoints(Routes& routes);
 void AddPlayerEndpoints(Routes& routes);
 void AddEditorEndpoints(Routes& routes);
 void AddNetworkEndpoints(Routes& routes);
+void AddPublisherEndpoints(Routes& routes);
 
 inline constexpr void (*kEndpointFamilies[])(Routes&) = {
-    AddTableEndpoints,
-    AddPlayerEndpoints,
-    AddEditorEndpoints,
-    AddNetworkEndpoints,
+    AddTableEndpoints, AddPlayerEndpoints, AddEditorEndpoints, AddNetworkEndpoints, AddPublisherEndpoints,
 };
 
 }  // namespace plosk::backend

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <random>
 
+#include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/consent/manager_idfa.hpp"
+#include "ads/consent/popup_vg_google_families_policy.hpp"
+#include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
 #include "engine/services/desktop.hpp"
@@ -65,9 +68,15 @@ void CreateManagers() {
   FacebookManager::Instance();
   AppEventManager::Instance();
   ManagerIDFA::Instance();
+  ZentrelAnalyticsManagerWrapper::Instance();
   PopupManager::Instance();
   UIManager::Instance();
   UIOverlayEffectManager::Instance();
+}
+
+void StartAdsAfterAgeGate() {
+  auto& gate = Node::Root().AddChild("FamiliesPolicy").Add<PopupVGGoogleFamiliesPolicy>();
+  gate.acceptEvent.Connect(AdNetworkManager::Instance(), &AdNetworkManager::AdNetworkInit);
 }
 
 }  // namespace
@@ -78,6 +87,7 @@ void Launch(StartScene start) {
   CreateManagers();
   // TODO(editor): the editor's and the level test tool's scenes. TODO(crosspromo): the sample scene.
   if (start != StartScene::Game) throw std::runtime_error("This start scene is not built yet");
+  StartAdsAfterAgeGate();
   Node::Root().AddChild("FirstLoad").Add<SceneFirstLoad>();
 }
 

@@ -1,5 +1,7 @@
 #include "gameloop/game_main.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
+#include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
@@ -28,7 +30,7 @@ void PlayOncePerFrame(SFXIndex sound, int64_t& lastFrame) {
 
 void GameMain::OnCreated() {
   main = this;
-  // TODO(ads): log the attribution token LevelStart.
+  AdjustLogEvent::LogEvent(AdjustLogEvent::Token().LevelStart);
 }
 
 void GameMain::SetScore(int value) {
@@ -125,7 +127,7 @@ void GameMain::TurnEnd() {
   bestMove.reset();
   isTurnResultEnd = false;
   SetMoveCount(moveCount - 1);
-  // TODO(ads): raise the temp box's UsedMoveCount.
+  ++AppEventManager::m_TempBox.UsedMoveCount;
   if (++usedMoveCount == kAdBoosterMoves) {
     CPanelGameUI::Instance()->SetActiveButtonAdBooster(false);
   } else if (moveCount == kFewMoves) {

@@ -297,6 +297,11 @@ class GameMain : public Component {
   static constexpr const char* kCountFailStreakKey = "CountFailStreak";
   // Retries since the last forced advertisement.
   static inline int retryCount = 0;
+  // A veteran who has never paid sees one interstitial a run as a level starts.
+  static inline bool showForceAD = true;
+  static void ShowForcedInterstitial();
+  // Tells analytics how the level ended. `reason` is Clear, UserManualQuitButton, or Other for a loss.
+  void ReportResult(GameFailResultReason reason) const;
 
   // Stays the level in play when MapData::main moves on to the next one.
   std::shared_ptr<MapData> level;

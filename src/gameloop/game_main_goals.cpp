@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "engine/clips/animator.hpp"
@@ -67,7 +68,7 @@ void GameMain::SetUpGoals() {
     if (type == CollectBlockType::BringDown || type == CollectBlockType::OreoCracker)
       targetBringDownCount = targetBringDownRemainCount = goal.count;
   }
-  // TODO(ads): hand countOfEachTargetCount to the temp box as the total collect count.
+  AppEventManager::m_TempBox.SetTotalCollectCount(countOfEachTargetCount);
   ActiveNumberChocolate(1);
 }
 

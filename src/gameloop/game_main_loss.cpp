@@ -1,3 +1,5 @@
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
@@ -34,6 +36,23 @@ void GameMain::SetFailStreak(int losses) {
   Prefs().SetInt("lastLevelStreakFailCount", losses);
 }
 
+void GameMain::ReportResult(GameFailResultReason reason) const {
+  AppEventManager& events = AppEventManager::Instance();
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  const bool isWon = reason == GameFailResultReason::Clear;
+  box.didClearLastPlayedLevel = isWon ? 1 : 0;
+  if (isWon) {
+    ++box.sessionGameClearCount;
+    events.SendAppEventLevelClear(level->gid, result.stars, result.score, remainMoveCount);
+    events.SendAppEventLevelClearScore(level->gid, result.stars, result.score, remainMoveCount);
+  } else {
+    ++box.sessionGameFailCount;
+    events.SendAppEventLevelFail(level->gid, score, moveCount, countOfEachTargetCount);
+  }
+  events.SendAppEventMISCUnMatchedMove(reason, level->gid);
+  events.SendAppEventShuffleOccurred(level->gid, isWon, shuffleOccurredCount);
+}
+
 // --- Losing
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
@@ -61,13 +80,16 @@ void GameMain::PopupOpenLose() {
   AppEventGameFail();
   outOfGame = true;
   SceneControlManager::Instance().LoadScene(SceneType::Lobby);
-  // TODO(ads): ShowInterstitialAdOrRewardAd(Game_Fail), not forced.
+  AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Fail);
 }
 
 void GameMain::AppEventGameFail() {
-  Prefs().SetInt(kCountFailStreakKey, Prefs().GetInt(kCountFailStreakKey) + 1);
-  // TODO(ads): update the temp box (firstSessionFailCheck, countFailStreak, didClearLastPlayedLevel, didPlayerQuit 0,
-  // sessionGameFailCount); send the level-fail, unmatched-move (Other), special-blocks, shuffle and first-fail events.
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  if (PlayerDataManager::Instance().IsFirstSession) box.firstSessionFailCheck = false;
+  Prefs().SetInt(kCountFailStreakKey, ++box.countFailStreak);
+  box.didPlayerQuit = 0;
+  ReportResult(GameFailResultReason::Other);
+  if (!box.IsFirstLevelFail) AppEventManager::Instance().SendAppEventFirstTimeLevelFailed(level->gid);
 }
 
 // --- Quitting
@@ -86,7 +108,7 @@ void GameMain::OnEventExitYes() {
 void GameMain::OnEventGameRetry() { ForceQuitProgress(true); }
 
 void GameMain::ForceQuitProgress(bool isExitRetry) {
-  // TODO(ads): set the temp box's didPlayerQuit: 1 for a retry, else -1.
+  AppEventManager::m_TempBox.didPlayerQuit = isExitRetry ? 1 : -1;
   EndPlay(GameFailResultReason::UserManualQuitButton);
   outOfGame = true;
   PopupManager::Instance().CloseAllPopup();
@@ -95,25 +117,24 @@ void GameMain::ForceQuitProgress(bool isExitRetry) {
   if (IsTestPlay()) return BackToMapTool();
 
   CompleteGameStart();
-  // TODO(ads): mark the level failed in the temp box; send the level-fail, unmatched-move (UserManualQuitButton),
-  // special-blocks and shuffle events.
+  ReportResult(GameFailResultReason::UserManualQuitButton);
   if (!isExitRetry) {
     GotoGameToLobby(false);
-    // TODO(ads): ShowInterstitialAdOrRewardAd(Game_Exit), not forced.
+    AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Exit);
     return;
   }
-  // TODO(ads): unless IsGettingItem, send the level-reset-without-using-move event.
+  if (!IsGettingItem) AppEventManager::Instance().SendAppEventLevelResetWithoutUsingMove(level->gid);
   CompleteGameStart();
   SceneControlManager::Instance().ReloadGameScene();
   const bool isAdDue = ++retryCount == ServerDataTable::Instance().InterstitalGameClearCount;
   if (isAdDue) retryCount = 0;
-  // TODO(ads): ShowInterstitialAdOrRewardAd(Game_Retry), forced if isAdDue.
+  AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, /*force=*/isAdDue);
 }
 
 void GameMain::GotoGameToLobby([[maybe_unused]] bool isWin) {
   // TODO(screens): LobbyManager::afterFailed = !isWin.
   SceneControlManager::Instance().LoadScene(SceneType::Lobby);
-  // TODO(ads): send the time-spent event for the game scene.
+  AppEventManager::Instance().SendAppEventTimeSpent(SceneType::Game, MapData::main->gid);
 }
 
 void GameMain::BackToMapTool() {

@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
@@ -40,6 +41,15 @@ void FoldInto(const Slot& target, const Slot& slot, CrushOptions crush) {
   crush.includeCrushChip = !isPlain;
   const bool isHeld = BoardManager::main->SlotCrush(slot.x, slot.y, crush);
   if (isPlain && !isHeld && !chip->destroing) chip->CombineBomb(target.x, target.y);
+}
+
+void CountPlayerMade(ChipType special) {
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  switch (special) {
+    case ChipType::SimpleBomb: ++box.howManyMakeBlock3x3; break;
+    case ChipType::RainbowBomb: ++box.howManyMakeBlock5x1; break;
+    default: ++box.howManyMakeBlock4x1;
+  }
 }
 
 void MakeSpecial(const Solution& solution, std::span<Slot* const> slots, const Slot& target,
@@ -102,7 +112,7 @@ void GameMain::MatchSolution(const Solution& solution) {
       .doPaintJelly = level->target == GoalTarget::Jelly && std::ranges::any_of(slots, &Slot::IsPaintedJelly)};
 
   if (solution.IsCreateItemBlock()) {
-    // TODO(ads): if latest's piece carries lastMovementId, raise the temp box's howManyMakeBlock4x1, 3x3 or 5x1.
+    if (latest.GetChip()->movementID == lastMovementId) CountPlayerMade(solution.Reward());
     IncCombo();
     MakeSpecial(solution, slots, latest, crush);
   } else {

@@ -1,3 +1,5 @@
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
@@ -74,7 +76,9 @@ void ThrowGiftMoves(int moves) {
 bool GameMain::IsTestPlay() { return SceneControlManager::Instance().OldSceneType == SceneType::MapTool; }
 
 void GameMain::CompleteGameStart() {
-  // TODO(ads): raise sessionGamePlayCount and send the level-start event, with the party-time flag.
+  ++AppEventManager::m_TempBox.sessionGamePlayCount;
+  const bool partyTimeOn = false;  // TODO(economy): whether Party Time is on.
+  AppEventManager::Instance().SendAppEventLevelStart(MapData::main->gid, partyTimeOn);
   NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
 
@@ -83,7 +87,7 @@ void GameMain::StartProto(int gid) { StartProto(std::make_shared<MapData>(gid));
 void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   MapData::main = level = std::move(mapData);
   level->currentBoardDataIndex = level->currentLineDataIndex = 0;
-  // TODO(ads): AppEventTempBox::InitGamePlay.
+  AppEventManager::m_TempBox.InitGamePlay();
   BoardManager::main->StartBoard();
   StartSession(level->target);
 
@@ -99,12 +103,20 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   }
   panel.ShowUITween();
   PlayGoalSound();
-  // TODO(ads): send the time-spent event for the lobby.
+  AppEventManager::Instance().SendAppEventTimeSpent(SceneType::Lobby, level->gid);
 
   Node& slotGroup = *BoardManager::main->slotGroup;
   const Vec2 fullSize = slotGroup.Scale();
   slotGroup.SetScale(.7f).ScaleTo(fullSize, .8f).Delay(.1f);
-  // TODO(ads): once a run (showForceAD), a forced interstitial for a player at level 300 or more who has never paid.
+  ShowForcedInterstitial();
+}
+
+void GameMain::ShowForcedInterstitial() {
+  constexpr int kFromLevel = 300;
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  if (player.CurrentLevelNo < kFromLevel || player.IsPayUser() || !std::exchange(showForceAD, false)) return;
+  AdNetworkManager::Instance().ShowInterstitalAd();
+  AppEventManager::Instance().SendAppEventShowIntetstitialAD(AdAccessedBy::First_Session_Game_Start);
 }
 
 void GameMain::Reset() {
@@ -136,7 +148,7 @@ void GameMain::OpenStartMessage() {
 }
 
 void GameMain::OnMessageStartCompleted() {
-  // TODO(ads): hide the banner.
+  AdNetworkManager::Instance().HideBanner();
   CPanelGameUI::Instance()->UpdateTextBoosterCount();
   ProcessAfterOnMessageStartCompleted();
 }
@@ -177,7 +189,7 @@ Routine GameMain::UsePreBoosters() {
     if (!player.runPreBooster[i]) continue;
     const BoosterType type = player.enablePreBoosterIndexes[i];
     for (const int buffID : BuffsOf(type)) co_await playWithBuffItems(buffID, kGiftMoves);
-    // TODO(ads): SendAppEventPreBoosterUsed(level->gid, i).
+    AppEventManager::Instance().SendAppEventPreBoosterUsed(level->gid, static_cast<int>(i));
     int& stock = player.BoosterCount[ToInt(type)];
     stock = std::max(stock - 1, 0);
     player.runPreBooster[i] = false;

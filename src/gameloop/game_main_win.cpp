@@ -1,3 +1,6 @@
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
+#include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "engine/core/random.hpp"
@@ -65,7 +68,7 @@ void GameMain::ResultGameWin() {
   festival = Start(ProcessSweetFestival());
   if (IsOnCurrentLevel()) {
     SetFailStreak(0);
-    // TODO(ads): AdjustLogEvent::FirstClearLog(level->gid).
+    AdjustLogEvent::FirstClearLog(level->gid);
   }
 }
 
@@ -148,8 +151,8 @@ void GameMain::PopupOpenWin() {
   // After a skip the board plays on behind the popups, and may score some more.
   result = {.score = score, .stars = std::max(StarPoint, 1)};
 
-  // TODO(ads): mark the level cleared in the temp box, zero its countFailStreak, and send the level-clear, clear-score,
-  // special-blocks, unmatched-move (Clear) and shuffle events, with result, remainMoveCount and shuffleOccurredCount.
+  ReportResult(GameFailResultReason::Clear);
+  AppEventManager::m_TempBox.countFailStreak = 0;
   Prefs().SetInt(kCountFailStreakKey, 0);
   Prefs().SetInt("IsDecreasingLife", 0);
   PlayerDataManager::Instance().UpdateLevelScore(level->gid, result.score, result.stars);
@@ -158,7 +161,7 @@ void GameMain::PopupOpenWin() {
 }
 
 void GameMain::OpenClearPopup() {
-  // TODO(ads): raise AdNetworkManager's GameClearedCountForAD.
+  ++AdNetworkManager::Instance().GameClearedCountForAD;
   PlayerDataManager& player = PlayerDataManager::Instance();
   PopupType reward = PopupType::PopupNone;
   if (std::exchange(player.isBonusLevelClear, false)) {
@@ -173,7 +176,7 @@ void GameMain::OpenClearPopup() {
 }
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
-  // TODO(ads): set the access point GameStart_Automatic_Popup in the temp box and in PopupGameClearNew::accessedBy.
+  AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::GameStart_Automatic_Popup;
   PopupManager::Instance().Open(PopupType::PopupGameClearNew,
                                 {.onClose = Bind(*this, [this] { OnEventWinPopupClose(); }),
                                  .onOK = Bind(*this, [this] { OnEventWinPopupNext(); })});
@@ -188,7 +191,7 @@ void GameMain::OnEventWinPopupNext() {
   } else {
     OpenPopupGameResult();
   }
-  // TODO(ads): ShowInterstitialAdOrRewardAd(Level_Clear_Click_Next_Button), not forced.
+  AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Level_Clear_Click_Next_Button);
 }
 
 void GameMain::AskForRating() {

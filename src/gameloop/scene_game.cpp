@@ -1,5 +1,6 @@
 #include "gameloop/scene_game.hpp"
 
+#include "ads/ad_network_manager.hpp"
 #include "board/board_manager.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
@@ -10,13 +11,14 @@ namespace plosk {
 
 Routine SceneGame::OnSceneShow() {
   Time().targetFrameRate = GlobalSetting::LOW_FPS;
-  // TODO(ads): wait while AdNetworkManager::IsFullScreenShowing; hide the banner once the level has started.
+  co_await While([] { return AdNetworkManager::Instance().IsFullScreenShowing(); });
   if (GameMain::IsTestPlay()) {
     GameMain::main->StartProto(MapData::main);
     // TODO(editor): on the editor's wide canvas, zoom the scene out to 0.7.
   } else {
     GameMain::main->StartProto(MapData::main->gid);
   }
+  AdNetworkManager::Instance().HideBanner();
   co_await NextFrame();
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kGameEffects = 5;
 inline constexpr int kPopups = 10;
 inline constexpr int kCoinBarOverPopups = 13;
 inline constexpr int kOverlayEffects = 15;
+inline constexpr int kAgeGate = 18;
 inline constexpr int kWait = 20;
 inline constexpr int kFade = 30;
 }  // namespace Depth

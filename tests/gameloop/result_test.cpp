@@ -1,3 +1,4 @@
+#include "ads/ad_network_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/level_test.hpp"
@@ -155,6 +156,7 @@ TEST_F(ResultTest, QuitAndRetryAreSafeAtAnyMomentOfACascade) {
         Do("key escape");
       };
       Play({Board(rows)});
+      AdNetworkManager::Instance().NoAds = true;  // So many retries would bring an interstitial.
       interrupt();
       game().OnEventGameRetry();
       AwaitPopup(PopupType::PopupGameMessageStart);

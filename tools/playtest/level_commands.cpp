@@ -5,7 +5,9 @@
 #include "engine/core/strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
 #include "gameloop/game_main.hpp"
+#include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/level_reader.hpp"
@@ -57,10 +59,20 @@ int InstallLevel(const LevelFile& file) {
   return file.level.gid;
 }
 
+// An interstitial would hold up the next level for good.
+void DismissAd() {
+  if (Node* close = Platform::Device().Find("CloseAd")) close->Require<Button>().onClick.Emit();
+}
+
 void AwaitStillScene(Driver& driver) {
   const SceneControlManager& scenes = SceneControlManager::Instance();
   const auto isStill = [&] { return scenes.CurrentSceneType > SceneType::FirstLoad && !scenes.IsLoadingScene; };
-  driver.WaitUntil([&] { return isStill() && !Input().IsLocked(); }, kPatience, "the scene");
+  driver.WaitUntil(
+      [&] {
+        DismissAd();
+        return isStill() && !Input().IsLocked();
+      },
+      kPatience, "the scene");
 }
 
 // One by one, so that those in the queue come up and go as well.

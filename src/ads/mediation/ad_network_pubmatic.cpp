@@ -1,20 +1,15 @@
 #include "ads/mediation/ad_network_pubmatic.hpp"
 
-#include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
 #include "platform/header_bidding.hpp"
 #include "platform/platform.hpp"
-#include "shell/settings/global_setting.hpp"
+#include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
 
 void AdNetworkPubmatic::Initialize() {
-  Platform::Get<IMediatedBidder>().SetApplicationInfo(GetStoreURL(), Settings().String("bidding.publisherUrl"),
+  Platform::Get<IMediatedBidder>().SetApplicationInfo(UIManager::StoreURL(), Settings().String("bidding.publisherUrl"),
                                                       /*isPaid=*/false);
-}
-
-std::string AdNetworkPubmatic::GetStoreURL() {
-  return WithQuery(Settings().String("store.pageUrl"), {{"id", PloskGameSettings::BundleName}});
 }
 
 }  // namespace plosk

@@ -12,8 +12,6 @@ class AdNetworkPubmatic {
  public:
   void Initialize();
   void RegisterAdUnit(AdType adType, const std::string& adUnit) { adUnitTable[adType] = adUnit; }
-  // The game's own page in the store.
-  static std::string GetStoreURL();
 
  private:
   std::map<AdType, std::string> adUnitTable;

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
@@ -22,6 +23,17 @@ constexpr float kArcHeight = .2f * BoardManager::slotoffset;
 bool IsFreeToSwap(const Chip* chip) {
   const Slot* slot = chip ? chip->GetSlot() : nullptr;
   return slot && !slot->GetBlock();
+}
+
+// 1 for the swap that the board's tutorial shows, -1 for any other, 0 without a tutorial.
+int TutorialMark(const Slot& from, const Slot& to) {
+  const MapBoardData& board = *BoardManager::main->boardData;
+  if (std::min({board.tutorial1X, board.tutorial1Y, board.tutorial2X, board.tutorial2Y}) < 0) return 0;
+  const auto isShown = [&](const Slot& slot) {
+    return (slot.x == board.tutorial1X && slot.y == board.tutorial1Y) ||
+           (slot.x == board.tutorial2X && slot.y == board.tutorial2Y);
+  };
+  return isShown(from) && isShown(to) ? 1 : -1;
 }
 
 // The colour that a combination works on, and its second colour.
@@ -79,8 +91,9 @@ void AnimationAssistant::SwapTwoItem(Chip* a, Chip* b, Side swapDirection) {
 
 Routine AnimationAssistant::SwapTwoItemRoutine(Swap swap) {
   GameMain& game = *GameMain::main;
-  // TODO(ads): on a level's first move set the temp box's didAreaTutorialPlay: 1 for the tutorial's swap, -1 for
-  // another, 0 without a tutorial.
+  if (game.MoveCount() == MapData::main->moveCount) {
+    AppEventManager::m_TempBox.didAreaTutorialPlay = TutorialMark(*swap.from, *swap.to);
+  }
   game.EventCounter();
   game.TurnStart();
   ++game.animate;
@@ -91,7 +104,7 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Swap swap) {
   const bool counts = swap.IsIntact() && (swap.IsMix() || swap.MakesMatch());
   if (!counts && swap.IsIntact()) {
     SoundSFX::Play(SFXIndex::BlockMismatch);
-    // TODO(ads): raise the temp box's GameUnMatchedMoveBlockCount.
+    ++AppEventManager::m_TempBox.GameUnMatchedMoveBlockCount;
     co_await Slide(swap, true);
   }
   --game.animate;

@@ -1,5 +1,6 @@
 #include "pieces/boosters/booster_kinds.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
 #include "engine/services/preferences.hpp"
@@ -109,7 +110,8 @@ bool BoosterShuffle::OnPressBuyItem() {
   LogInfo("OnPressBuyItem");
   PlayerDataManager& player = PlayerDataManager::Instance();
   if (player.Coin < itemPrice) {
-    // TODO(ads): coin category InGameItem, access point Coin_Store_Automatic_Popup.
+    AppEventManager::m_TempBox.coinCategory = CoinCategory::InGameItem;
+    AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
     PopupManager::Instance().OpenPopupShopCoin();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "pieces/boosters/level_booster.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
 #include "board/slot.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
@@ -79,7 +80,16 @@ void LevelBooster::CompleteUseBooster() {
 }
 
 void LevelBooster::CompleteUseItem() const {
-  // TODO(ads): append boosterType to listUsedBoosterOrder; SendAppEventInGameItemUsed, and the free one in a tutorial.
+  AppEventManager::m_TempBox.listUsedBoosterOrder.push_back(boosterType);
+  const GameMain& game = *GameMain::main;
+  const MapData& level = *game.Level();
+  const int price = 0;  // TODO(screens): PopupInGameItemStore::Get1BoosterPrice(boosterType).
+  AppEventManager& events = AppEventManager::Instance();
+  events.SendAppEventInGameItemUsed(level.gid, price, Stock(), boosterType, level.moveCount, game.MoveCount(),
+                                    game.countOfEachTargetCount);
+  if (!mIsTutorial) return;
+  events.SendAppEventFreeInGameItemUsed(level.gid, Stock(), boosterType, level.moveCount, game.MoveCount(),
+                                        game.countOfEachTargetCount);
 }
 
 bool TapBooster::CheckEnableBooster(bool isTutorial) const {

@@ -1,5 +1,7 @@
 #include "pieces/boosters/pre_booster.hpp"
 
+#include "ads/analytics/app_event_manager.hpp"
+#include "board/records/map_data.hpp"
 #include "engine/drawing/image.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -32,14 +34,19 @@ void PreBooster::UseBooster(bool) {
 bool PreBooster::Buy() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   if (player.Coin < PriceCoin) {
-    // TODO(ads): coin category PreBooster, access point Coin_Store_Automatic_Popup.
+    AppEventManager::m_TempBox.coinCategory = CoinCategory::PreBooster;
+    AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
     PopupManager::Instance().OpenPopupShopCoin();
     return false;
   }
   const Preferences::Batch together(Prefs());
   player.DecreaseCoin(PriceCoin);
   player.UpdateBoosterData(boosterType, 1);
-  // TODO(ads): SendAppEventPreBoosterPurchased, then SendAppEventCoinConsumed.
+  constexpr std::array kPackNames{"Plus Move", "4*1 Booster Pack", "3X3 Booster Pack"};
+  AppEventManager& events = AppEventManager::Instance();
+  events.SendAppEventPreBoosterPurchased(MapData::main ? MapData::main->gid : -1, boosterType);
+  events.SendAppEventCoinConsumed(PriceCoin, -1, player.Coin + PriceCoin, player.Coin, CoinCategory::PreBooster,
+                                  kPackNames[preBoosterIndex], 0);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ads/analytics/app_event_manager.hpp"
+#include "ads/market_version_checker.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "gameloop/game_main.hpp"
@@ -34,7 +35,7 @@ Routine UIManager::InitShell() {
 }
 
 void UIManager::UpdateStoreVersionCheck() {
-  // TODO(ads): make a MarketVersionChecker on a node of its own and initialise it.
+  Node::Root().AddChild("VersionChecker").Add<MarketVersionChecker>().Initialize();
 }
 
 void UIManager::OnPause(bool paused) {

@@ -1,0 +1,115 @@
+#include "ads/analytics/app_event_manager.hpp"
+#include "ads/event_watch.hpp"
+#include "engine/services/wall_clock.hpp"
+#include "gameloop/game_main.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playtest/level_commands.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "support/game_test.hpp"
+
+namespace plosk {
+
+namespace {
+
+using testing::ElementsAre;
+
+class AppEventTest : public GameTest {
+ protected:
+  void ExpectEvent(std::string_view name, const Json& value, const Json& parameters) {
+    Json event = watch.Last(name);
+    EXPECT_EQ(event["value"], value) << name;
+    for (const auto& [key, expected] : parameters.items())
+      EXPECT_EQ(event["parameters"][key], expected) << name << " " << key;
+  }
+
+  EventWatch watch;
+};
+
+TEST_F(AppEventTest, AWinIsReportedBeforeTheNextLevelOpens) {
+  Do({"level 1", "autoplay"});
+  AwaitBonusPhase(*driver);
+  EXPECT_THAT(watch.NamesOf("analytics"), ElementsAre("LEVEL_STARTED_M", "TIME_SPENT_M_2", "LEVEL_CLEARED_M",
+                                                      "LEVEL_CLEAR_SCORE_M", "MISC_SHUFFLE_OCCURRED_M"));
+  const Json level = Do("state")["level"];
+  ExpectEvent("LEVEL_CLEARED_M", level["stars"],
+              {{"LEVEL_NUMBER", 1},
+               {"IS_FIRST_CLEAR", "YES"},
+               {"GAME_RESULT_SCORE", level["score"]},
+               {"ITEM_TYPE_USED_5", "NONE"},
+               {"VERSION_MOBILE_CLIENT", GlobalSetting::ConfigData.AppContentVersion}});
+  EXPECT_EQ(watch.Count("LevelStart"), 1);
+  EXPECT_EQ(watch.Count("Level_1_Clear"), 1);
+}
+
+TEST_F(AppEventTest, AFirstPurchaseDiffersFromTheSecond) {
+  Boot("--now 2026-03-02T14:47:00");
+  const auto buy = [this] {
+    watch.events.clear();
+    AppEventManager::Instance().SendPurchaseEvents({.popupType = PurchaseTypeOfPopup::Regual_Coin_Store,
+                                                    .productType = CoinPurchasedProductType::Candy_Bundle,
+                                                    .userCoinBefore = 7,
+                                                    .getCoin = 50,
+                                                    .listIndexByPosition = 2,
+                                                    .priceDollar = 4.99f,
+                                                    .iid = 12});
+    ++PlayerDataManager::Instance().PayCount;
+    PlayerDataManager::Instance().SavePayInfo();
+  };
+  buy();
+  EXPECT_THAT(watch.NamesOf("analytics"), ElementsAre("COIN_PURCHASED_M", "PURCHASES_M", "COIN_EARNED_M",
+                                                      "FIRST_TIME_PURCHASE_M", "PURCHASE_FUNNEL_CONFIRMED_M_1"));
+  ExpectEvent(
+      "PURCHASES_M", 4.99,
+      {{"IS_FIRST_TIME_PURCHASE", "YES"}, {"PRODUCT_TYPE", "Candy Bundle"}, {"PLAYER_DAYS_SINCE_LAST_PURCHASE", -1}});
+  ExpectEvent("COIN_EARNED_M", 50, {{"PLAYER_COIN_BALANCE_AFTER_EVENT", 57}, {"IS_THIS_LEVEL_EVER_CLEARED", "N/A"}});
+  ExpectEvent("FIRST_TIME_PURCHASE_M", 0,
+              {{"PRODUCT_ID_INTERNAL", "12"},
+               {"PLAYER_DATE_OF_INSTALL", "20260302"},
+               {"TIME_STAMP_DAY", "MON"},
+               {"TIME_STAMP_TIME_IN_A_DAY", "14:30"}});
+
+  Clock().Advance(std::chrono::hours(30));
+  buy();
+  EXPECT_EQ(watch.Count("FIRST_TIME_PURCHASE_M"), 0);
+  ExpectEvent("PURCHASES_M", 4.99, {{"IS_FIRST_TIME_PURCHASE", "NO"}, {"PLAYER_DAYS_SINCE_LAST_PURCHASE", 1}});
+  ExpectEvent("COIN_EARNED_M", 50, {{"PLAYER_DAYS_SINCE_INSTALL", 2}});
+}
+
+TEST_F(AppEventTest, AnImpossibleStockSilencesThePlayerFromTheNextSessionOn) {
+  Do("wait 2");
+  auto& player = PlayerDataManager::Instance();
+  player.UpdateBoosterData(BoosterType::Hammer, 0);
+  player.IncreaseBoosterData(BoosterType::Hammer, 1000, ItemEarnedBy::Metagame__x__Tree_Reward);
+  ExpectEvent("INGAME_ITEM_EARNED_M", 1000, {{"NUMBER_OF_THIS_ITEM_IN_STOCK", 0}, {"ITEM_TYPE", "Magic Hammer"}});
+  watch.events.clear();
+  Do("background 7300");
+  EXPECT_THAT(watch.NamesOf("analytics"), ElementsAre());
+
+  player.UpdateBoosterData(BoosterType::Hammer, 999);
+  Do("background 7300");
+  EXPECT_THAT(watch.NamesOf("analytics"), ElementsAre("PLAYER_SESSION_START_M", "SEGMENT_UA_SOURCE_M"));
+  ExpectEvent("PLAYER_SESSION_START_M", nullptr,
+              {{"PLAYER_HOURS_SINCE_LAST_SESSION_END", 2}, {"SESSION_STARTED_AS", "Resumed"}});
+}
+
+TEST_F(AppEventTest, TheDailyStatusGoesOutAtTheFirstLaunchOfANewDay) {
+  Boot("--now 2026-03-02T23:58:00");
+  Do({"wait 1", "restart", "wait 1"});
+  EXPECT_EQ(watch.Count("DAILY_PLAYER_STATUS_M_2"), 0);
+  Do({"background 180", "restart", "wait 1"});
+  EXPECT_EQ(watch.Count("DAILY_PLAYER_STATUS_M_2"), 1);
+}
+
+TEST(AppEventLabels, SpellOutTheirPunctuation) {
+  const std::pair<const char*, const char*> cases[]{
+      {"Timed_Replenish__x__While_Gone", "Timed Replenish : While Gone"},
+      {"Friend_Help__y__Normal", "Friend Help - Normal"},
+      {"Free__z_5_Moves", "Free +5 Moves"},
+      {"NULL", "N/A"},
+  };
+  for (const auto& [name, label] : cases) EXPECT_EQ(AppEventManager::GetLogTypeString(name), label);
+}
+
+}  // namespace
+
+}  // namespace plosk

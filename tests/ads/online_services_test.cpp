@@ -1,0 +1,143 @@
+#include "ads/ad_network_manager.hpp"
+#include "ads/event_watch.hpp"
+#include "ads/market_version_checker.hpp"
+#include "engine/services/settings.hpp"
+#include "engine/services/wall_clock.hpp"
+#include "support/game_test.hpp"
+#include "support/watched_backend.hpp"
+
+namespace plosk {
+
+namespace {
+
+using testing::ElementsAre;
+
+class OnlineServicesTest : public GameTest {
+ protected:
+  void Launch(const Json& services = Json::object()) {
+    WriteFile(backend.content.path / "services.json", services.dump());
+    Boot("--now 2026-03-02T10:00:00 --setting backend=" + backend.server->Url());
+  }
+
+  // The names of the events that have reached the publisher since the last call.
+  std::vector<std::string> TakeEvents() {
+    std::vector<std::string> names;
+    for (const auto& request : backend.TakeRequests("/analytics/event"))
+      names.push_back(Json::parse(request.body)["ev_name"]);
+    return names;
+  }
+
+  WatchedBackend backend;
+  EventWatch watch;
+};
+
+TEST_F(OnlineServicesTest, ThePublisherHearsOfTheInstallOnceAndOfEveryLaunch) {
+  Launch();
+  Do("wait 2");
+  const auto requests = backend.TakeRequests("/analytics/event");
+  ASSERT_EQ(requests.size(), 2u);
+  const Json registered = Json::parse(requests[0].body), started = Json::parse(requests[1].body);
+  EXPECT_EQ(registered, (Json{{"ev_name", "registered"},
+                              {"user_id", nullptr},
+                              {"p_user_id", started["p_user_id"]},
+                              {"params", Json::array()}}));
+  EXPECT_EQ(started["user_id"], Do("pref Device")["value"]);
+  EXPECT_TRUE(started["params"].is_null());
+  EXPECT_EQ(requests[0].headers.at("x-api-key"), Settings().String("ZentrelAnalyticsConfig.apiKey"));
+
+  Do({"restart", "wait 2"});
+  EXPECT_THAT(TakeEvents(), ElementsAre("session_start"));
+
+  WriteFile(Engine::Current().DataFolder() / "AppEventRestore.json", "[{\"Index\":");
+  Do({"restart", "wait 2"});
+  EXPECT_THAT(TakeEvents(), ElementsAre("session_start"));
+  EXPECT_EQ(log.Count("is damaged"), 1);
+}
+
+TEST_F(OnlineServicesTest, UndeliveredEventsAreRetriedEverMoreSlowlyAndSurviveARestart) {
+  backend.Sabotage([](const backend::Request&) { return backend::Answer{.status = 503}; });
+  Launch();
+  Do("wait 29");  // Attempts at 0, 5 and 15 seconds; the next is due at 30.
+  EXPECT_THAT(TakeEvents(), ElementsAre("registered", "registered", "registered"));
+  backend.Sabotage({});
+  Do({"restart", "wait 2"});
+  EXPECT_THAT(TakeEvents(), ElementsAre("registered", "session_start", "session_start"));
+}
+
+TEST_F(OnlineServicesTest, NoSecretReachesALog) {
+  Launch();
+  Do({"wait 2", "level 1"});
+  const std::string logged = fmt::format("{}{}", fmt::join(log.lines, "\n"), Json(watch.events).dump());
+  for (const char* key : {"MaxSdkSettings.sdkKey", "bidding.appID", "bidding.rewardID", "attribution.adjustAppToken",
+                          "attribution.tokens.LevelStart", "ZentrelAnalyticsConfig.apiKey"}) {
+    EXPECT_EQ(logged.find(Settings().String(key)), logged.npos) << key;
+  }
+}
+
+TEST_F(OnlineServicesTest, TheAgeIsAskedOnceFromTheSecondLaunchAndAdsWaitForIt) {
+  Launch({{"ageGate", 3}});
+  Do({"wait 2", "expect texts lacks \"Accept\"", "restart"});
+  watch.events.clear();
+  Do({"wait 2", "expect texts has \"Accept\"", "key escape", "expect buttons lacks \"Accept\""});
+  for (const char* typing : {"type 0", "type abc", "type -4"}) {
+    Do({typing, "expect buttons lacks \"Accept\"", "key backspace", "key backspace", "key backspace"});
+  }
+  EXPECT_EQ(watch.Count("initialized"), 0);
+  std::optional<bool> earned;
+  AdNetworkManager::Instance().ShowRewardAVIAd([&](bool success) { earned = success; });
+  EXPECT_EQ(earned, false);
+
+  Do({"type 25099999999", "tap Accept", "wait 1"});
+  EXPECT_EQ(Do("pref VGFP_Ages")["value"], 250);
+  EXPECT_EQ(watch.Count("PLAYER_AGE_GATE_START"), 1);
+  EXPECT_EQ(watch.Last("PLAYER_AGE")["parameters"]["PLAYER_AGE"], 100);
+  EXPECT_EQ(watch.Count("initialized"), 1);
+
+  Clock().Advance(std::chrono::days(2 * 365));
+  Do({"restart", "wait 2", "expect texts lacks \"Accept\""});
+  EXPECT_EQ(Do("pref VGFP_Ages")["value"], 252);
+}
+
+TEST_F(OnlineServicesTest, ASilentConsentServiceOnlyDelaysTheAds) {
+  std::atomic<bool> isSilent = true;
+  backend.Sabotage([&](const backend::Request& request) {
+    if (request.path.ends_with("gg_family")) isSilent.wait(true);
+    return std::nullopt;
+  });
+  Launch({{"ageGate", 1}});
+  Do("wait 4");
+  EXPECT_EQ(watch.Count("initialized"), 0);
+  Do({"wait 2", "expect texts lacks \"Accept\""});
+  EXPECT_EQ(watch.Count("initialized"), 1);
+  isSilent = false;
+  isSilent.notify_all();
+  driver.reset();
+  backend.server.reset();
+}
+
+TEST_F(OnlineServicesTest, ANewerVersionInTheStoreIsNoticed) {
+  Launch({{"storeVersion", "99. 2. 4"}});
+  Do("wait 3");
+  EXPECT_EQ(Node::Root().GetInChildren<MarketVersionChecker>()->CurrentVersionState, VersionState::OldVersion);
+}
+
+TEST(MarketVersion, ComparesThreeParts) {
+  using enum VersionState;
+  const std::tuple<const char*, const char*, VersionState> cases[]{
+      {"1.2.3", "1.2.4", OldVersion}, {"1.9.0", "1.10.0", OldVersion}, {"1.2.3", "1.2.3.9", EqualMarketVersion},
+      {"1.3.0", "1.2.9", None},       {"1.2", "1.2.3", None},          {"1.2.3", "1.2.4b", None},
+  };
+  for (const auto& [app, store, state] : cases) EXPECT_EQ(MarketVersionChecker::Compare(app, store), state) << store;
+}
+
+TEST(MarketVersion, IsFoundBehindMegabytesOfFalseStarts) {
+  const std::string start = "Current Version</div><span a><div><span b>";
+  std::string page;
+  while (page.size() < 4'000'000) page += start;
+  EXPECT_EQ(MarketVersionChecker::FindStoreVersion(page), std::nullopt);
+  EXPECT_EQ(MarketVersionChecker::FindStoreVersion(page + "\n" + start + "1.2.4</span></div>"), "1.2.4");
+}
+
+}  // namespace
+
+}  // namespace plosk
