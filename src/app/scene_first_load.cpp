@@ -1,6 +1,7 @@
 #include "app/scene_first_load.hpp"
 
 #include "playerdata/tables/game_data_load_manager.hpp"
+#include "screens/lobby/scene_lobby.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -11,6 +12,7 @@ void SceneFirstLoad::BeginStartUp() {
   Time().targetFrameRate = GlobalSetting::FPS;
   GlobalSetting::LoadConfigData();
   SceneControlManager& scenes = SceneControlManager::Instance();
+  SceneLobby::firstLobby = true;
   scenes.CurrentScene = this;
   scenes.CurrentSceneType = SceneType::FirstLoad;
   // TODO(crosspromo): VGCrossPromotion::LoadData.

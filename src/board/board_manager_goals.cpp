@@ -2,7 +2,6 @@
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
 
 namespace plosk {
 namespace {
@@ -35,9 +34,6 @@ void BoardManager::GenerateGoalFixtures() {
   if (Goal() == GoalTarget::Jelly) Slot::isFirstJellyComplete = false;
   if (Goal() == GoalTarget::CollectCracker) GenerateMilkTileFirst();
   if (level->GetRescueGingerManCount() > 0) GenerateRescueGingerMan();
-  if (Goal() == GoalTarget::Digging) {
-    CPanelGameUI::Instance()->InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Digging);
-  }
 }
 
 // --- Things to bring down

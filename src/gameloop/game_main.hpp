@@ -290,7 +290,7 @@ class GameMain : public Component {
   void PopupOpenLose();
   void AppEventGameFail();
   void ForceQuitProgress(bool isExitRetry);
-  static void GotoGameToLobby(bool isWin);
+  static void GotoGameToLobby();
   static void BackToMapTool();
 
   // Losses in a row, over all levels.
@@ -321,6 +321,7 @@ class GameMain : public Component {
   struct {
     int score = 0;
     int stars = 0;
+    bool advancedProgress = false;
   } result;
 
   // The frames in which these last happened.

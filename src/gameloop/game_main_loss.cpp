@@ -119,7 +119,7 @@ void GameMain::ForceQuitProgress(bool isExitRetry) {
   CompleteGameStart();
   ReportResult(GameFailResultReason::UserManualQuitButton);
   if (!isExitRetry) {
-    GotoGameToLobby(false);
+    GotoGameToLobby();
     AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Exit);
     return;
   }
@@ -131,8 +131,7 @@ void GameMain::ForceQuitProgress(bool isExitRetry) {
   AdNetworkManager::Instance().ShowInterstitialAdOrRewardAd(AdAccessedBy::Game_Retry, /*force=*/isAdDue);
 }
 
-void GameMain::GotoGameToLobby([[maybe_unused]] bool isWin) {
-  // TODO(screens): LobbyManager::afterFailed = !isWin.
+void GameMain::GotoGameToLobby() {
   SceneControlManager::Instance().LoadScene(SceneType::Lobby);
   AppEventManager::Instance().SendAppEventTimeSpent(SceneType::Game, MapData::main->gid);
 }

@@ -11,6 +11,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "screens/level_popups/popup_game_message.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/resources/game_pools.hpp"
@@ -93,7 +94,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
 
   // TODO(economy): SetMoveCount(level->moveCount - GetPartyTimeMove()).
   CPanelGameUI& panel = *CPanelGameUI::Instance();
-  panel.Reset(0, moveCount, level->scorePoint, level->collectBlocks, level->gid);
+  panel.Reset(*level, moveCount);
   // The first move waits for the board's opening moves and the gifts.
   isTurnResultEnd = false;
   if (IsTestPlay()) {
@@ -142,9 +143,8 @@ void GameMain::PlayGameBGM() { Audio().PlayPlaylist("BGM"); }
 
 void GameMain::OpenStartMessage() {
   const Action begin = Bind(*this, [this] { OnMessageStartCompleted(); });
-  PopupManager::Instance().Open(
-      PopupType::PopupGameMessageStart,
-      {.enableBackCloseButton = true, .onClose = begin, .onOK = begin, .enableBlocking = false});
+  PopupManager::Instance().Open(PopupType::PopupGameMessageStart,
+                                {.enableBackCloseButton = true, .onClose = begin, .enableBlocking = false});
 }
 
 void GameMain::OnMessageStartCompleted() {
@@ -175,7 +175,8 @@ Routine GameMain::firstDyanmicBoard() {
   }
   co_await waitDynamicBoard(true);
 
-  // TODO(screens): if PopupGameMessageStart::GetMoveCountByAD, co_await playWithBuffItems(Buff::kMoves, kGiftMoves).
+  if (std::exchange(PopupGameMessageStart::GetMoveCountByAD, false))
+    co_await playWithBuffItems(Buff::kMoves, kGiftMoves);
   co_await UsePreBoosters();
   if (PlayerDataManager::Instance().lastLevelStreakFailCount == kRainbowFailStreak)
     co_await playWithBuffItems(Buff::kRainbow);

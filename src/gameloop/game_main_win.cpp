@@ -13,6 +13,8 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "screens/level_popups/popup_game_clear_new.hpp"
+#include "screens/level_popups/popup_game_start.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -149,7 +151,9 @@ void GameMain::PopupOpenWin() {
   panel.ObjTouchToSkipEndBonusTime->SetActive(false);
   panel.UpdateStarPoint(score);
   // After a skip the board plays on behind the popups, and may score some more.
-  result = {.score = score, .stars = std::max(StarPoint, 1)};
+  result = {.score = score,
+            .stars = std::max(StarPoint, 1),
+            .advancedProgress = IsOnCurrentLevel() && !PlayerDataManager::Instance().AllLevelCleared};
 
   ReportResult(GameFailResultReason::Clear);
   AppEventManager::m_TempBox.countFailStreak = 0;
@@ -177,10 +181,10 @@ void GameMain::OpenClearPopup() {
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
   AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::GameStart_Automatic_Popup;
-  PopupManager::Instance().Open(PopupType::PopupGameClearNew,
-                                {.onClose = Bind(*this, [this] { OnEventWinPopupClose(); }),
-                                 .onOK = Bind(*this, [this] { OnEventWinPopupNext(); })});
-  // TODO(screens): SetPopupLevelSuccess(result.score, level->gid, result.stars).
+  auto* popup = PopupManager::Instance().Open<PopupGameClearNew>(
+      PopupType::PopupGameClearNew, {.onClose = Bind(*this, [this] { OnEventWinPopupClose(); }),
+                                     .onOK = Bind(*this, [this] { OnEventWinPopupNext(); })});
+  popup->SetPopupLevelSuccess(result.score, level->gid, result.stars, result.advancedProgress);
 }
 
 void GameMain::OnEventWinPopupNext() {
@@ -208,18 +212,14 @@ void GameMain::AskForRating() {
 
 void GameMain::OpenPopupGameResult() {
   // TODO(economy): create or refresh ControllerFirstLobby and ControllerLobbyAlertPoup.
-  const int next = PlayerDataManager::Instance().CurrentLevelNo;
-  const auto nextLevel = MapData::LoadForPlay(next);
-  if (!nextLevel) return OnEventWinPopupClose();
-  MapData::main = nextLevel;
-  // TODO(screens): hand over a PopupDataGameStart with level = next.
-  PopupManager::Instance().Add(PopupType::PopupGameStart, {.onClose = Bind(*this, [this] { OnEventWinPopupClose(); })});
+  const Action leave = Bind(*this, [this] { OnEventWinPopupClose(); });
+  if (!PopupGameStart::Queue(PlayerDataManager::Instance().CurrentLevelNo, leave)) leave();
 }
 
 void GameMain::OnEventWinPopupClose() {
   StopLevelRoutines();
   BoardManager::main->RemoveBoard();
-  GotoGameToLobby(true);
+  GotoGameToLobby();
 }
 
 }  // namespace plosk

@@ -76,6 +76,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   bool isBonusLevelClear = false;
   bool isSeansonSpinEventLevelClear = false;
 
+  // Whether the level has reward boxes that are still to be won.
+  bool HasBonusBox(int gid) const;
   // Records a win, which opens the next level if it was the highest.
   void UpdateLevelScore(int gid, int score, int starPoint);
   // Opens the next level for a player who had run out of levels, if there is one now. True if it did.

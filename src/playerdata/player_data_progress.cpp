@@ -40,6 +40,10 @@ void PlayerDataManager::LoadProgress() {
   lastLevelStreakFailCount = Prefs().GetInt("lastLevelStreakFailCount");
 }
 
+bool PlayerDataManager::HasBonusBox(int gid) const {
+  return !AllLevelCleared && gid >= CurrentLevelNo && gid % kBonusLevelInterval == 0;
+}
+
 void PlayerDataManager::UpdateLevelScore(int gid, int score, int starPoint) {
   if (gid == CurrentLevelNo && !AllLevelCleared) {
     if (gid % kBonusLevelInterval == 0) {

@@ -52,7 +52,7 @@ void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
   if (!IsStocked(boosterType)) return LogError("there is no stock of booster {}", NameOf(boosterType));
   BoosterCount[ToInt(boosterType)] = std::max(count, 0);
   SaveBoosterData();
-  onBoostersChanged.Emit();  // TODO(screens): the in-game panel connects to this to redraw its counts
+  onBoostersChanged.Emit();
 }
 
 void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {

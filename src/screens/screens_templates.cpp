@@ -1,19 +1,26 @@
 #include "screens/screens_templates.hpp"
 
+#include "screens/level_popups/popup_game_clear_new.hpp"
+#include "screens/level_popups/popup_game_message.hpp"
+#include "screens/level_popups/popup_game_over.hpp"
+#include "screens/level_popups/popup_game_start.hpp"
+#include "screens/lobby/scene_lobby.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/popups/popup.hpp"
-#include "shell/scenes/scene_class.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
 
 void AddScreenTemplates(Templates& templates) {
-  // TODO(screens): the real lobby.
-  templates.Add("Lobby", [](Node& root) { root.Add<SceneClass>(); });
-  templates.Add("GamePanel", [](Node& panel) { panel.Stretch().Add<CPanelGameUI>(); });
-  // TODO(screens): the real popups around a level.
-  for (const char* name : {"PopupGameMessageStart", "PopupGameOver", "PopupGameOverCollectInfo", "PopupGameQuit",
-                           "PopupGameClearNew", "PopupGameStart"}) {
+  templates.Add("Lobby", BuildLobbyScene);
+  AddPanelTemplates(templates);
+  templates.Add("PopupGameStart", BuildGameStartView);
+  templates.Add("PopupGameMessageStart", BuildGameMessageStartView);
+  templates.Add("PopupGameClearNew", BuildGameClearView);
+  templates.Add("PopupGameOver", BuildGameOverView);
+  templates.Add("PopupGameOverCollectInfo", BuildGameOverView);
+  // TODO(screens): the real quit popup.
+  for (const char* name : {"PopupGameQuit"}) {
     templates.Add(name, [](Node& root) {
       auto& popup = root.Add<Popup>();
       theme::CardButton(popup, theme::Card(popup, {.title = "COMMON_NOTICE"}), {.name = "OK", .label = "COMMON_OK"});

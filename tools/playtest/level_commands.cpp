@@ -79,7 +79,7 @@ void AwaitStillScene(Driver& driver) {
 void DismissPopups() {
   PopupManager& popups = PopupManager::Instance();
   while (Popup* popup = popups.CurrentPopup())
-    popup->m_PopupType == PopupType::PopupGameMessageStart ? popup->OnEventClose() : popups.Close();
+    popup->m_PopupType == PopupType::PopupGameMessageStart ? popup->Popup::OnEventClose() : popups.Close();
 }
 
 // --- Playing

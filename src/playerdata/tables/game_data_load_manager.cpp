@@ -106,7 +106,6 @@ Routine GameDataLoadManager::WaitLobbyScene() {
   // A quick server answers while the lobby is still being shown, and the news must not be lost for that.
   co_await NextFrame();
   co_await Until([] { return IsInLobby() && !SceneControlManager::Instance().IsLoadingScene; });
-  // TODO(screens): LobbyManager::OnEventRecvLevelData
   if (!std::exchange(waitOpenPopupNewLevel, false)) co_return;
 
   if (std::exchange(UIManager::Instance().refreshLobby, false)) ReloadLobby();

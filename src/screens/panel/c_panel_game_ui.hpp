@@ -1,19 +1,19 @@
 #pragma once
 
-#include <array>
-#include <span>
-
 #include "board/records/map_data.hpp"
-#include "engine/scene.hpp"
+#include "shell/ui/c_panel.hpp"
 
 namespace plosk {
 
-class Text;
+class Image;
+class InGameUIOrientationPortrait;
+enum class BoosterType;
+enum class ItemEarnedBy;
 enum class SpawnStringEffectType;
 
-// The panel around the board: moves, score, stars, goals and boosters.
-// TODO(screens): build it; this is the least that the board and the level controller ask of it.
-class CPanelGameUI : public Component {
+// The panel around the board: moves, score, stars, goals and boosters. The level tells it what to show; it alone
+// awards the stars, and its throws deliver bought moves. Every level gets a new one.
+class CPanelGameUI : public CPanel {
  public:
   enum class GameCameraMaskingType { TumbleVale, Digging };
 
@@ -22,40 +22,79 @@ class CPanelGameUI : public Component {
   // Null outside the game scene.
   static CPanelGameUI* Instance() { return instance; }
 
-  void Reset(int startScore, int moveCount, const std::array<int, 3>& starPosition,
-             std::span<const MapDataCollectBlock> collectBlocks, int gid);
+  // --- The display (c_panel_game_ui.cpp)
+
+  void Reset(const MapData& level, int moveCount);
   void SetMoveCount(int moves);
+  // The score on display counts up to it.
   void SetTargetScore(int score);
   // Fills the gauges at once, and sets GameMain::StarPoint.
   void UpdateStarPoint(int score);
   void HideScore();
-  void UpdateCollect(CollectBlockType /*type*/, int /*count*/) {}
-  void UpdateTextBoosterCount() {}
-  void SetActiveButtonAdBooster(bool /*active*/) {}
-  void ShowUITween() {}
-  void HideUITween() {}
-  void ThrowPurchasedItemEffect(SpawnStringEffectType effectType, int numOfItem, bool gameContinue);
-  void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType effectType, int numOfItem, Vec2 /*startPos*/,
-                                          bool gameContinue) {
-    ThrowPurchasedItemEffect(effectType, numOfItem, gameContinue);
-  }
+  void UpdateCollect(CollectBlockType type, int count);
+  void UpdateTextBoosterCount();
+  void ShowUITween();
+  void HideUITween();
 
   // Where the middle of the board and a goal's icon are, in the board's world.
-  Vec2 GetBoardPosition() const { return {}; }
-  Vec2 GetCollectObjectGameCameraPosition(CollectBlockType /*type*/) const { return node.ToWorld({0, 420}); }
+  Vec2 GetBoardPosition() const;
+  Vec2 GetCollectObjectGameCameraPosition(CollectBlockType type) const;
 
   // The mask hides whatever lies outside the board's area.
-  void InitGameCameraMasking(GameCameraMaskingType /*type*/) {}
-  void EnableGameCameraMasking(GameCameraMaskingType /*type*/) {}
-  void DisableGameCameraMasking() {}
+  void EnableGameCameraMasking(GameCameraMaskingType type);
+  void DisableGameCameraMasking() { ObjBGMask.DestroyChildren(); }
+
+  void OnPressTouchToSkipGameEndBonus();
 
   Ref<Node> ObjTouchToSkipEndBonusTime;
 
+  // --- Gifts and purchases (c_panel_game_ui_gifts.cpp)
+
+  // The moves count once they reach the counter; with `gameContinue` a lost level then goes on.
+  void ThrowPurchasedItemEffect(SpawnStringEffectType effectType, int numOfItem, bool gameContinue);
+  void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType effectType, int numOfItem, Vec2 startPos,
+                                          bool gameContinue);
+  // The boosters are the player's at once; their button shows them when they reach it.
+  void ThrowPurchasedBoosterItemEffect(SpawnStringEffectType effectType, BoosterType boosterType, int numOfItem,
+                                       ItemEarnedBy earnedBy);
+
+  // The offer of a line bomb for watching an advertisement. It can be taken once in a level.
+  void SetActiveButtonAdBooster(bool active);
+  void OnPressAdBooster();
+  void OnAdBoosterResult(bool watched);
+
+  // Places the Party Time streak's gifts, one after the other. Each is a Buff.
+  void RunPartyEventBooster(std::vector<int> buffs) { Start(PlaceBuffs(std::move(buffs))); }
+
+  void OnStart() override;
+
+ protected:
+  void TickClip() override;
+
  private:
+  void BuildAdBoosterButton();
+  void BuildSkipPrompt();
+  void ShowScore(int score);
+  Routine BuyEffect(SpawnStringEffectType effectType, int count, Vec2 startPos, Ref<Node> target, Action onArrival);
+  Routine PlaceAdBomb();
+  Routine PlaceBuffs(std::vector<int> buffs);
+
   static inline Ref<CPanelGameUI> instance;
 
-  Ref<Text> moveLabel, scoreLabel;
-  std::array<int, 3> starScores{};
+  Node& ObjBGMask;
+  InGameUIOrientationPortrait& varPortrait;
+  int currentScore = 0, oldScore = 0, targetScore = 0;
+  // How far the count-up has come, from 0 to 1.
+  float lerpScoreTimeDuration = 0;
+  int flyingBoosterCount = 0;
+
+  Ref<Node> ObjButtonAdBooster;
+  Ref<Image> ImageAdBoosterIcon;
+  bool pressedAdBooster = false;
+  bool adBoosterHBomb = false;
 };
+
+// The panel, and the pooled effects that only it uses.
+void AddPanelTemplates(Templates& templates);
 
 }  // namespace plosk

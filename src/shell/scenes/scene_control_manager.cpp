@@ -11,11 +11,10 @@ namespace plosk {
 namespace {
 
 constexpr float kFadeInTime = .6f;
-constexpr float kFadeOutTime = .8f;
 
 FadePanel& BuildSceneFade(Node& parent) {
   Node& veil = theme::Veil(theme::Canvas(parent, "UISceneLoading", Depth::kFade)).node;
-  return veil.Add<FadePanel>(kFadeInTime, kFadeOutTime);
+  return veil.Add<FadePanel>(kFadeInTime, SceneControlManager::kFadeOutTime);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ enum class SceneChangeEffect { None = -1, Color };
 // Changes scenes behind a fade, with input off.
 class SceneControlManager : public MonoSingleton<SceneControlManager> {
  public:
+  static constexpr float kFadeOutTime = .8f;
+
   SceneControlManager();
 
   // Returns at once. A change that is already running is not waited for: ask IsLoadingScene where it matters.

@@ -1,0 +1,115 @@
+#include "screens/level_popups/popup_game_over.hpp"
+
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
+#include "engine/drawing/screen.hpp"
+#include "engine/services/preferences.hpp"
+#include "gameloop/current_level_cache.hpp"
+#include "gameloop/game_main.hpp"
+#include "pieces/spawn_types.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "screens/panel/c_panel_game_ui.hpp"
+#include "screens/panel/goal_icons.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/sound/sound_sfx.hpp"
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr int kCoinMoves = 5, kAdMoves = 3;
+constexpr int kAdContinuesPerDay = 5;
+constexpr float kSlideInTime = 2;
+
+void ReportCoinContinue(int price) {
+  constexpr int kMovePackItemId = 6;
+  const GameMain& game = *GameMain::main;
+  const int gid = game.Level()->gid, coins = PlayerDataManager::Instance().Coin;
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  box.isPurchaseInGameOver = true;
+  box.listUsedBoosterOrder.push_back(BoosterType::Move5);
+  AppEventManager& events = AppEventManager::Instance();
+  events.SendAppEventMovePackPurchased(BoosterType::Move5, gid, price, box.gameContinueCount, coins + price, coins,
+                                       game.countOfEachTargetCount);
+  events.SendAppEventCoinConsumed(price, gid, coins + price, coins, CoinCategory::Move, "Move+ Pack : 5 Moves",
+                                  kMovePackItemId);
+  events.SendAppEventInGameItemUsed(gid, price, 0, BoosterType::Move5, game.Level()->moveCount, game.MoveCount(),
+                                    game.countOfEachTargetCount);
+}
+
+}  // namespace
+
+void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSlide); }
+
+bool PopupGameOver::IsMoveRewardAvailable() { return Prefs().GetInt(kAdContinuesKey) < kAdContinuesPerDay; }
+
+void PopupGameOver::OnPopupStart() {
+  // TODO(economy): below the card (it ends at y -150), the Party Time gauge losing its streak, or else the first coin
+  // package; and a UIIconStarterPack, ticked every 0.1 s, that calls OnPressStartpack.
+  Popup::OnPopupStart();
+  if (!PlayerDataManager::Instance().IsHighLevelNonPayingUser() || !IsMoveRewardAvailable()) {
+    ObjButtonAD->SetActive(false);
+    ObjNormalButton->SetLocalX(0);
+  }
+  ShowGoals();
+  const float restY = ObjectMainView->LocalPosition().y;
+  ObjectMainView->SetLocalY(-Screen().VisibleSize().y / 2 - 300).LocalMoveYTo(restY, kSlideInTime).Ease(Ease::OutCubic);
+  UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+}
+
+void PopupGameOver::ShowGoals() {
+  const GameMain& game = *GameMain::main;
+  for (const ShownGoal& goal : GoalsOf(*game.Level())) {
+    const bool isRoad = goal.kind == CollectBlockType::TumbleValeConnect;
+    const int remaining = isRoad ? !game.isConnectedOnlyTumbleVale : game.countOfEachTargetCount[ToInt(goal.kind)];
+    if (goal.count > 0 && (remaining > 0 || m_PopupType == PopupType::PopupGameOverCollectInfo))
+      AddGoalCell(goal, std::max(remaining, 0));
+  }
+}
+
+void PopupGameOver::OnEventOK() {
+  constexpr int kPrice = ServerDataTable::PRICE_COIN_CONTINUE_GAME;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  if (player.Coin < kPrice) {
+    AppEventManager::m_TempBox.coinCategory = CoinCategory::Move;
+    AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
+    return PopupManager::Instance().OpenPopupShopCoin();
+  }
+  player.DecreaseCoin(kPrice);
+  ReportCoinContinue(kPrice);
+  ++CurrentLevelCache::CoinMoveCount;
+  Continue(kCoinMoves);
+}
+
+void PopupGameOver::OnPressAD() {
+  AdNetworkManager::Instance().ShowRewardAVIAd(Bind(*this, &PopupGameOver::OnAdResult));
+}
+
+void PopupGameOver::OnAdResult(bool watched) {
+  if (!watched) return;
+  GameMain::main->alredyGetMoveByAD = true;
+  ++CurrentLevelCache::ADMoveCount;
+  AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue);
+  Prefs().SetInt(kAdContinuesKey, Prefs().GetInt(kAdContinuesKey) + 1);
+  Continue(kAdMoves);
+}
+
+void PopupGameOver::Continue(int moves) {
+  CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves, true);
+  ++AppEventManager::m_TempBox.gameContinueCount;
+  UIManager::Instance().HideCoinCurrentMenuLayer();
+  UIManager::Instance().HideLoading();
+  Popup::OnEventOK();
+}
+
+void PopupGameOver::OnEventClose() {
+  // TODO(economy): while Party Time runs, UserLocalPartyTime::Clear.
+  Popup::OnEventClose();
+}
+
+void PopupGameOver::OnPressStartpack() {
+  PopupManager::Instance().Open(PopupType::PopupStarterPack, {.enableBackCloseButton = true});
+}
+
+}  // namespace plosk

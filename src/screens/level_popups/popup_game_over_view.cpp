@@ -1,0 +1,54 @@
+#include "playerdata/tables/server_data_table.hpp"
+#include "screens/level_popups/popup_game_over.hpp"
+#include "screens/panel/in_game_ui_collect_block.hpp"
+#include "shell/theme/theme.hpp"
+
+namespace plosk {
+namespace {
+
+// A button, with what it gives shining above it.
+Button& BuildOffer(Node& offer, std::string_view prize, theme::ButtonOptions button) {
+  theme::Rays(offer, {0, -38}, 170);
+  theme::Pulse(AddImage(offer, prize, {.at = {0, -38}, .size = {104, 104}}).node);
+  button.at = {0, -148};
+  button.size = {244, 92};
+  return theme::Button(offer, button);
+}
+
+}  // namespace
+
+void PopupGameOver::AddGoalCell(const ShownGoal& goal, int remaining) {
+  Node& cell = TargetList->AddChild(std::string(NameOf(goal.kind))).SetSize({TargetList->Size().x / 5, 120});
+  const bool isRoad = goal.kind == CollectBlockType::TumbleValeConnect;
+  AddImage(cell, goal.icon, {.at = {0, isRoad ? 0 : 20}, .size = {84, 84}});
+  if (remaining == 0) AddCheckMark(cell, {30, 0}, 38);
+  if (isRoad) return;
+  theme::Label(cell, {.text = fmt::format("<color=#ff0000ff>{} </color>/{}", remaining, goal.count),
+                      .at = {0, -42},
+                      .box = {100, 40},
+                      .look = theme::Plain(30)});
+}
+
+void BuildGameOverView(Node& root) {
+  auto& popup = root.Add<PopupGameOver>();
+  popup.ShowOpenCloseTweenEffect = false;
+  Node& card =
+      *(popup.ObjectMainView = theme::Card(popup, {.title = "GAME_OVER_TITLE", .size = {580, 480}, .at = {0, 90}}));
+  popup.TargetList = theme::Well(card, {0, 104}, {510, 146});
+  popup.TargetList->Add<Layout>(LayoutOptions{});
+
+  popup.ObjButtonAD = card.AddChild("AdOffer", {-132, -6});
+  BuildOffer(*popup.ObjButtonAD, "items/moves_3",
+             {.name = "ContinueByAd", .label = "COMMON_FREE", .icon = "ui/icon_video", .flavour = theme::Flavour::Gold})
+      .OnClick(popup, &PopupGameOver::OnPressAD);
+  popup.ObjNormalButton = card.AddChild("CoinOffer", {132, -6});
+  Node& buy =
+      BuildOffer(*popup.ObjNormalButton, "items/moves_5", {.name = "OK"}).OnClick(popup, &Popup::OnEventOK).node;
+  AddImage(buy, "ui/coin", {.at = {-28, 4}, .size = {60, 60}});
+  theme::Label(buy, {.name = "Price",
+                     .text = std::to_string(ServerDataTable::PRICE_COIN_CONTINUE_GAME),
+                     .at = {30, 4},
+                     .look = theme::Outlined(50, theme::kLeaf)});
+}
+
+}  // namespace plosk

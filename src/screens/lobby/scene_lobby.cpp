@@ -1,0 +1,127 @@
+#include "screens/lobby/scene_lobby.hpp"
+
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_common_parameters.hpp"
+#include "ads/consent/manager_idfa.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/net_requests.hpp"
+#include "playerdata/tables/game_data_load_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "screens/level_popups/popup_game_over.hpp"
+#include "screens/lobby/lobby_manager.hpp"
+#include "screens/lobby/ui_episode_item_list.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk {
+namespace {
+
+Popup* OpenDismissible(PopupType type) { return PopupManager::Instance().Open(type, {.enableBackCloseButton = true}); }
+
+}  // namespace
+
+void SceneLobby::OnStart() {
+  LobbyManager::Instance();
+  Start(TickIcons());
+  // TODO(economy): create ControllerFirstLobby, before OnSceneShow goes on from its first frame.
+  ManagerIDFA::ShowIDFA();
+}
+
+Routine SceneLobby::OnSceneShow() {
+  Time().targetFrameRate = GlobalSetting::FPS;
+  UIManager::Instance().SetCoinCurrencyMenuLayer(false);
+  Audio().PlayPlaylist("Lobby");
+  LoadLevelBallList();
+  co_await NextFrame();
+
+  ScrollToCurrentLevel();
+  RefreshCrossPromotionIcon();
+  // TODO(economy): create ControllerLobbyIcon under iconTargetRect.
+  OpenDailyPopup();
+  QueueOffers();
+  AdNetworkManager::Instance().ShowBanner();
+  NetRequestUserCSReward::Request(Bind(*this, &SceneLobby::WaitNetworkUserCSReward));
+  // TODO(economy): create ControllerLobbyAlertPoup.
+  firstLobby = false;
+}
+
+void SceneLobby::OnSceneHideEnd() { UIManager::Instance().HideCoinCurrentMenuLayer(); }
+
+void SceneLobby::LoadLevelBallList() {
+  const int maxLevel = ServerDataTable::MAX_LEVEL;
+  LogInfo("max level = {}", maxLevel);
+  GameDataLoadManager::Instance().LobbyLoadedLevelBallCount = maxLevel;
+  for (int episode = 1; episode <= maxLevel / UIEpisodeItemList::kLevelCount; ++episode) {
+    Node& row = LevelBallScrollRect->content.AddChild(fmt::format("Episode{}", episode));
+    listObj.emplace_back(row.Add<UIEpisodeItemList>(episode));
+  }
+  // TODO(crosspromo): if VGCrossPromotion::IsEnable, add its banner row (UIEpisodeItemList::kWidth wide) to the
+  // content: second to last when CurrentLevelNo > maxLevel - 20, else at (CurrentLevelNo - 1) / 20 above level 20, else
+  // second.
+}
+
+void SceneLobby::ScrollToCurrentLevel() {
+  if (listObj.empty()) return;
+  // Levels beyond the last full episode have no row.
+  const int level = PlayerDataManager::Instance().CurrentLevelNo;
+  UIEpisodeItemList& row = *listObj[std::min<size_t>((level - 1) / UIEpisodeItemList::kLevelCount, listObj.size() - 1)];
+  row.OnPressButton(true);
+  ScrollView& list = *LevelBallScrollRect;
+  list.content.Require<Layout>().Arrange();
+  const float rowTop = -list.content.ToLocal(row.node.Position()).y;
+  // A short screen cannot show a whole episode.
+  list.ScrollTo(rowTop + std::max(0.f, row.DepthToShow(level) - list.node.Size().y));
+}
+
+void SceneLobby::OpenDailyPopup() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.LoadLastDailyBonusDate();
+  if (firstLobby && AppEventCommonParameters::IsDifferentDay(player.lastRecvDailyBonusDateTime)) {
+    Prefs().SetInt(PopupGameOver::kAdContinuesKey, 0);
+    OnPressDailySpin();
+    return;
+  }
+  // TODO(economy): PeriodEventData::CheckAndOpenPopup.
+}
+
+void SceneLobby::QueueOffers() {
+  // TODO(economy): queue the starter pack for a player who never paid, then the special offer after four losses.
+}
+
+Routine SceneLobby::TickIcons() {
+  for (;; co_await Seconds(.1f)) {
+    // TODO(economy): show or hide a UIIconStarterPack in offerIcons (it calls OnPressStartPack);
+    // ControllerLobbyIcon::Tick.
+  }
+}
+
+void SceneLobby::RefreshCrossPromotionIcon() {
+  // TODO(crosspromo): show it, with the small icon, when EnableVororuvCrossPromotion is on and that icon was fetched.
+  ImageVororuvCrossPromotionButtonIcon->node.Parent()->SetActive(false);
+}
+
+void SceneLobby::OnPressDailySpin() { OpenDismissible(PopupType::PopupEventDailySpinReward); }
+
+void SceneLobby::OnPressStartPack() { OpenDismissible(PopupType::PopupStarterPack); }
+
+void SceneLobby::OnPressVororuvPromotion() { OpenDismissible(PopupType::PopupVororuvCrossPromotion); }
+
+void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* answer) {
+  if (answer && !answer->IsError()) Start(ShowUserCSRewards(answer->m_USER_NOTICE.user_notice));
+}
+
+Routine SceneLobby::ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices) {
+  for (const PackageDataUserCSRewardData& notice : notices) {
+    co_await While(
+        [] { return PopupManager::Instance().IsOpenPopupNow() || SceneControlManager::Instance().IsLoadingScene; });
+    const auto item = static_cast<ServerItemIndex>(notice.item_idx);
+    // TODO(screens): SetDataUserCSReward(item, notice.item_count, notice.message).
+    OpenDismissible(PopupType::PopupRewardItems);
+    PlayerDataManager::Instance().RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
+    NetRequestUserCSReward::RequestRewarded(notice.nid);
+  }
+}
+
+}  // namespace plosk

@@ -1,0 +1,75 @@
+#include "screens/lobby/scene_lobby.hpp"
+#include "screens/lobby/ui_episode_item_list.hpp"
+#include "shell/layers.hpp"
+#include "shell/theme/theme.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float kListTop = 240;
+// Leaves room for the banner.
+constexpr float kListBottom = 164;
+
+void Drift(Node& node, Vec2 by, float seconds) {
+  node.LocalMoveTo(node.LocalPosition() + by, seconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+}
+
+void BuildScenery(Node& scene) {
+  Node& canvas = theme::Canvas(scene, "Backdrop", Depth::kBackdrop);
+  theme::Backdrop(canvas, "backdrops/lobby");
+  theme::Twinkles(canvas, {0, 380}, {640, 500});
+}
+
+void BuildLogo(Node& canvas) {
+  Node& logo = AddImage(canvas, "lobby/logo", {.name = "Logo", .at = {0, -162}}).node.SetAnchor(Anchor::kTop);
+  Drift(logo, {0, 7}, 2.2f);
+  theme::Twinkles(logo, {0, 0}, {340, 110});
+}
+
+ScrollView& BuildList(Node& canvas) {
+  Node& window =
+      canvas.AddChild("Episodes", {0, (kListBottom - kListTop) / 2}).SetAnchors(Anchor::kBottom, Anchor::kTop);
+  auto& list = window.SetSize({UIEpisodeItemList::kWidth, -kListTop - kListBottom}).Add<ScrollView>();
+  list.content.Add<Layout>(LayoutOptions{
+      .flow = LayoutOptions::Flow::Column, .spacing = {0, 8}, .align = Anchor::kTop, .fitToChildren = true});
+  // TODO(screens): give the list a PlayScrollSound, and the scene its BannerManager.
+  return list;
+}
+
+Node& IconColumn(Node& canvas, std::string name, float x) {
+  Node& column = canvas.AddChild(std::move(name), {x, -kListTop}).SetAnchor(Anchor::kTop).SetPivot(Anchor::kTop);
+  column.SetSize({96, 600}).Add<Layout>(
+      LayoutOptions{.flow = LayoutOptions::Flow::Column, .spacing = {0, 18}, .align = Anchor::kTop});
+  return column;
+}
+
+void BuildOfferIcons(SceneLobby& lobby) {
+  Node& spin = lobby.offerIcons->AddChild("DailySpin").SetSize({92, 100});
+  spin.Add<Button>().OnClick(lobby, &SceneLobby::OnPressDailySpin);
+  AddImage(spin, "lobby/wheel").node.RotateTo(-360, 9).Ease(Ease::Linear).Loops(kForever);
+  AddImage(spin, "lobby/wheel_pointer", {.at = {0, 40}});
+
+  Node& promotion = theme::Panel(*lobby.offerIcons, {0, 0}, {88, 94});
+  promotion.name = "CrossPromotion";
+  promotion.Add<Button>().OnClick(lobby, &SceneLobby::OnPressVororuvPromotion);
+  lobby.ImageVororuvCrossPromotionButtonIcon = AddImage(promotion, "", {.at = {0, 3}, .size = {68, 68}});
+}
+
+}  // namespace
+
+void BuildLobbyScene(Node& scene) {
+  auto& lobby = scene.Add<SceneLobby>();
+  BuildScenery(scene);
+  Node& canvas = theme::Canvas(scene, "LobbyUI", Depth::kSceneUi);
+  lobby.LevelBallScrollRect = BuildList(canvas);
+  BuildLogo(canvas);
+  lobby.offerIcons = IconColumn(canvas, "Offers", -268);
+  lobby.iconTargetRect = IconColumn(canvas, "Events", 268);
+  BuildOfferIcons(lobby);
+  theme::RoundButton(canvas,
+                     {.name = "Option", .icon = "ui/icon_gear", .at = {-52, -54}, .flavour = theme::Flavour::Purple})
+      .node.SetAnchor(Anchor::kTopRight);
+  // TODO(screens): give it a UIOptionButton of the type Lobby.
+}
+
+}  // namespace plosk

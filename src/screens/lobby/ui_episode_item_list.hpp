@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui.hpp"
+
+namespace plosk {
+
+// One episode in the lobby's list: a heading that folds out into a trail of level buttons. It builds itself.
+class UIEpisodeItemList : public Component {
+ public:
+  static constexpr int kLevelCount = 20;
+  static constexpr float kWidth = 432;
+
+  explicit UIEpisodeItemList(int episodeNo);
+
+  // Opens or closes it, unless it is locked or already on its way.
+  void OnPressButton(bool noTween);
+  // How much of the open row must be in view, from its top, for that level's button to be.
+  float DepthToShow(int level) const;
+
+  const int EpisodeNo;
+
+ private:
+  enum class EpisodeItemTweenState { Opening, Closing, Open, Close };
+
+  int FirstLevel() const { return (EpisodeNo - 1) * kLevelCount + 1; }
+  bool IsLocked() const;
+  void BuildHeading();
+  void BuildLevelBalls();
+  void Unfold(bool noTween);
+  void Fold();
+
+  Node& PosLevelBallParent;
+  Ref<Node> ImageEpisodeState;
+  EpisodeItemTweenState tweenState = EpisodeItemTweenState::Close;
+};
+
+}  // namespace plosk

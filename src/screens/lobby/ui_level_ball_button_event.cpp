@@ -1,0 +1,53 @@
+#include "screens/lobby/ui_level_ball_button_event.hpp"
+
+#include "playerdata/player_data_manager.hpp"
+#include "screens/level_popups/popup_game_start.hpp"
+#include "shell/sound/sound_sfx.hpp"
+#include "shell/theme/theme.hpp"
+
+namespace plosk {
+namespace {
+
+struct BallLook {
+  const char* name;
+  const char* sprite;
+  Color rim;
+  float diameter;
+};
+
+constexpr BallLook kCleared{"Cleared", "ui/button_blue", Color::Rgb(0x0b559e), 78};
+constexpr BallLook kCurrent{"Current", "ui/button_pink", theme::kPlum, 90};
+constexpr BallLook kDisabled{"Disabled", "ui/button_grey", Color::Rgb(0x6f6980), 72};
+
+}  // namespace
+
+UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  const int current = player.CurrentLevelNo;
+  const BallLook& look = level < current ? kCleared : level == current ? kCurrent : kDisabled;
+  node.SetSize({90, 96}).Add<Button>().OnClick(*this, &UILevelBallButtonEvent::OnPressLevelBallButton).reacts =
+      level <= current;
+
+  if (level == current) theme::Rays(node, {0, 0}, 190, theme::kGold);
+  Node& ball = AddImage(node, look.sprite, {.name = look.name, .size = Vec2(1, 1.06f) * look.diameter}).node;
+  theme::Label(ball, {.name = "TextLevel",
+                      .text = std::to_string(level),
+                      .at = {0, 3},
+                      .box = Vec2(look.diameter - 16),
+                      .look = theme::Outlined(look.diameter * .44f, look.rim)});
+  if (level == current) theme::Pulse(ball, .09f, .55f);
+  if (level < current) AddImage(ball, "ui/star", {.at = {0, -38}, .size = {36, 36}});
+  if (player.HasBonusBox(level))
+    AddImage(node, "ui/gift", {.name = "RewardBox", .at = {28, 34}, .size = {52, 52}}).node.SetRotation(-12);
+  // TODO(economy): while a season spin runs, a level from `current` up that ends in 5 gets that event's picture in the
+  // gift's place, named "SeasonEvent".
+}
+
+void UILevelBallButtonEvent::OnPressLevelBallButton() {
+  if (level > PlayerDataManager::Instance().CurrentLevelNo) return;
+  SoundSFX::Play(SFXIndex::ButtonClick);
+  // TODO(economy): create or refresh this button's ControllerFirstLobby and ControllerLobbyAlertPoup.
+  PopupGameStart::Queue(level);
+}
+
+}  // namespace plosk
