@@ -55,6 +55,24 @@ TEST_F(AdsTest, InterstitialsBeginAtEitherLimitAndGoOnUntilAPurchase) {
   EXPECT_EQ(watch.Count("InterstitialAdImpression"), 3);
 }
 
+TEST_F(AdsTest, TheLobbyGetsItsBannerAndNextShowsOneInterstitial) {
+  Boot("--setting ads.delay=3");
+  Do("wait 2.5");
+  EXPECT_FALSE(HasBanner());
+  Do("wait 4");
+  EXPECT_TRUE(HasBanner());
+  EXPECT_EQ(watch.Count("SessionStart"), 1);
+
+  Ads().GameClearedCountForAD = 4;
+  Do("level 1");
+  EXPECT_FALSE(HasBanner());
+  Do({"autoplay", R"(await popups ["PopupGameClearNew"])", "wait 2", "tap OK", "wait 4", "tap CloseAd", "wait 4"});
+  Do(R"(expect popups ["PopupGameStart"])");
+  EXPECT_EQ(watch.Count("Interstitial show"), 1);
+  EXPECT_EQ(watch.Last("POPUP_LEVEL_CLEARED")["parameters"]["PLAYER_ACTION"], "Next");
+  EXPECT_TRUE(!Ads().IsFullScreenShowing() && Audio().EffectsEnabled());
+}
+
 TEST_F(AdsTest, VeteranNonPayersOfSomeCountriesAreDueAfterOneWin) {
   Launch("--pref CountryCode=ID");
   Ads().GameClearedCountForAD = 1;

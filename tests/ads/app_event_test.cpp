@@ -41,6 +41,23 @@ TEST_F(AppEventTest, AWinIsReportedBeforeTheNextLevelOpens) {
   EXPECT_EQ(watch.Count("Level_1_Clear"), 1);
 }
 
+TEST_F(AppEventTest, OnlyTheFirstLossOfAnInstallIsReportedAsSuch) {
+  for (const bool isFirst : {true, false}) {
+    Do("level 3");
+    watch.events.clear();
+    GameMain::main->SetMoveCount(1);
+    Do({"autoplay", "expect level.result \"lost\""});
+    Do({"wait 3", "tap Close"});
+    std::vector<std::string> expected{"LEVEL_FAILED_M", "MISC_SHUFFLE_OCCURRED_M"};
+    if (isFirst) expected.emplace_back("FIRST_TIME_LEVEL_FAILED_M");
+    EXPECT_EQ(watch.NamesOf("analytics"), expected);
+    Json failure = watch.Last("LEVEL_FAILED_M")["parameters"];
+    EXPECT_EQ(failure["DID_PLAYER_QUIT"], "NO");
+    EXPECT_EQ(failure["LEVEL_OBJECTIVE_LEFT"], SumOf(GameMain::main->countOfEachTargetCount));
+    Do("restart");
+  }
+}
+
 TEST_F(AppEventTest, AFirstPurchaseDiffersFromTheSecond) {
   Boot("--now 2026-03-02T14:47:00");
   const auto buy = [this] {
