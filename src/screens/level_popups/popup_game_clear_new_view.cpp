@@ -12,7 +12,7 @@ struct StarPlace {
 constexpr std::array<StarPlace, 3> kStars{{{{-164, 112}, 146, 14}, {{0, 138}, 180, 0}, {{164, 112}, 146, -14}}};
 
 void BuildStars(PopupGameClearNew& popup, Node& card) {
-  theme::Rays(card, {0, 120}, 330);
+  theme::Rays(card, {0, 120}, 330).SetSiblingIndex(0);
   for (size_t i = 0; i < kStars.size(); ++i) {
     const auto& [at, size, tilt] = kStars[i];
     Node& socket = AddImage(card, "ui/star_empty", {.at = at, .size = Vec2(size)}).node.SetRotation(tilt);

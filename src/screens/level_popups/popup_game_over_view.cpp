@@ -18,14 +18,14 @@ Button& BuildOffer(Node& offer, std::string_view prize, theme::ButtonOptions but
 }  // namespace
 
 void PopupGameOver::AddGoalCell(const ShownGoal& goal, int remaining) {
-  Node& cell = TargetList->AddChild(std::string(NameOf(goal.kind))).SetSize({TargetList->Size().x / 5, 120});
   const bool isRoad = goal.kind == CollectBlockType::TumbleValeConnect;
+  Node& cell = TargetList->AddChild(std::string(NameOf(goal.kind))).SetSize({isRoad ? 80 : 108, 120});
   AddImage(cell, goal.icon, {.at = {0, isRoad ? 0 : 20}, .size = {84, 84}});
   if (remaining == 0) AddCheckMark(cell, {30, 0}, 38);
   if (isRoad) return;
   theme::Label(cell, {.text = fmt::format("<color=#ff0000ff>{} </color>/{}", remaining, goal.count),
                       .at = {0, -42},
-                      .box = {100, 40},
+                      .box = {94, 40},
                       .look = theme::Plain(30)});
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 void BuildClams(PopupGameStart& popup, Node& card) {
   Node& stage = card.AddChild("Clam", {0, 152});
+  stage.SetSiblingIndex(0);
   theme::Rays(stage, {0, 0}, 270);
   popup.ObjClamClosed = AddImage(stage, "lobby/clam_closed", {.name = "ClamClosed"}).node;
   popup.ObjClamClosed->SetRotation(-4).RotateTo(4, 1.1f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);

@@ -10,6 +10,26 @@ constexpr float kListTop = 240;
 // Leaves room for the banner.
 constexpr float kListBottom = 164;
 
+// A sugar rail along each end of the list that has more beyond it, so that the cut does not show.
+class ListRails : public Component {
+ public:
+  explicit ListRails(ScrollView& list) : list(list), top(AddRail(Anchor::kTop)), bottom(AddRail(Anchor::kBottom)) {}
+
+  void OnLateUpdate() override {
+    top.SetOpacity(Clamp01(list.Offset() / kFadeDistance));
+    bottom.SetOpacity(Clamp01((list.MaxOffset() - list.Offset()) / kFadeDistance));
+  }
+
+ private:
+  static constexpr float kFadeDistance = 10;
+
+  Node& AddRail(Vec2 anchor) { return AddImage(node, "lobby/rail").node.SetAnchor(anchor); }
+
+  ScrollView& list;
+  Node& top;
+  Node& bottom;
+};
+
 void Drift(Node& node, Vec2 by, float seconds) {
   node.LocalMoveTo(node.LocalPosition() + by, seconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
 }
@@ -21,15 +41,18 @@ void BuildScenery(Node& scene) {
 }
 
 void BuildLogo(Node& canvas) {
-  Node& logo = AddImage(canvas, "lobby/logo", {.name = "Logo", .at = {0, -162}}).node.SetAnchor(Anchor::kTop);
+  Node& logo = AddImage(canvas, "lobby/logo", {.name = "Logo", .at = {8, -170}, .size = {396, 144}})
+                   .node.SetAnchor(Anchor::kTop);
   Drift(logo, {0, 7}, 2.2f);
   theme::Twinkles(logo, {0, 0}, {340, 110});
 }
 
 ScrollView& BuildList(Node& canvas) {
-  Node& window =
+  Node& frame =
       canvas.AddChild("Episodes", {0, (kListBottom - kListTop) / 2}).SetAnchors(Anchor::kBottom, Anchor::kTop);
-  auto& list = window.SetSize({UIEpisodeItemList::kWidth, -kListTop - kListBottom}).Add<ScrollView>();
+  frame.SetSize({UIEpisodeItemList::kWidth, -kListTop - kListBottom});
+  auto& list = frame.AddChild("List").Stretch().Add<ScrollView>();
+  frame.Add<ListRails>(list);
   list.content.Add<Layout>(LayoutOptions{
       .flow = LayoutOptions::Flow::Column, .spacing = {0, 8}, .align = Anchor::kTop, .fitToChildren = true});
   // TODO(screens): give the list a PlayScrollSound, and the scene its BannerManager.

@@ -31,6 +31,14 @@ void InGameUICollectBlock::UpdateTargetCount(int count) {
   Thump(done ? ObjCheck : TextTargetCount.node);
 }
 
+// Nothing is counted for the road, so its cell has to watch.
+void InGameUICollectBlock::OnUpdate() {
+  const GameMain& game = *GameMain::main;
+  if (collectType == CollectBlockType::TumbleValeConnect && !game.isGameResult &&
+      ObjCheck.IsActive() != game.isConnectedOnlyTumbleVale)
+    UpdateTargetCount(0);
+}
+
 Node& AddCheckMark(Node& parent, Vec2 at, float diameter) {
   Node& disc = AddImage(parent, "ui/button_green", {.name = "Check", .at = at, .size = Vec2(1, 1.05f) * diameter}).node;
   AddImage(disc, "ui/icon_check", {.at = {0, diameter * .04f}, .size = Vec2(diameter * .68f)});

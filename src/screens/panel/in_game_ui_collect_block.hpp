@@ -16,6 +16,8 @@ class InGameUICollectBlock : public Component {
   const CollectBlockType collectType;
   Image& ImageTarget;
 
+  void OnUpdate() override;
+
  private:
   Text& TextTargetCount;
   Node& ObjCheck;

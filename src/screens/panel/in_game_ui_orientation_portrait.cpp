@@ -2,7 +2,6 @@
 
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
-#include "pieces/animation_controller.hpp"
 #include "pieces/boosters/level_booster.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -14,6 +13,7 @@ namespace {
 
 constexpr int kFewMoves = 5;
 constexpr Color kYellow = Color::Rgb(0xffff24), kOrange = Color::Rgb(0xffa400), kRed = Color::Rgb(0xff0000);
+constexpr Color kDarkPlum = Color::Rgb(0x5c0f36);
 constexpr float kSlideTime = .6f;
 constexpr float kHalfHeaderHeight = 76, kHalfButtonRowHeight = 56;
 
@@ -56,7 +56,6 @@ void InGameUIOrientationPortrait::Reset(const MapData& level) {
     dicCollectObjs[goal.kind] =
         ObjCollectParent->AddChild(std::string(NameOf(goal.kind))).Add<InGameUICollectBlock>(goal, goals.size() > 2);
   ObjCollectParent->SetScale(goals.size() > 4 ? .8f : 1).Require<Layout>().Arrange();
-  AnimationController::Instance().RegistGoalAnimation();
 }
 
 void InGameUIOrientationPortrait::SetMoveCount(int moves) {
@@ -64,6 +63,7 @@ void InGameUIOrientationPortrait::SetMoveCount(int moves) {
   TextMoveCount->Set(moves);
   TextMoveCount->look.color = warns ? kOrange : kYellow;
   TextMoveCount->look.bottomColor = warns ? kRed : kOrange;
+  TextMoveCount->look.outlineColor = warns ? kWhite : kDarkPlum;
   if (warns) Thump(TextMoveCount->node);
 }
 

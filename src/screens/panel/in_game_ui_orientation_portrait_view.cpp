@@ -40,16 +40,16 @@ void InGameUIOrientationPortrait::BuildMoveCounter(Node& header) {
   Node& box = *(throwingTarget =
                     AddImage(header, "ui/button_pink", {.name = "MoveInfo", .at = {-230, 0}, .size = {160, 152}}).node);
   theme::Label(box, {.key = "GAME_MOVES", .at = {0, 45}, .box = {118, 36}, .look = theme::Outlined(26)});
-  TextMoveCount = theme::Label(
-      box, {.name = "Moves", .at = {0, -14}, .box = {136, 96}, .look = theme::Outlined(76, Color::Rgb(0x5c0f36))});
+  TextMoveCount = theme::Label(box, {.name = "Moves", .at = {0, -14}, .box = {136, 96}, .look = theme::Outlined(76)});
   ObjBonusLevelRewardBox = AddImage(box, "ui/gift", {.name = "BonusBox", .at = {70, -52}, .size = {58, 58}}).node;
   theme::Pulse(*ObjBonusLevelRewardBox, .1f);
 }
 
 void InGameUIOrientationPortrait::BuildButtons() {
-  constexpr float kPitch = 98;
+  constexpr float kPitch = 95;
   buttonRow = node.AddChild("Buttons", {0, -108}).SetAnchor({.5f, .19f});
   boosterRoot = buttonRow->AddChild("Boosters");
+  AddImage(*boosterRoot, "ui/round", {.at = {0, -2}, .size = {486, 104}, .color = theme::kNight.WithAlpha(.3f)});
   optionButton =
       theme::RoundButton(
           *buttonRow,
@@ -60,7 +60,7 @@ void InGameUIOrientationPortrait::BuildButtons() {
   auto& guide = node.AddChild("Guide").Stretch().Add<InGameUIBoosterUsingGuide>();
   for (const BoosterType type : PlayerDataManager::enableBoosterIndexes) {
     const int index = static_cast<int>(boosterUI.size());
-    Node& button = boosterRoot->AddChild("ButtonBooster", {kPitch * float(index - 2), 0}).SetScale(.96f);
+    Node& button = boosterRoot->AddChild("ButtonBooster", {kPitch * float(index - 2), 0}).SetScale(.9f);
     LevelBooster& booster = *boosterUI.emplace_back(LevelBooster::AddBoosterComponent(button, type));
     booster.uiIndex = index;
     guide.RegistBoosterButton(booster);

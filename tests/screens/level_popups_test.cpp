@@ -1,0 +1,64 @@
+#include "screens/level_screens_test.hpp"
+
+namespace plosk {
+namespace {
+
+class LevelPopupsTest : public LevelScreensTest {
+ protected:
+  void RunOutOfMoves() {
+    PlayRows({"N1 N1 N2 N1", "N3 N4 N3 N4"}, {{"moves", 1}, {"collect", "N1:10,N5:3"}});
+    Do("swap 2 1 3 1");
+    AwaitPopup(PopupType::PopupGameOverCollectInfo);
+    Do("wait 2");
+  }
+};
+
+TEST_F(LevelPopupsTest, AContinueCostsNineCoinsAndPlayResumesWhenItsMovesArrive) {
+  BootAt(1, "--pref CCC=9");
+  RunOutOfMoves();
+  Do({R"(expect texts has "<color=#ff0000ff>7 </color>/10")", R"(expect buttons lacks "ContinueByAd")", "tap OK",
+      "expect coins 0", "wait 1.8", "expect level.moves 0"});
+  Do({"wait 0.3", "expect level.moves 5", "settle", kSpareMove, "settle", "expect level.moves 4"});
+}
+
+TEST_F(LevelPopupsTest, EightCoinsBuyNoContinueAndClosingGivesUp) {
+  BootAt(1, "--pref CCC=8");
+  RunOutOfMoves();
+  Do({"tap OK", "wait 3", "expect coins 8", "expect level.moves 0"});
+  while (PopupManager::Instance().OpenPopups().size() > 1) Do({"key escape", "wait 1"});
+  Do({"tap Close", R"(await scene "Lobby")"});
+}
+
+TEST_F(LevelPopupsTest, TheFifthContinueByAdvertisementIsTheDaysLast) {
+  BootAt(150, "--pref move_reward_count=4");
+  RunOutOfMoves();
+  WatchAd("ContinueByAd");
+  Do({"await level.moves 3", "expect popups []"});
+  RunOutOfMoves();
+  Do(R"(expect buttons lacks "ContinueByAd")");
+}
+
+TEST_F(LevelPopupsTest, NextByAdvertisementGivesTheNextLevelThreeMoves) {
+  BootAt(1);
+  PlayRows({}, {{"collect", "N5:3"}, {"moves", 1}, {"stars", {900000, 900001, 900002}}});
+  Do(kSpareMove);
+  AwaitPopup(PopupType::PopupGameClearNew);
+  Do("wait 3");
+  EXPECT_EQ(Shown("Star"), 1);
+  WatchAd("NextByAd");
+  AwaitPopup(PopupType::PopupGameStart);
+  TapWhenReady("OK");
+  Do({"await level.gid 2", fmt::format("await level.moves {}", MapData(2).moveCount + 3)});
+}
+
+TEST_F(LevelPopupsTest, AStrugglingVeteranCanEarnMovesOnTheStartMessage) {
+  BootAt(300, "--pref lastLevelStreakFailCount=1");
+  PlayRows({}, {{"moves", 10}});
+  game().OnEventGameRetry();
+  Do("wait 4.5");
+  WatchAd("AddMovesByAd");
+  Do("await level.moves 13");
+}
+
+}  // namespace
+}  // namespace plosk

@@ -1,0 +1,50 @@
+#include "playerdata/tables/server_data_table.hpp"
+#include "screens/level_screens_test.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+
+namespace plosk {
+namespace {
+
+class LobbyTest : public LevelScreensTest {
+ protected:
+  // Goes by way of a level, since the first lobby is built from the game's own tables.
+  void ShowLobby(int currentLevel, int maxLevel, std::string_view options = "") {
+    BootAt(1, options);
+    Do("level 1");
+    player().CurrentLevelNo = currentLevel;
+    ServerDataTable::MAX_LEVEL = maxLevel;
+    SceneControlManager::Instance().LoadScene(SceneType::Lobby);
+    Do("wait 2");
+  }
+};
+
+TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpisode) {
+  struct Case {
+    int current, maxLevel;
+    const char* inView;
+    int rows, boxes;
+  };
+  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 50, 2}, {45, 50, "40", 2, 0}}) {
+    SCOPED_TRACE(c.current);
+    ShowLobby(c.current, c.maxLevel, "--size 640x960");
+    Do(fmt::format(R"(expect buttons has "{}")", c.inView));
+    EXPECT_EQ(Shown("Heading"), c.rows);
+    EXPECT_EQ(Shown("TextLevel"), 20);
+    EXPECT_EQ(Shown("RewardBox"), c.boxes);
+  }
+}
+
+TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
+  ShowLobby(19, 40, "--size 640x1386");
+  Do({R"(expect texts has "1~20 Levels")", "tap 20", "tap Episode2/Heading", "wait 1", "expect popups []"});
+  EXPECT_EQ(Shown("TextLevel"), 20);
+  Do({"tap Episode1/Heading", "tap Episode1/Heading", "wait 1"});
+  EXPECT_EQ(Shown("TextLevel"), 0);
+  Do({"tap Episode1/Heading", "wait 1", "tap 12", "wait 1", R"(expect texts has "Level 12")"});
+  EXPECT_EQ(Shown("ClamOpened"), 1);
+  Do({"tap Close", "tap 19", "wait 1"});
+  EXPECT_EQ(Shown("ClamOpened"), 0);
+}
+
+}  // namespace
+}  // namespace plosk
