@@ -68,6 +68,7 @@ void GameMain::StartSession(GoalTarget sessionType) {
 void GameMain::StopLevelRoutines() {
   SecondScheduler().StopAll();
   StopRoutines();
+  if (loopSound) Audio().Stop(loopSound);
 }
 
 Routine GameMain::GamePlaySession() {
@@ -198,12 +199,14 @@ Routine GameMain::DoChameleonChangeColor() {
   const auto isChameleon = [](const SimpleChip* chip) { return chip->subType == SimpleChipSubType::Chameleon; };
   if (std::ranges::none_of(plainPieces(), isChameleon)) co_return;
 
+  // Slimes stop and resume play too, and their step ends before they do.
+  co_await Until([this] { return spreadingBlockerCount == 0; });
   co_await WaitUntilQuiet();
   if (isGameResult) co_return;
   isPlaying = chameleonColorChanged = false;
   for (SimpleChip* chip : plainPieces()) chip->DoDynamic();
   if (chameleonColorChanged) co_await Seconds(kChangeTime);
-  isPlaying = true;
+  isPlaying = !isGameResult;
   co_await WaitUntilQuiet();
 }
 

@@ -78,7 +78,7 @@ BoardSnapshot GameMain::Snapshot() {
     const Slot* slot = board.GetSlot(position);
     if (!slot) continue;
     BoardSnapshot::Cell& cell = snapshot[position];
-    cell = {.isOpen = slot->canBeControl,
+    cell = {.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
             .canBeCrush = slot->canBeCrush,
             .hasBlocker = slot->GetBlock() != nullptr,
             .hasWallRight = !slot->Item(Side::Right),

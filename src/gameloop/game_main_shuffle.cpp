@@ -85,10 +85,13 @@ Routine GameMain::Shuffle() {
     co_return;
 
   isPlaying = false;
+  // Yarn may still be unravelling, and a piece that fell into its cell now would make every deal look dead.
+  isLockDrop = true;
   co_await ShowTextEffect(SpawnStringEffectType::TextEffectShuffle);
   co_await Fly(LoosePieces(), Flight::Gather, kFlightTime);
   const bool found = Reshuffle();
   co_await Fly(LoosePieces(), Flight::Spread, kFlightTime);
+  isLockDrop = false;
   if (!found) co_return ResultGameLose(GameFailResultReason::ShuffleLimit);
   isPlaying = true;
   ++shuffleOccurredCount;
@@ -101,11 +104,13 @@ Routine GameMain::ShuffleBooster(Action onShuffled) {
   if (!isPlaying || !CanIShuffle()) co_return;
 
   isPlaying = false;
+  isLockDrop = true;
   co_await Fly(LoosePieces(), Flight::SwirlIn, kSwirlTime);
-  Reshuffle();
+  const bool found = Reshuffle();
   co_await Fly(LoosePieces(), Flight::Spread, kSpreadTime);
-  isPlaying = true;
-  Invoke(onShuffled);
+  isLockDrop = false;
+  isPlaying = !isGameResult;
+  if (found) Invoke(onShuffled);
 }
 
 }  // namespace plosk

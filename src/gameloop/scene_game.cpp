@@ -28,7 +28,10 @@ void SceneGame::OnSceneHideStart() {
   GamePools::PoolGameBlocks().DespawnAll();
 }
 
-// The camera travels with a road from board to board.
-void SceneGame::OnSceneHideEnd() { Camera::Main().centre = Vec2(0); }
+// A blast may still be shaking the camera.
+void SceneGame::OnSceneHideEnd() {
+  Camera::Main().node.KillTweens();
+  Camera::Main().centre = Vec2(0);
+}
 
 }  // namespace plosk

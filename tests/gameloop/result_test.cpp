@@ -173,5 +173,19 @@ TEST_F(ResultTest, QuitAndRetryAreSafeAtAnyMomentOfACascade) {
   }
 }
 
+TEST_F(ResultTest, QuittingIsSafeWhileABoosterIsAtWork) {
+  for (const std::string booster : {"Hammer", "CandyPack", "Shuffle"}) {
+    SCOPED_TRACE(booster);
+    PlayRandom();
+    Do("wait 1.5");  // The bar slides in.
+    Do("tap " + booster);
+    if (booster != "Shuffle") Do("cell 3 3");
+    Do("wait 0.3");
+    ASSERT_FALSE(game().isPlaying);
+    game().OnEventExitYes();
+    AwaitScene(SceneType::Lobby);
+  }
+}
+
 }  // namespace
 }  // namespace plosk

@@ -132,6 +132,15 @@ TEST_F(TurnTest, ADeadBoardIsShuffledButItsSpecialsStay) {
   Do({"expect level.score 0", "autoplay 1", "expect level.moves 49"});
 }
 
+TEST_F(TurnTest, ACellThatOpensDuringAShuffleDoesNotLoseTheLevel) {
+  Play({Board({"O2.1:G . . .", "N1 N2 N3 N4", "N3 N4 N1 N2", "N1 N2 N3 N4", "N3 N4 N1 N2"})});
+  RunUntil([] { return !game().isPlaying; });
+  board().BlockCrush(0, 4, false);
+  Do({"wait 3", "expect level.result null"});
+  EXPECT_EQ(game().shuffleOccurredCount, 1);
+  EXPECT_TRUE(board().GetSlot(0, 4)->GetChip());
+}
+
 TEST_F(TurnTest, ASwapBetweenYellowAndAThingToBringDownIsAMove) {
   Play({Board({"N3 N3 N0D N3"})}, {{"goal", "BringDown"}, {"collect", "N0D:1"}});
   Do({"wait 3", "expect level.result null", "swap 2 0 3 0", "wait 0.4", "expect level.score 60"});
@@ -146,7 +155,7 @@ TEST_F(TurnTest, ABoardThatNoShuffleCanHelpIsLost) {
 TEST_F(TurnTest, AShuffleBoosterThatFindsNothingPutsTheBoardBack) {
   Play({Board({"N0L N1 N2 N3 N4"})});
   const Json before = Level();
-  game().Start(game().ShuffleBooster());
+  game().Start(game().ShuffleBooster([] { ADD_FAILURE() << "it was charged for"; }));
   Do("wait 0.6");
   EXPECT_FALSE(game().isPlaying);
   Do("settle");

@@ -38,7 +38,7 @@ Routine GameMain::DoShotPastryBag() {
   co_await Utils::WaitFor([this] { return CanIGravity(); }, .1f);
   std::vector<RoutineHandle> shots;
   for (const auto bags = BoardManager::main->listPastryBag; PastryBag * bag : bags) {
-    if (bag && canMakeChocolateJail) shots.push_back(bag->Start(bag->ShotChocolate()));
+    if (bag && canMakeChocolateJail && !isGameResult) shots.push_back(bag->Start(bag->ShotChocolate()));
     co_await NextFrame();
   }
   for (const RoutineHandle& shot : shots) co_await shot;
@@ -48,7 +48,7 @@ Routine GameMain::DoShotPastryBag() {
 Routine GameMain::DoBreedingSlime() {
   co_await WaitUntilQuiet();
   for (const auto slimes = BoardManager::main->listSlime; GreenSlimeParent * slime : slimes) {
-    if (slime) slime->Breeding();
+    if (slime && !isGameResult) slime->Breeding();
     co_await NextFrame();
   }
 }

@@ -59,6 +59,7 @@ void ShiftLoop(Slot& start, Sequence& step) {
 
 Routine GameMain::DoMoveRailBoard() {
   co_await WaitUntilQuiet();
+  if (isGameResult) co_return;
   BoardMechanic::Begin();
   Sequence step(*BoardManager::main->slotGroup);
   step.Interval(kRailStepTime);

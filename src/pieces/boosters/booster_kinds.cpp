@@ -102,8 +102,8 @@ Routine BoosterLineBomb::Apply(Ref<Slot> cell) {
 BoosterShuffle::BoosterShuffle() : LevelBooster(BoosterType::Shuffle) { ShowPrice(itemPrice); }
 
 void BoosterShuffle::UseBooster(bool isTutorial) {
-  if (onSelect || (!isTutorial && !(IsBoardReady() && GameMain::main->CanINextTurn()))) return;
-  if (Stock() > 0 || (RequireOnline() && OnPressBuyItem())) Start(Shuffle(isTutorial));
+  if (onSelect || (!isTutorial && !IsBoardReady())) return;
+  if (Stock() > 0 || (RequireOnline() && OnPressBuyItem())) GameMain::main->Start(Shuffle(isTutorial));
 }
 
 bool BoosterShuffle::OnPressBuyItem() {

@@ -35,10 +35,8 @@ void LevelBooster::OnCreated() {
   UIManager::Instance().eventCancelBooster.Connect(*this, &LevelBooster::CancelBooster);
 }
 
-bool LevelBooster::IsBoardReady() {
-  const GameMain& game = *GameMain::main;
-  return game.isPlaying && game.CanIWait() && !game.isGameResult && !game.isConnectedTumbleVale;
-}
+// A pause in the middle of a turn will not do: the board would go on to move under the booster.
+bool LevelBooster::IsBoardReady() { return GameMain::main->IsPlayersTurn(); }
 
 bool LevelBooster::RequireOnline() {
   if (IRVManager::Instance().CurrentNetStatus() != NetStatus::Offline) return true;
@@ -146,7 +144,8 @@ Routine TapBooster::Aim() {
     if (!cell) continue;
     ControlAssistant::main->ReleasePressedChip();
     if (CheckCanCrush(*cell)) {
-      Start(Work(cell));
+      // It runs with the level, so that a quit stops it before the board is taken away.
+      GameMain::main->Start(Work(cell));
       co_return;
     }
     GamePools::PoolGameEffect().SpawnFor(kMissTime, "Eff_Itemuse_fail", cell->node.Position());
