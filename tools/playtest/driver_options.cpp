@@ -40,6 +40,7 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& words) {
       {"--pref", [&](Value text) { options.prefs.push_back(text); }},
       {"--setting", [&](Value text) { options.settings.push_back(text); }},
       {"--sweep", [&](Value text) { options.sweep = text; }},
+      {"--record", [&](Value text) { options.record = text; }},
       {"--seeds", [&](Value text) { options.seeds = ParseInt(text).value(); }},
   };
   for (size_t i = 0; i < words.size(); ++i) {

@@ -30,6 +30,8 @@ struct DriverOptions {
   // "FROM-TO" or a level file.
   std::string sweep;
   int seeds = 1;
+  // Where a sweep lists every play, as CSV.
+  Path record;
 
   // Holds the temporary profile and the backend's files. A restart hands it on to the next process.
   Path scratch;

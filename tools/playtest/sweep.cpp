@@ -4,10 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstring>
-#include <ctime>
-#include <iostream>
+#include <fstream>
 
 #include "engine/core/strings.hpp"
 #include "gameloop/game_main.hpp"
@@ -28,8 +26,6 @@ struct Outcome {
   int movesLeft = 0;
   // With the bonus phase.
   int score = 0;
-  double gameSeconds = 0;
-  double cpuSeconds = 0;
   std::array<char, 400> error{};
 
   void Fail(bool isStall, std::string_view why) {
@@ -47,19 +43,27 @@ Outcome Play(DriverOptions options, const std::string& level) {
   try {
     Driver driver(std::move(options));
     EnterLevel(driver, level);
-    const std::clock_t cpuStart = std::clock();
-    const double start = Time().unscaledNow;
     Autoplay(driver);
     outcome.won = GameMain::main->failReason == GameFailResultReason::Clear;
     outcome.movesLeft = GameMain::main->MoveCount();
     if (outcome.won) AwaitBonusPhase(driver);
     outcome.score = GameMain::main->Score();
-    outcome.gameSeconds = Time().unscaledNow - start;
-    outcome.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   } catch (const std::exception& error) {
     outcome.Fail(dynamic_cast<const Stall*>(&error) != nullptr, error.what());
   }
   return outcome;
+}
+
+std::string Quartiles(std::vector<int> values) {
+  if (values.empty()) return "-";
+  std::ranges::sort(values);
+  const size_t count = values.size();
+  return fmt::format("{:7} {:7} {:7}", values[count / 4], values[count / 2], values[count * 3 / 4]);
+}
+
+void PrintRow(std::string_view level, std::string_view wins, std::string_view movesLeft, std::string_view scores) {
+  fmt::print("{:>5} {:>5} {:>25} {:>27}\n", level, wins, movesLeft, scores);
+  std::fflush(stdout);
 }
 
 // A play in a child process.
@@ -75,6 +79,11 @@ class Sweeper {
       : options(std::move(options)), levels(std::move(levels)), outcomes(this->levels.size()) {}
 
   bool Run() {
+    if (!options.record.empty()) {
+      record.open(options.record);
+      if (!(record << "level,seed,won,movesLeft,score\n")) throw std::runtime_error("cannot write the record");
+    }
+    PrintRow("level", "wins", "moves left (quartiles)", "winning score (quartiles)");
     cpu_set_t cores;
     const size_t workers = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
     for (size_t levelIndex = 0; levelIndex < levels.size(); ++levelIndex) {
@@ -111,40 +120,32 @@ class Sweeper {
     close(job.pipe);
     outcomes[job.levelIndex][job.seed] = outcome;
     while (reported < levels.size() && std::ssize(outcomes[reported]) == options.seeds) Report(reported++);
+    ShowProgress();
   }
 
   void Report(size_t levelIndex) {
-    int wins = 0, stalls = 0, faults = 0, movesLeft = 0;
-    double gameSeconds = 0, cpuSeconds = 0;
-    std::vector<int> winningScores;
-    Json failures = Json::array();
+    const std::string& level = levels[levelIndex];
+    std::vector<int> movesLeft, scores;
     for (const auto& [seed, outcome] : outcomes[levelIndex]) {
-      wins += outcome.won;
-      stalls += outcome.stalled;
-      faults += outcome.faulted;
-      movesLeft += outcome.won ? outcome.movesLeft : 0;
-      gameSeconds += outcome.gameSeconds;
-      cpuSeconds += outcome.cpuSeconds;
-      if (outcome.won) winningScores.push_back(outcome.score);
-      if (outcome.stalled || outcome.faulted) failures.push_back({{"seed", seed}, {"error", outcome.error.data()}});
+      if (record.is_open())
+        record << fmt::format("{},{},{:d},{},{}\n", level, seed, outcome.won, outcome.movesLeft, outcome.score);
+      if (outcome.won) {
+        movesLeft.push_back(outcome.movesLeft);
+        scores.push_back(outcome.score);
+      }
+      if (!outcome.stalled && !outcome.faulted) continue;
+      fmt::print("level {} with seed {} {}: {}\n", level, seed, outcome.stalled ? "stalls" : "faults",
+                 outcome.error.data());
+      isClean = false;
     }
+    PrintRow(level, fmt::format("{}%", 100 * std::ssize(scores) / options.seeds), Quartiles(movesLeft),
+             Quartiles(scores));
+  }
 
-    const auto number = ParseInt(levels[levelIndex]);
-    Json line{{"level", number ? Json(*number) : Json(levels[levelIndex])},
-              {"plays", options.seeds},
-              {"wins", wins},
-              {"stalls", stalls},
-              {"faults", faults},
-              {"gameSeconds", std::round(gameSeconds)},
-              {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}};
-    if (wins > 0) {
-      std::ranges::sort(winningScores);
-      line["meanMovesLeft"] = std::round(10. * movesLeft / wins) / 10;
-      line["scoreQuartiles"] = {winningScores[wins / 4], winningScores[wins / 2], winningScores[wins * 3 / 4]};
-    }
-    if (!failures.empty()) line["failures"] = failures;
-    isClean = isClean && failures.empty();
-    std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  // The next row of the table overwrites it.
+  void ShowProgress() {
+    ++played;
+    if (isatty(STDERR_FILENO)) fmt::print(stderr, "{} of {} plays\r", played, levels.size() * options.seeds);
   }
 
   DriverOptions options;
@@ -152,6 +153,8 @@ class Sweeper {
   // For each level, by seed.
   std::vector<std::map<uint64_t, Outcome>> outcomes;
   std::map<pid_t, Job> jobs;
+  std::ofstream record;
+  size_t played = 0;
   size_t reported = 0;
   bool isClean = true;
 };

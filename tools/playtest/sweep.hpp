@@ -4,7 +4,7 @@
 
 namespace plosk {
 
-// Autoplays each level of `options.sweep` with each seed, on all cores, and prints one line of JSON a level. Every
+// Autoplays each level of `options.sweep` with each seed, on all cores, and prints a row of a table for each. Every
 // play has a process and a profile of its own. True when none stalled, faulted or crashed.
 bool Sweep(const DriverOptions& options);
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "board/records/map_data.hpp"
+#include "board/records/design_rules.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/records/data_encryption.hpp"
@@ -28,7 +28,7 @@ void CheckLevels(const TableSources& sources) {
     const LevelFile file = sources.ReadLevel(gid).value();
     try {
       const MapData level(file.level, file.boards);
-      if (gid <= maxLevel) level.CheckPlayable();
+      if (gid <= maxLevel) CheckDesignRules(level);
     } catch (const LevelFormatError& error) {
       throw std::runtime_error(fmt::format("{}: {}", sources.LevelPath(gid).string(), error.what()));
     }
