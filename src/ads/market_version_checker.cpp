@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/services/http.hpp"
+#include "screens/widgets/banner_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -59,7 +60,7 @@ void MarketVersionChecker::UpdateVersionState(const std::string& storeVersion) {
   LogInfo("current version : {}", appVersion);
   LogInfo("version of application on store : {}", storeVersion);
   CurrentVersionState = Compare(appVersion, storeVersion);
-  // TODO(screens): BannerManager::Open(BannerUpdate) when the state is OldVersion.
+  if (CurrentVersionState == VersionState::OldVersion) BannerManager::Instance().Open(BannerType::BannerUpdate);
 }
 
 }  // namespace plosk

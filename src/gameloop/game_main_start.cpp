@@ -12,6 +12,7 @@
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
+#include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/resources/game_pools.hpp"
@@ -157,7 +158,8 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
   Time().targetFrameRate = GlobalSetting::FPS;
   if (level->target == GoalTarget::Jelly) BoardManager::main->GenerateJellyFirst();
   Start(firstDyanmicBoard());
-  // TODO(screens): unless ServerDataTable::GetTutorialIndex(level->gid) is -1, open PopupLiteTutorial and SetData.
+  if (const int card = ServerDataTable::Instance().GetTutorialIndex(level->gid); card != -1)
+    PopupManager::Instance().Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(card);
   if (std::exchange(rewardMove3ByADStart, false)) ThrowGiftMoves(kGiftMoves);
   // TODO(economy): CheckPartyTimeEvent, which starts the panel's RunPartyEventBooster.
 }

@@ -1,15 +1,31 @@
 #include "screens/screens_templates.hpp"
 
+#include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "screens/level_popups/popup_game_clear_new.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
 #include "screens/level_popups/popup_game_start.hpp"
 #include "screens/lobby/scene_lobby.hpp"
+#include "screens/menus/popup_app_quit.hpp"
+#include "screens/menus/popup_game_quit.hpp"
+#include "screens/menus/popup_lite_tutorial.hpp"
+#include "screens/menus/popup_setting.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
-#include "shell/popups/popup.hpp"
-#include "shell/theme/theme.hpp"
+#include "screens/rewards/popup_bonus_level_clear_reward.hpp"
+#include "screens/rewards/popup_daily_spin_reward.hpp"
+#include "screens/rewards/popup_reward_items.hpp"
+#include "screens/widgets/banner.hpp"
 
 namespace plosk {
+namespace {
+
+// For a component that builds its own view.
+template <class T>
+void BuildWith(Node& root) {
+  root.Add<T>();
+}
+
+}  // namespace
 
 void AddScreenTemplates(Templates& templates) {
   templates.Add("Lobby", BuildLobbyScene);
@@ -19,13 +35,15 @@ void AddScreenTemplates(Templates& templates) {
   templates.Add("PopupGameClearNew", BuildGameClearView);
   templates.Add("PopupGameOver", BuildGameOverView);
   templates.Add("PopupGameOverCollectInfo", BuildGameOverView);
-  // TODO(screens): the real quit popup.
-  for (const char* name : {"PopupGameQuit"}) {
-    templates.Add(name, [](Node& root) {
-      auto& popup = root.Add<Popup>();
-      theme::CardButton(popup, theme::Card(popup, {.title = "COMMON_NOTICE"}), {.name = "OK", .label = "COMMON_OK"});
-    });
-  }
+  templates.Add("PopupSetting", BuildWith<PopupSetting>);
+  templates.Add("PopupGameQuit", BuildWith<PopupGameQuit>);
+  templates.Add("PopupAppQuit", BuildWith<PopupAppQuit>);
+  templates.Add("PopupLiteTutorial", BuildWith<PopupLiteTutorial>);
+  templates.Add("PopupInGameItemStore", BuildWith<PopupInGameItemStore>);
+  templates.Add("PopupBonusLevelClearReward", BuildWith<PopupBonusLevelClearReward>);
+  templates.Add("PopupEventDailySpinReward", BuildWith<PopupDailySpinReward>);
+  templates.Add("PopupRewardItems", BuildWith<PopupRewardItems>);
+  templates.Add("BannerUpdate", BuildWith<BannerUpdateNotification>);
 }
 
 }  // namespace plosk

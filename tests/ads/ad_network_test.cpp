@@ -98,7 +98,7 @@ TEST_F(AdsTest, ARewardedAdPaysOnceAndOnlyIfWatched) {
   EXPECT_FALSE(Audio().EffectsEnabled());
 
   AskForReward();
-  Do({"wait 4", "key escape", "wait 1", "expect popups []"});
+  Do({"wait 4", "key escape", "wait 1", R"(expect popups ["PopupEventDailySpinReward"])"});
   EXPECT_THAT(answers, ElementsAre(true, false));
 }
 

@@ -10,6 +10,7 @@
 #include "pieces/boosters/booster_kinds.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/irv_manager.hpp"
+#include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "screens/panel/in_game_ui_booster_using_guide.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -81,7 +82,7 @@ void LevelBooster::CompleteUseItem() const {
   AppEventManager::m_TempBox.listUsedBoosterOrder.push_back(boosterType);
   const GameMain& game = *GameMain::main;
   const MapData& level = *game.Level();
-  const int price = 0;  // TODO(screens): PopupInGameItemStore::Get1BoosterPrice(boosterType).
+  const int price = PopupInGameItemStore::Get1BoosterPrice(boosterType);
   AppEventManager& events = AppEventManager::Instance();
   events.SendAppEventInGameItemUsed(level.gid, price, Stock(), boosterType, level.moveCount, game.MoveCount(),
                                     game.countOfEachTargetCount);
@@ -111,8 +112,7 @@ void TapBooster::OfferMore() const {
   if (!packBought &&
       popups.Open(std::ranges::find(kPacks, boosterType, &Pack::booster)->popup, {.enableBackCloseButton = true}))
     return;
-  // TODO(screens): hand the shop its booster: SetPopup(boosterType, false).
-  popups.Open(PopupType::PopupInGameItemStore, {.enableBackCloseButton = true});
+  PopupInGameItemStore::OpenFor(boosterType);
 }
 
 void TapBooster::UseBooster(bool isTutorial) {

@@ -11,6 +11,7 @@
 #include "screens/level_popups/popup_game_over.hpp"
 #include "screens/lobby/lobby_manager.hpp"
 #include "screens/lobby/ui_episode_item_list.hpp"
+#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -117,8 +118,7 @@ Routine SceneLobby::ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> n
     co_await While(
         [] { return PopupManager::Instance().IsOpenPopupNow() || SceneControlManager::Instance().IsLoadingScene; });
     const auto item = static_cast<ServerItemIndex>(notice.item_idx);
-    // TODO(screens): SetDataUserCSReward(item, notice.item_count, notice.message).
-    OpenDismissible(PopupType::PopupRewardItems);
+    PopupRewardItems::OpenOnTop().SetDataUserCSReward(item, notice.item_count, notice.message);
     PlayerDataManager::Instance().RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
     NetRequestUserCSReward::RequestRewarded(notice.nid);
   }

@@ -1,5 +1,7 @@
 #include "screens/lobby/scene_lobby.hpp"
 #include "screens/lobby/ui_episode_item_list.hpp"
+#include "screens/menus/ui_option_button.hpp"
+#include "screens/widgets/play_scroll_sound.hpp"
 #include "shell/layers.hpp"
 #include "shell/theme/theme.hpp"
 
@@ -55,7 +57,7 @@ ScrollView& BuildList(Node& canvas) {
   frame.Add<ListRails>(list);
   list.content.Add<Layout>(LayoutOptions{
       .flow = LayoutOptions::Flow::Column, .spacing = {0, 8}, .align = Anchor::kTop, .fitToChildren = true});
-  // TODO(screens): give the list a PlayScrollSound, and the scene its BannerManager.
+  list.node.Add<PlayScrollSound>();
   return list;
 }
 
@@ -91,8 +93,8 @@ void BuildLobbyScene(Node& scene) {
   BuildOfferIcons(lobby);
   theme::RoundButton(canvas,
                      {.name = "Option", .icon = "ui/icon_gear", .at = {-52, -54}, .flavour = theme::Flavour::Purple})
-      .node.SetAnchor(Anchor::kTopRight);
-  // TODO(screens): give it a UIOptionButton of the type Lobby.
+      .node.SetAnchor(Anchor::kTopRight)
+      .Add<UIOptionButton>(OptionMenuType::Lobby);
 }
 
 }  // namespace plosk

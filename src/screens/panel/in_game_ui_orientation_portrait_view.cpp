@@ -1,5 +1,6 @@
 #include "pieces/boosters/level_booster.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "screens/menus/ui_option_button.hpp"
 #include "screens/panel/in_game_ui_booster_using_guide.hpp"
 #include "screens/panel/in_game_ui_orientation_portrait.hpp"
 #include "shell/theme/theme.hpp"
@@ -55,7 +56,7 @@ void InGameUIOrientationPortrait::BuildButtons() {
           *buttonRow,
           {.name = "Option", .icon = "ui/icon_gear", .at = {282, 0}, .diameter = 62, .flavour = theme::Flavour::Purple})
           .node;
-  // TODO(screens): give it a UIOptionButton of the type Game.
+  optionButton->Add<UIOptionButton>(OptionMenuType::Game);
 
   auto& guide = node.AddChild("Guide").Stretch().Add<InGameUIBoosterUsingGuide>();
   for (const BoosterType type : PlayerDataManager::enableBoosterIndexes) {

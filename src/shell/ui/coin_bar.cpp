@@ -1,6 +1,7 @@
 #include "shell/ui/coin_bar.hpp"
 
 #include "engine/drawing/camera.hpp"
+#include "screens/widgets/update_coin.hpp"
 #include "shell/layers.hpp"
 #include "shell/theme/theme.hpp"
 
@@ -22,8 +23,8 @@ Node& Tag(Node& bar, std::string name, theme::LabelOptions label) {
 CoinBar CoinBar::Build(Node& parent) {
   Node& canvas = theme::Canvas(parent, "CoinBar", Depth::kCoinBar);
   Node& bar = theme::Panel(canvas, {150, -54}, {220, 62}).SetAnchor(Anchor::kTopLeft);
-  // TODO(screens): give this label the coin counter component.
-  theme::Label(bar, {.name = "Coins", .text = "0", .at = {-2, 3}, .box = {120, 44}, .look = theme::Plain(32)});
+  theme::Label(bar, {.name = "Coins", .text = "0", .at = {-2, 3}, .box = {120, 44}, .look = theme::Plain(32)})
+      .node.Add<UpdateCoin>();
   return {
       .camera = canvas.Require<Camera>(),
       .coin = AddImage(bar, "ui/coin", {.name = "Coin", .at = {-100, 2}, .size = {72, 0}}).node,

@@ -1,0 +1,56 @@
+#include "screens/menus/popup_game_quit.hpp"
+
+#include "board/board_manager.hpp"
+#include "engine/drawing/screen.hpp"
+#include "gameloop/game_main.hpp"
+#include "shell/sound/sound_sfx.hpp"
+#include "shell/theme/theme.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr float kSlideTime = .7f;
+constexpr Vec2 kCardSize{560, 440};
+
+}  // namespace
+
+PopupGameQuit::PopupGameQuit() {
+  constexpr Vec2 kButtonSize{240, 92};
+  ShowOpenCloseTweenEffect = false;
+  ImageBackBlocking = theme::Veil(node, Color::Rgb(0)).node.SetOpacity(0);
+  Node& card = *(ObjectMainView = theme::Card(*this, {.title = "QUIT_TITLE", .size = kCardSize}));
+  Node& well = theme::Well(card, {0, 46}, {484, 200});
+  theme::Pulse(AddImage(well, "rewards/broken_heart", {.at = {-150, 0}}).node);
+  theme::Label(well, {.key = "QUIT_MESSAGE", .at = {76, 0}, .box = {290, 170}, .look = theme::Paragraph()});
+  theme::CardButton(*this, card,
+                    {.name = "OK",
+                     .label = "QUIT_BUTTON",
+                     .icon = "ui/icon_home",
+                     .at = {-126, -130},
+                     .size = kButtonSize,
+                     .flavour = theme::Flavour::Pink});
+  theme::CardButton(
+      *this, card,
+      {.name = "Retry", .label = "QUIT_RETRY", .icon = "ui/icon_retry", .at = {126, -130}, .size = kButtonSize})
+      .OnClick(*this, &PopupGameQuit::OnPressButtonRetry);
+}
+
+void PopupGameQuit::OnPopupStart() {
+  // TODO(economy): while Party Time is on with its icon, slide its gauge up to y -278, showing the streak that is lost.
+  ImageBackBlocking->FadeTo(.7f, .5f).Delay(kSlideTime / 2);
+  Popup::OnPopupStart();
+  ObjectMainView->SetLocalY(-(Screen().Size().y + kCardSize.y) / 2).LocalMoveYTo(0, kSlideTime).Ease(Ease::OutCubic);
+}
+
+void PopupGameQuit::OnEventOK() {
+  // TODO(economy): while Party Time is on with its icon, UserLocalPartyTime::Clear.
+  Popup::OnEventOK();
+}
+
+void PopupGameQuit::OnPressButtonRetry() {
+  BoardManager::main->RemoveTutorialOutlineEffect();
+  SoundSFX::Play(SFXIndex::ButtonClick);
+  GameMain::main->OnEventGameRetry();
+}
+
+}  // namespace plosk

@@ -1,0 +1,82 @@
+#include "screens/booster_shop/popup_in_game_item_store.hpp"
+#include "screens/level_screens_test.hpp"
+#include "screens/menus/popup_lite_tutorial.hpp"
+#include "screens/widgets/banner_manager.hpp"
+
+namespace plosk {
+namespace {
+
+class MenusTest : public LevelScreensTest {
+ protected:
+  void OpenQuitPopup() {
+    TapWhenReady("Option");
+    Do({"wait 1", "tap Quit", "wait 1"});
+  }
+
+  bool Logged(std::string_view text) { return Do("log").dump().find(text) != std::string::npos; }
+};
+
+TEST_F(MenusTest, TheSoundSwitchesOutliveARestart) {
+  BootAt(1);
+  Do({"wait 3", "tap Option", "wait 1", "tap Music", "tap Effects", "restart", "wait 3"});
+  EXPECT_EQ(Audio().MusicVolume(), 0);
+  EXPECT_FALSE(Audio().EffectsEnabled());
+  Do({"tap Option", "wait 1", "tap Effects"});
+  EXPECT_EQ(Audio().MusicVolume(), 0);
+  EXPECT_TRUE(Audio().EffectsEnabled());
+}
+
+TEST_F(MenusTest, TheDeviceIdIsCopiedWithAToast) {
+  BootAt(1);
+  Do({"wait 3", "tap Option", "wait 1", "tap Copy", "wait 0.5", R"(expect texts has "Copied to clipboard.")"});
+  EXPECT_TRUE(Logged("DeviceID : " + PlayerDataManager::GetDeviceID()));
+}
+
+TEST_F(MenusTest, ALevelCanBeResumedRetriedOrGivenUp) {
+  BootAt(1);
+  Do("level 1");
+  const int moves = Do("state")["level"]["moves"];
+  Do("autoplay 1");
+  OpenQuitPopup();
+  Do({"key escape", "wait 0.5", "key escape", "expect popups []", fmt::format("expect level.moves {}", moves - 1)});
+  OpenQuitPopup();
+  Do({"tap Retry", fmt::format("await level.moves {}", moves), "wait 8"});
+  OpenQuitPopup();
+  Do({"tap OK", R"(await scene "Lobby")", "expect currentLevel 1"});
+}
+
+TEST_F(MenusTest, BoostersCostWhatTheirRowSaysAndAreKeptThoughTheGameEndsAtOnce) {
+  BootAt(1, "--pref CCC=176");
+  Do({"level 1", "settle"});
+  player().UpdateBoosterData(BoosterType::HBomb, 0);
+  PopupInGameItemStore::OpenFor(BoosterType::HBomb);
+  Do("wait 2");
+  for (const char* price : {"19", "55", "108", "176"}) Do(fmt::format(R"(expect texts has "{}")", price));
+  Do({"tap Bundle4/Buy", "expect coins 0", "expect popups []", "restart", "wait 1"});
+  EXPECT_EQ(player().GetBoosterCount(BoosterType::HBomb), 10);
+}
+
+TEST_F(MenusTest, EveryTutorialCardPlaysItsLesson) {
+  BootAt(1);
+  Do("wait 3");
+  for (int index = 0; index < 7; ++index) {
+    PopupManager::Instance().Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(index);
+    Do({"wait 4", "tap OK", "expect popups []"});
+  }
+}
+
+TEST_F(MenusTest, BannersStackAndRemoveThemselves) {
+  BootAt(1);
+  Do("wait 3");
+  BannerManager& banners = BannerManager::Instance();
+  EXPECT_EQ(banners.Open(BannerType::CompleteQuest), nullptr);
+  banners.Open(BannerType::BannerUpdate);
+  banners.Open(BannerType::BannerUpdate);
+  Do("wait 2.7");
+  EXPECT_EQ(Shown("GoToMarket"), 2);
+  Do("wait 0.3");
+  EXPECT_EQ(Shown("GoToMarket") + banners.OpenedBannerCount, 0);
+}
+
+}  // namespace
+}  // namespace plosk

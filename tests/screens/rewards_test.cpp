@@ -1,0 +1,109 @@
+#include "screens/level_screens_test.hpp"
+#include "screens/rewards/popup_daily_spin_reward.hpp"
+#include "screens/rewards/popup_reward_items.hpp"
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk {
+namespace {
+
+class RewardsTest : public LevelScreensTest {
+ protected:
+  static Node& Top() { return PopupManager::Instance().CurrentPopup()->node; }
+
+  // Coins and boosters together: every prize raises it by its count.
+  static int Wealth() {
+    return std::accumulate(player().BoosterCount.begin(), player().BoosterCount.end(), player().Coin);
+  }
+
+  static std::string Describe(const Node& prize) {
+    return fmt::format("{} {}", prize.Require<Image>().GetSprite().name, prize.GetInChildren<Text>()->Value());
+  }
+
+  void OpenBoxes(int level, int coins) {
+    BootAt(level, fmt::format("--pref CCC={}", coins));
+    Do("wait 2");
+    PopupManager::Instance().Open(PopupType::PopupBonusLevelClearReward, {.disableBackKey = true});
+    Do({"wait 1", R"(expect buttons lacks "Close")", "tap Box2", "tap Box1", "wait 2.2"});
+    ASSERT_EQ(Shown("Item"), 1);
+  }
+};
+
+TEST_F(EngineTest, PrizesAreDrawnByWeight) {
+  constexpr std::array<WeightedPrize, 4> kTable{{{.weight = 1}, {.weight = 0}, {.weight = 6}, {.weight = 3}}};
+  std::array<int, 4> drawn{};
+  for (int draw = 0; draw < 10000; ++draw) ++drawn.at(DrawPrize(kTable));
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i], kTable[i].weight * 1000, 150) << i;
+  EXPECT_EQ(drawn[1], 0);
+}
+
+TEST_F(RewardsTest, TheWheelStopsOnWhatIsGrantedAndCannotBeLeftMeanwhile) {
+  Boot("--pref CCC=20");
+  for (const auto& [button, price] : {std::pair{"FreeSpin", 0}, {"PaidSpin", 5}, {"PaidSpin", 5}}) {
+    Do("wait 2");
+    const int before = Wealth();
+    TapWhenReady(button);
+    Do({"wait 1", "key escape", "tap 5 5", "wait 5.3"});
+    const Node& wheel = *Top().Find("Wheel");
+    const Node& underPointer = *std::ranges::max(wheel.Children(), {}, [](Node* slot) { return slot->Position().y; });
+    EXPECT_NEAR(underPointer.Position().x, 0, .1);
+    const std::string shown = Describe(underPointer);
+
+    AwaitPopup(PopupType::PopupRewardItems);
+    EXPECT_EQ(Describe(*Top().Find("Item")), shown);
+    EXPECT_TRUE(shown.ends_with(fmt::format("x {}", Wealth() - before + price))) << shown;
+    Do("wait 3");
+    TapWhenReady("Claim");
+  }
+}
+
+TEST_F(RewardsTest, TheFreeSpinComesOnceADayAndAPaidOneNeedsFiveCoins) {
+  Boot("--now 2026-03-02T10:00:00");
+  Do({"wait 3", R"(expect buttons lacks "Close")", "tap FreeSpin", "wait 10", "restart", "wait 3", "expect popups []"});
+  player().Coin = 4;
+  Do({"tap DailySpin", "wait 1", R"(expect buttons lacks "FreeSpin")", "tap PaidSpin", "wait 8", "expect coins 4",
+      R"(expect popups lacks "PopupRewardItems")"});
+  Do({"background 86400", "restart", R"(await buttons has "FreeSpin")"});
+}
+
+TEST_F(RewardsTest, AnAdvertisementDoublesAPrizeOnceAndTheCounterWaitsForTheCoins) {
+  BootAt(1, "--pref CCC=1234");
+  Do("wait 3");
+  player().RewardServerItem(ServerItemIndex::Coin, 3, ItemEarnedBy::Daily_Spin_Bonus, -1, true);
+  PopupRewardItems::OpenOnTop().SetData(ServerItemIndex::Coin, 3, true);
+  Do({"wait 1", R"(expect texts has "1,234")"});
+  EXPECT_EQ(Shown("Claim"), 0);
+  Do({"wait 2", R"(expect texts has "1,237")"});
+  WatchAd("Double");
+  Do({"wait 3", "expect coins 1240", R"(expect buttons lacks "Double")", "tap Claim", "expect popups []"});
+}
+
+TEST_F(RewardsTest, TheFirstBoxIsFreeAndTheOthersCostThreeCoinsOrFiveTogether) {
+  struct Case {
+    const char* button;
+    int coins, coinsLeft, prizes;
+  };
+  for (const Case& c : {Case{"Box1", 3, 0, 2}, {"Box1", 2, 2, 1}, {"OpenAll", 5, 0, 3}, {"OpenAll", 4, 4, 1}}) {
+    SCOPED_TRACE(fmt::format("{} with {}", c.button, c.coins));
+    OpenBoxes(11, 0);
+    const Ref<Node> boxes = Top();
+    player().Coin = c.coins;
+    TapWhenReady(c.button);
+    EXPECT_EQ(player().Coin, c.coinsLeft);
+    const int before = Wealth();
+    Do("wait 2.2");
+    EXPECT_EQ(Shown("Item", *boxes), c.prizes);
+    EXPECT_GE(Wealth() - before, c.prizes - 1);
+  }
+}
+
+TEST_F(RewardsTest, AVeteranWhoNeverPaidOpensBoxesWithAdvertisements) {
+  OpenBoxes(101, 50);
+  Do({R"(expect buttons lacks "OpenAll")", R"(expect texts has "Watch")"});
+  WatchAd("Box3");
+  Do("wait 3");
+  EXPECT_EQ(Shown("Item"), 2);
+  EXPECT_GE(player().Coin, 50);
+}
+
+}  // namespace
+}  // namespace plosk
