@@ -22,21 +22,27 @@ InGameUICollectBlock::InGameUICollectBlock(const ShownGoal& goal, bool crowded)
 
 void InGameUICollectBlock::UpdateTargetCount(int count) {
   const bool isRoad = collectType == CollectBlockType::TumbleValeConnect;
-  if (collectType == CollectBlockType::RescueFriend && !GameMain::IsTestPlay())
-    count = BoardManager::main->remainRescueFriendInBoard;
+  if (CountsFriendsOnBoard()) count = BoardManager::main->remainRescueFriendInBoard;
   const bool done = isRoad ? GameMain::main->isConnectedOnlyTumbleVale : count <= 0;
-  TextTargetCount.Set(std::max(count, 0));
+  shownCount = std::max(count, 0);
+  TextTargetCount.Set(shownCount);
   TextTargetCount.node.SetActive(!isRoad && !done);
   ObjCheck.SetActive(done);
   Thump(done ? ObjCheck : TextTargetCount.node);
 }
 
-// Nothing is counted for the road, so its cell has to watch.
+// Nobody reports that the road has connected, or that its next board has brought more friends.
 void InGameUICollectBlock::OnUpdate() {
   const GameMain& game = *GameMain::main;
-  if (collectType == CollectBlockType::TumbleValeConnect && !game.isGameResult &&
-      ObjCheck.IsActive() != game.isConnectedOnlyTumbleVale)
-    UpdateTargetCount(0);
+  if (game.isGameResult) return;
+  const bool roadChanged =
+      collectType == CollectBlockType::TumbleValeConnect && ObjCheck.IsActive() != game.isConnectedOnlyTumbleVale;
+  const bool moreFriends = CountsFriendsOnBoard() && BoardManager::main->remainRescueFriendInBoard > shownCount;
+  if (roadChanged || moreFriends) UpdateTargetCount(0);
+}
+
+bool InGameUICollectBlock::CountsFriendsOnBoard() const {
+  return collectType == CollectBlockType::RescueFriend && !GameMain::IsTestPlay();
 }
 
 Node& AddCheckMark(Node& parent, Vec2 at, float diameter) {

@@ -19,8 +19,11 @@ class InGameUICollectBlock : public Component {
   void OnUpdate() override;
 
  private:
+  bool CountsFriendsOnBoard() const;
+
   Text& TextTargetCount;
   Node& ObjCheck;
+  int shownCount = 0;
 };
 
 // A green disc with a check on it.
