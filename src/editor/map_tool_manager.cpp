@@ -1,0 +1,100 @@
+#include "editor/map_tool_manager.hpp"
+
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/sound/sound_sfx.hpp"
+
+namespace plosk {
+namespace {
+
+MapData EmptyLevel(int gid) {
+  MapData level;
+  level.MapToolReset();
+  level.gid = gid;
+  level.isNewLevel = !MapData::dicServerGameData.contains(gid);
+  return level;
+}
+
+bool HasBackTile(const MapBoardData& board) { return CountForGoal(board, CollectBlockType::RockCandy) > 0; }
+
+}  // namespace
+
+void MapToolManager::ShowError(const std::string& message) {
+  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message, {.enableBackCloseButton = true});
+}
+
+void MapToolManager::OnSelectItem(MenuType menu, std::string key) {
+  SelectedMenuType = menu;
+  SelectedSpriteKey = std::move(key);
+  cellEditor.selectedRailPosition.reset();
+}
+
+void MapToolManager::OnSelectSlot(BoardPosition cell, bool secondaryButton) {
+  if (secondaryButton) return CellEditor::Clear(Board(), cell);
+  cellEditor.Apply(Board(), cell, SelectedMenuType, SelectedSpriteKey);
+}
+
+void MapToolManager::OnPressOptionAllBackTile() {
+  for (const BoardPosition cell : kAllPositions) {
+    if (Board().slots[cell]) Board().rockCandyTile[cell] = 2;
+  }
+}
+
+void MapToolManager::SetSelectedDrop(const std::string& token) {
+  MapDataGeneratorDrop* list = selectedDrop ? Board().dicGeneratorDropBlock.Find(selectedDrop->generator) : nullptr;
+  if (!list) return;
+  MapDataDropBlock& entry = list->dropBlocks.at(selectedDrop->index) = {};
+  if (token != "RA") entry.SetToken(token);
+}
+
+void MapToolManager::OpenLevel(int gid, const std::function<MapData()>& read) {
+  try {
+    level = read();
+  } catch (const MissingBoardsError&) {
+    level = EmptyLevel(gid);
+    ShowError("Sorry, Map board data is lost");
+  } catch (const LevelFormatError& error) {
+    level = EmptyLevel(gid);
+    level.receivedServerMapCount = MapData::kMaxBoards;  // Unknown, so a save clears them first.
+    ShowError(error.what());
+  }
+  OnSelectItem(SelectedMenuType, "");
+  SelectSubMap(0);
+}
+
+void MapToolManager::ChangeLevel(int gid) {
+  OpenLevel(gid, [gid] { return MapData::dicServerGameData.contains(gid) ? MapData(gid) : EmptyLevel(gid); });
+}
+
+void MapToolManager::SelectSubMap(int index) {
+  level.currentBoardDataIndex = std::clamp(index, 0, level.SubMapCount() - 1);
+  cellEditor.selectedRailPosition.reset();
+  selectedDrop.reset();
+  layers = {};
+}
+
+void MapToolManager::OnPressLevelCopy() {
+  if (!MapData::dicServerGameData.contains(level.gid)) return onMessage.Emit("Save the level before copying it.");
+  clipBoardCopyLevel = level.gid;
+  onMessage.Emit(fmt::format("{0} 레벨을 클립보드에 복사하였습니다.", clipBoardCopyLevel));
+}
+
+void MapToolManager::OnPressLevelPaste() {
+  OpenLevel(level.gid, [this] { return MapData::CopyAndPasteGameData(level.gid, clipBoardCopyLevel); });
+  onMessage.Emit(fmt::format("{0} 레벨의 맵을 현재 맵에 복사하였습니다.", clipBoardCopyLevel));
+}
+
+void MapToolManager::OnPressButtonGamePlay() {
+  SoundSFX::Play(SFXIndex::ButtonClick);
+  if (level.target == GoalTarget::TumbleVale && !std::ranges::all_of(level.listBoardData, HasBackTile)) return ShowError("0 BackTile");
+  try {
+    level.CheckPlayable();
+  } catch (const LevelFormatError& error) {
+    return ShowError(error.what());
+  }
+  SceneControlManager::Instance().LoadScene(SceneType::Game);
+}
+
+void MapToolManager::InitTestGamePlay() const { MapData::main = std::make_shared<MapData>(level); }
+
+}  // namespace plosk
