@@ -10,6 +10,8 @@
 #include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
+#include "editor/scene_level_test_tool_start.hpp"
+#include "editor/scene_map_tool.hpp"
 #include "engine/services/desktop.hpp"
 #include "gameloop/gameloop_templates.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
@@ -79,16 +81,25 @@ void StartAdsAfterAgeGate() {
   gate.acceptEvent.Connect(AdNetworkManager::Instance(), &AdNetworkManager::AdNetworkInit);
 }
 
+template <class Scene>
+void OpenScene(std::string name) {
+  Node::Root().BuildChild(std::move(name), [](Node& root) { root.Add<Scene>(); });
+}
+
 }  // namespace
 
 void Launch(StartScene start) {
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();
-  // TODO(editor): the editor's and the level test tool's scenes. TODO(crosspromo): the sample scene.
-  if (start != StartScene::Game) throw std::runtime_error("This start scene is not built yet");
-  StartAdsAfterAgeGate();
-  Node::Root().AddChild("FirstLoad").Add<SceneFirstLoad>();
+  if (start != StartScene::Editor)   StartAdsAfterAgeGate();
+  switch (start) {
+    case StartScene::Game: OpenScene<SceneFirstLoad>("FirstLoad"); break;
+    case StartScene::Editor: OpenScene<SceneMapTool>("MapTool"); break;
+    case StartScene::LevelTest: OpenScene<SceneLevelTestToolStart>("LevelTestTool"); break;
+    // TODO(crosspromo): the sample scene.
+    case StartScene::PromoSample: throw std::runtime_error("The promotion sample is not built yet");
+  }
 }
 
 EngineOptions OptionsFor(StartScene start) {

@@ -18,8 +18,6 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
 
   MapData level;
   MapBoardData& Board() { return level.CurrentMapBoardData(); }
-  // Goes up whenever the lists of episodes and levels may have changed.
-  int listVersion = 0;
 
   // --- Tools
   void OnSelectItem(MenuType menu, std::string key);

@@ -21,7 +21,6 @@ Routine MapToolManager::Transfer(Routine requests) {
   UIManager::Instance().ShowLoading();
   co_await requests;
   UIManager::Instance().HideLoading();
-  ++listVersion;
   if (transferError) ShowError(*transferError);
 }
 

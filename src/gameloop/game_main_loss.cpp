@@ -138,7 +138,6 @@ void GameMain::GotoGameToLobby() {
 
 void GameMain::BackToMapTool() {
   SceneControlManager::Instance().LoadScene(SceneType::MapTool);
-  // TODO(editor): MapToolManager::EndTestGamePlay.
 }
 
 }  // namespace plosk

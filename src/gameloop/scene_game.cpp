@@ -14,7 +14,6 @@ Routine SceneGame::OnSceneShow() {
   co_await While([] { return AdNetworkManager::Instance().IsFullScreenShowing(); });
   if (GameMain::IsTestPlay()) {
     GameMain::main->StartProto(MapData::main);
-    // TODO(editor): on the editor's wide canvas, zoom the scene out to 0.7.
   } else {
     GameMain::main->StartProto(MapData::main->gid);
   }

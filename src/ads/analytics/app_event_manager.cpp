@@ -1,5 +1,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 
+#include "editor/map_tool_manager.hpp"
 #include "ads/analytics/app_event.hpp"
 #include "ads/analytics/facebook_login_from_where.hpp"
 #include "engine/core/strings.hpp"
@@ -39,8 +40,7 @@ void AppEventManager::CheckCheater() {
 
 void AppEventManager::SendAppEvent(const AppEvent& event) const {
   auto* sdk = Platform::Find<ISocialNetwork>();
-  // TODO(editor): send nothing while MapToolManager::IsMapTool.
-  if (isCheater || !sdk || !sdk->IsInitialized()) return;
+  if (MapToolManager::IsMapTool() || isCheater || !sdk || !sdk->IsInitialized()) return;
   AppEventParameters parameters = event.own;
   AppEventCommonParameters::SetCommonParamList(parameters, event.common, event.level, event.gid);
   AppEventCommonParameters::SetParam(parameters, ParamType::VERSION_MOBILE_CLIENT);

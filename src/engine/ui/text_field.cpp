@@ -19,7 +19,7 @@ void TextField::SetValue(std::string text) {
 }
 
 void TextField::Focus() {
-  focused = true;
+  focused = untouched = true;
   focusedInFrame = Time().frame;
 }
 
@@ -38,7 +38,8 @@ void TextField::OnDisabled() {
 }
 
 void TextField::Edit() {
-  std::string edited = value;
+  if (Input().TypedText().empty() && !Input().WasKeyPressed(Key::Backspace)) return;
+  std::string edited = std::exchange(untouched, false) && replacesOnFocus ? "" : value;
   if (Input().WasKeyPressed(Key::Backspace)) EraseLastCharacter(edited);
   edited += Input().TypedText();
   while (edited.size() > maxBytes) EraseLastCharacter(edited);

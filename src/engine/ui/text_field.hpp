@@ -17,6 +17,8 @@ class TextField : public PointerTarget {
   bool HasFocus() const { return focused; }
 
   size_t maxBytes = 200;
+  // The first thing typed takes the place of the old value, as if it had been selected.
+  bool replacesOnFocus = false;
   Signal<const std::string&> onChanged;
   Signal<const std::string&> onEditEnd;
 
@@ -31,6 +33,7 @@ class TextField : public PointerTarget {
   Ref<Text> label;
   std::string value;
   bool focused = false;
+  bool untouched = false;
   int64_t focusedInFrame = 0;
 };
 
