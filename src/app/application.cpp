@@ -92,7 +92,7 @@ void Launch(StartScene start) {
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();
-  if (start != StartScene::Editor)   StartAdsAfterAgeGate();
+  if (start != StartScene::Editor) StartAdsAfterAgeGate();
   switch (start) {
     case StartScene::Game: OpenScene<SceneFirstLoad>("FirstLoad"); break;
     case StartScene::Editor: OpenScene<SceneMapTool>("MapTool"); break;

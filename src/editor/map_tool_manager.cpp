@@ -20,7 +20,8 @@ bool HasBackTile(const MapBoardData& board) { return CountForGoal(board, Collect
 }  // namespace
 
 void MapToolManager::ShowError(const std::string& message) {
-  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message, {.enableBackCloseButton = true});
+  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message,
+                                           {.enableBackCloseButton = true});
 }
 
 void MapToolManager::OnSelectItem(MenuType menu, std::string key) {
@@ -86,7 +87,8 @@ void MapToolManager::OnPressLevelPaste() {
 
 void MapToolManager::OnPressButtonGamePlay() {
   SoundSFX::Play(SFXIndex::ButtonClick);
-  if (level.target == GoalTarget::TumbleVale && !std::ranges::all_of(level.listBoardData, HasBackTile)) return ShowError("0 BackTile");
+  if (level.target == GoalTarget::TumbleVale && !std::ranges::all_of(level.listBoardData, HasBackTile))
+    return ShowError("0 BackTile");
   try {
     level.CheckPlayable();
   } catch (const LevelFormatError& error) {

@@ -11,7 +11,8 @@ constexpr const char* kLevelsFailed = "Reload game data error (Network)";
 constexpr const char* kBoardsFailed = "Reload map data error (Network)";
 
 void Confirm(const std::string& title, const std::string& question, Action onYes) {
-  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, title, question, {.enableBackCloseButton = true, .onOK = std::move(onYes)});
+  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, title, question,
+                                           {.enableBackCloseButton = true, .onOK = std::move(onYes)});
 }
 
 }  // namespace
@@ -56,19 +57,23 @@ Routine MapToolManager::Load() {
   MapData::ReceiveServerMapData(*boards.map);
   const bool episodeGone = MapData::GetEpsidoeNoByLevel(level.gid) > MapData::MaxEpisode;
   if (episodeGone) {
-    PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonInfo, "Error", "해당 에피소드가 없어 1 에피소드로 이동합니다.", {.enableBackCloseButton = true});
+    PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonInfo, "Error",
+                                             "해당 에피소드가 없어 1 에피소드로 이동합니다.",
+                                             {.enableBackCloseButton = true});
   }
   ChangeLevel(episodeGone ? 1 : level.gid);
 }
 
 Routine MapToolManager::SendRecord(PacketGameLevelData record, bool isNew) {
   const ReqPacketSaveGameData request{std::move(record), isNew ? "IN" : "UP"};
-  co_await Exchange<ResPacketSaveGameData>([&](auto done) { NetRequestSaveGameData::Request(request, done); }, kSaveFailed);
+  co_await Exchange<ResPacketSaveGameData>([&](auto done) { NetRequestSaveGameData::Request(request, done); },
+                                           kSaveFailed);
 }
 
 Routine MapToolManager::SendBoard(PacketGameMapData record) {
   const ReqPacketSaveMapData request{std::move(record)};
-  co_await Exchange<ResPacketSaveMapData>([&](auto done) { NetRequestSaveMapData::Request(request, done); }, kSaveFailed);
+  co_await Exchange<ResPacketSaveMapData>([&](auto done) { NetRequestSaveMapData::Request(request, done); },
+                                          kSaveFailed);
 }
 
 void MapToolManager::OnPressButtonSaveMobile() {
@@ -120,9 +125,11 @@ Routine MapToolManager::MakeEpisode() {
   const int first = kLevelsPerEpisode * MapData::MaxEpisode + 1;
   MapData blank;
   blank.target = GoalTarget::NotAssign;
-  for (blank.gid = first; blank.gid < first + kLevelsPerEpisode; ++blank.gid) co_await SendRecord(blank.ToRecord(), true);
+  for (blank.gid = first; blank.gid < first + kLevelsPerEpisode; ++blank.gid)
+    co_await SendRecord(blank.ToRecord(), true);
   blank.MapToolReset();
-  for (int gid = first; gid < first + kLevelsPerEpisode; ++gid) co_await SendBoard(blank.CurrentMapBoardData().ToRecord(gid, 0, blank.target));
+  for (int gid = first; gid < first + kLevelsPerEpisode; ++gid)
+    co_await SendBoard(blank.CurrentMapBoardData().ToRecord(gid, 0, blank.target));
   co_await Load();
 }
 

@@ -136,8 +136,6 @@ void GameMain::GotoGameToLobby() {
   AppEventManager::Instance().SendAppEventTimeSpent(SceneType::Game, MapData::main->gid);
 }
 
-void GameMain::BackToMapTool() {
-  SceneControlManager::Instance().LoadScene(SceneType::MapTool);
-}
+void GameMain::BackToMapTool() { SceneControlManager::Instance().LoadScene(SceneType::MapTool); }
 
 }  // namespace plosk

@@ -1,8 +1,8 @@
 #include "ads/analytics/app_event_manager.hpp"
 
-#include "editor/map_tool_manager.hpp"
 #include "ads/analytics/app_event.hpp"
 #include "ads/analytics/facebook_login_from_where.hpp"
+#include "editor/map_tool_manager.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"

@@ -11,11 +11,13 @@ bool IsTaken(const Areas& areas, BoardPosition cell) {
 }  // namespace
 
 bool MovingAreaTool::IsPlaced(const MapBoardData& board, BoardPosition at) {
-  return std::ranges::any_of(board.listMovingSlot, [at](const auto& area) { return BoardPosition{area.startX, area.startY} == at; });
+  return std::ranges::any_of(board.listMovingSlot,
+                             [at](const auto& area) { return BoardPosition{area.startX, area.startY} == at; });
 }
 
 bool MovingAreaTool::Fits(const MapBoardData& board, BoardPosition at) const {
-  const BoardPosition step = BoardPosition{}.Toward(std::array{Side::Right, Side::Top, Side::Left, Side::Bottom}.at(ToInt(direction)));
+  const BoardPosition step =
+      BoardPosition{}.Toward(std::array{Side::Right, Side::Top, Side::Left, Side::Bottom}.at(ToInt(direction)));
   const CellRect area{at.x, at.y, sizeWidth, sizeHeight};
   return std::ranges::all_of(kAllPositions, [&](BoardPosition cell) {
     const BoardPosition moved{cell.x + step.x * movingCount, cell.y + step.y * movingCount};
@@ -37,7 +39,9 @@ const MapDataRotationSlot* RotatingAreaTool::Placed(const MapBoardData& board, B
 
 bool RotatingAreaTool::Fits(const MapBoardData& board, BoardPosition at) const {
   const CellRect area = MapDataRotationSlot{at.x, at.y, size, isClockwise, IsGrid()}.Rect();
-  const auto isFreeInside = [&](BoardPosition cell) { return area.Contains(cell.x, cell.y) && !IsTaken(board.listRotationSlot, cell); };
+  const auto isFreeInside = [&](BoardPosition cell) {
+    return area.Contains(cell.x, cell.y) && !IsTaken(board.listRotationSlot, cell);
+  };
   return std::ranges::count_if(kAllPositions, isFreeInside) == size * size;
 }
 

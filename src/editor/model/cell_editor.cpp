@@ -8,7 +8,9 @@ namespace {
 // The ribbons that are straight, and so can carry a knot.
 constexpr int kLastStraightRibbon = 2;
 
-int NumberAfter(std::string_view key, std::string_view prefix) { return ParseInt(key.substr(prefix.size())).value_or(0); }
+int NumberAfter(std::string_view key, std::string_view prefix) {
+  return ParseInt(key.substr(prefix.size())).value_or(0);
+}
 
 void Flip(bool& flag) { flag = !flag; }
 
@@ -44,7 +46,8 @@ void RemoveGenerator(MapBoardData& board, BoardPosition cell) {
 }
 
 void ToggleGenerator(MapBoardData& board, BoardPosition cell, bool weighted) {
-  if (board.dicGeneratorDropBlock.Contains(cell) || board.dicGeneratorSpecialDropBlock.Contains(cell)) return RemoveGenerator(board, cell);
+  if (board.dicGeneratorDropBlock.Contains(cell) || board.dicGeneratorSpecialDropBlock.Contains(cell))
+    return RemoveGenerator(board, cell);
   weighted ? board.AddGeneratorSpecialDropList(cell) : board.AddGeneratorDropList(cell);
 }
 
@@ -107,7 +110,8 @@ bool IsCountedFor(const MapBoardData& board, BoardPosition cell, CollectBlockTyp
     case CollectBlockType::Crunky: return IsBlockBetween(board.blocks[cell], Crunky_HP1, Crunky_HP3);
     case CollectBlockType::ChocolateJail: return board.blocks[cell] == ChocolateJail;
     case CollectBlockType::Jelly: return !board.jellyTile[cell];
-    case CollectBlockType::DiggingCandy: return IsBlockBetween(board.blocks[cell], Digging_HP1_Collect, Digging_HP3_Collect);
+    case CollectBlockType::DiggingCandy:
+      return IsBlockBetween(board.blocks[cell], Digging_HP1_Collect, Digging_HP3_Collect);
     default: return false;
   }
 }
@@ -117,7 +121,8 @@ bool IsCountedFor(const MapBoardData& board, BoardPosition cell, CollectBlockTyp
 void CellEditor::Apply(MapBoardData& board, BoardPosition cell, MenuType menu, const std::string& key) {
   if (key == "SLOT") return ToggleCell(board, cell);
   // The corner by which a figure is placed may lie over a hole.
-  if (key.starts_with("RB") && menu == MenuType::Collect) return board.SetRescueBear(cell.x, cell.y, key.at(2) - '0', key.at(3) - '0');
+  if (key.starts_with("RB") && menu == MenuType::Collect)
+    return board.SetRescueBear(cell.x, cell.y, key.at(2) - '0', key.at(3) - '0');
   if (key == "Eraser" && menu == MenuType::Collect) return board.RemoveRescueBear(cell.x, cell.y);
   if (key.empty() || !board.slots[cell]) return;
   if (menu == MenuType::Slot) ApplySlot(board, cell, key);

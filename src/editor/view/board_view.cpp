@@ -16,7 +16,9 @@ Vec2 PlaceOf(BoardPosition cell) { return (Vec2(cell.x, cell.y) - 4.f) * kCell; 
 class MapToolSlot : public PointerTarget {
  public:
   MapToolSlot(MapToolManager& tool, BoardPosition cell) : tool(tool), cell(cell) {}
-  void OnPointerDown(const PointerEvent& event) override { tool.OnSelectSlot(cell, event.button == PointerButton::Secondary); }
+  void OnPointerDown(const PointerEvent& event) override {
+    tool.OnSelectSlot(cell, event.button == PointerButton::Secondary);
+  }
   void OnPointerEnter(const PointerEvent& event) override { OnPointerDown(event); }
 
  private:
@@ -63,7 +65,8 @@ void DrawContents(Node& node, const MapToolManager& tool, const MapBoardData& bo
   layer(board.yarn[cell], "YARN", kCell * .6f);
   numbered(board.clothButton, "CBTN.{}");
   if (MapData::IsNumberChocolate(block)) Note(node, std::to_string(board.inOrder[cell]), {0, 0});
-  if (block == IBlockType::PastryBag) Note(node, fmt::format("{}/{}", board.param1[cell], board.param2[cell]), {0, -kCorner});
+  if (block == IBlockType::PastryBag)
+    Note(node, fmt::format("{}/{}", board.param1[cell], board.param2[cell]), {0, -kCorner});
 }
 
 // The small marks around the cell's rim.
@@ -73,22 +76,29 @@ void DrawMarks(Node& node, const MapToolManager& tool, const MapBoardData& board
   };
   const bool plainGravity = board.dropDirection[cell] == DropDirection::Down && !board.dropLock[cell];
   if (tool.layers.directions) {
-    const std::string arrow = fmt::format("D{}{}", "DRLU"[ToInt(board.dropDirection[cell])], board.dropLock[cell] ? "L" : "");
+    const std::string arrow =
+        fmt::format("D{}{}", "DRLU"[ToInt(board.dropDirection[cell])], board.dropLock[cell] ? "L" : "");
     AddToolPicture(node, arrow, kCell * .4f).SetOpacity(plainGravity ? .12f : .85f);
   }
-  if (const BoardPosition* next = board.dicRailNextPosition.Find(cell)) Note(node, fmt::format("({0},{1})", next->x, next->y), {0, -kCorner});
+  if (const BoardPosition* next = board.dicRailNextPosition.Find(cell))
+    Note(node, fmt::format("({0},{1})", next->x, next->y), {0, -kCorner});
 
-  const int fixed = NumberIn(board.dicGeneratorDropBlock, cell), weighted = NumberIn(board.dicGeneratorSpecialDropBlock, cell);
+  const int fixed = NumberIn(board.dicGeneratorDropBlock, cell),
+            weighted = NumberIn(board.dicGeneratorSpecialDropBlock, cell);
   mark(fixed > 0, "G", {-1, 1});
   mark(weighted > 0, "GS", {-1, 1});
   const bool highlighted = tool.selectedDrop && tool.selectedDrop->generator == cell;
-  if (fixed + weighted > 0) Note(node, std::to_string(std::max(fixed, weighted)), {-kCorner, 4}, highlighted ? tool_ui::kRed : Color::Rgb(0xfcba5a));
+  if (fixed + weighted > 0)
+    Note(node, std::to_string(std::max(fixed, weighted)), {-kCorner, 4},
+         highlighted ? tool_ui::kRed : Color::Rgb(0xfcba5a));
 
   mark(cell == BoardPosition{board.gateEnterX, board.gateEnterY}, "GateEnter", {0, 1});
   mark(board.IsExitPosition(cell.x, cell.y), "GateExit", {0, 1});
   mark(board.bringDownGenerator[cell], "BDS", {1, 1}, 40);
   mark(board.bringDownGoal[cell], "BDE", {1, 1}, 40);
-  mark(cell == BoardPosition{board.tutorial1X, board.tutorial1Y} || cell == BoardPosition{board.tutorial2X, board.tutorial2Y}, "Tutorial", {.6f, -.3f}, 70);
+  mark(cell == BoardPosition{board.tutorial1X, board.tutorial1Y} ||
+           cell == BoardPosition{board.tutorial2X, board.tutorial2Y},
+       "Tutorial", {1, -1});
   mark(board.safeObsSlot[cell], "Safe", {-1, -1});
   if (board.wallsH[cell]) AddToolPicture(node, "WH", kCell, {0, kCell / 2}).SetSorting({1});
   if (board.wallsV[cell]) AddToolPicture(node, "WV", kCell, {kCell / 2, 0}).SetSorting({1});
@@ -105,7 +115,8 @@ void DrawFigure(Node& parent, BoardPosition cell, RescueGingerManSize size) {
   if (width == 0) return;
   const auto [narrow, tall] = std::minmax(width, height);
   Node& frame = Cover(parent, {cell.x, cell.y, width, height}, kWhite).SetOpacity(.65f);
-  AddImage(frame, fmt::format("board/figure_{}x{}", narrow, tall), {.size = Vec2(narrow, tall) * kCell}).node.SetRotation(width > height ? 90 : 0);
+  AddImage(frame, fmt::format("board/figure_{}x{}", narrow, tall), {.size = Vec2(narrow, tall) * kCell})
+      .node.SetRotation(width > height ? 90 : 0);
 }
 
 void DrawAreas(Node& parent, const MapToolManager& tool, const MapBoardData& board) {
@@ -114,26 +125,32 @@ void DrawAreas(Node& parent, const MapToolManager& tool, const MapBoardData& boa
     const Vec2 way = PlaceOf({area.targetX, area.targetY}) - PlaceOf({area.startX, area.startY});
     Node& frame = Cover(parent, area.Rect(), kMovingColor);
     AddImage(frame, "editor/frame", {.at = way, .size = frame.Size(), .color = kMovingColor.WithAlpha(.3f)});
-    AddImage(frame, "editor/arrow", {.at = way / 2.f, .size = {glm::length(way), 44}, .color = kMovingColor}).node.SetRotation(AngleOf(way));
+    AddImage(frame, "editor/arrow", {.at = way / 2.f, .size = {glm::length(way), 44}, .color = kMovingColor})
+        .node.SetRotation(AngleOf(way));
   }
   for (const MapDataRotationSlot& area : board.listRotationSlot) {
     if (!tool.layers.rotating) break;
     Node& frame = Cover(parent, area.Rect(), kTurningColor);
-    AddImage(frame, "ui/icon_retry", {.size = Vec2(kCell), .color = kTurningColor}).node.SetScale({area.isClockwork ? 1 : -1, 1});
+    AddImage(frame, "ui/icon_retry", {.size = Vec2(kCell), .color = kTurningColor})
+        .node.SetScale({area.isClockwork ? 1 : -1, 1});
   }
 }
 
 // A dot wherever the chosen area tool can place an area or remove one.
 void AddAreaButtons(Node& parent, MapToolManager& tool, BoardPosition cell) {
   const auto dot = [&](const char* kind, Vec2 at, Color color, Action onClick) {
-    Node& node = AddImage(parent, "ui/circle", {.name = fmt::format("{}{}{}", kind, cell.x, cell.y), .at = at, .size = Vec2(26), .color = color}).node;
+    Node& node =
+        AddImage(parent, "ui/circle",
+                 {.name = fmt::format("{}{}{}", kind, cell.x, cell.y), .at = at, .size = Vec2(26), .color = color})
+            .node;
     node.SetSorting({3}).Add<Button>().OnClick(node, std::move(onClick)).padding = 14;
   };
   const MapBoardData& board = tool.Board();
   if (tool.SelectedSpriteKey == "Moving") {
     const bool placed = MovingAreaTool::IsPlaced(board, cell);
     if (!placed && !tool.slotMovingMenu.Fits(board, cell)) return;
-    dot("Move", PlaceOf(cell), placed ? tool_ui::kChosen : kMovingColor, [&tool, cell] { tool.slotMovingMenu.Toggle(tool.Board(), cell); });
+    dot("Move", PlaceOf(cell), placed ? tool_ui::kChosen : kMovingColor,
+        [&tool, cell] { tool.slotMovingMenu.Toggle(tool.Board(), cell); });
   } else if (tool.SelectedSpriteKey == "Rotation") {
     const MapDataRotationSlot* placed = RotatingAreaTool::Placed(board, cell);
     if (!placed && !tool.slotRotationMenu.Fits(board, cell)) return;
@@ -147,7 +164,9 @@ void DrawBoard(Node& parent, MapToolManager& tool) {
   const MapBoardData& board = tool.Board();
   for (const BoardPosition cell : kAllPositions) {
     if (board.slots[cell]) {
-      Node& square = AddImage(parent, "editor/box", {.at = PlaceOf(cell), .size = Vec2(kCell - 2), .color = Color::Rgb(0x55469c)}).node;
+      Node& square =
+          AddImage(parent, "editor/box", {.at = PlaceOf(cell), .size = Vec2(kCell - 2), .color = Color::Rgb(0x55469c)})
+              .node;
       DrawContents(square, tool, board, cell);
       DrawMarks(square, tool, board, cell);
     }
@@ -161,7 +180,10 @@ void DrawBoard(Node& parent, MapToolManager& tool) {
 
 void BuildBoardView(Node& area, MapToolManager& tool) {
   for (const BoardPosition cell : kAllPositions) {
-    const ImageOptions look{.name = fmt::format("{}x{}", cell.y, cell.x), .at = PlaceOf(cell), .size = Vec2(kCell - 2), .color = tool_ui::kPanel.WithAlpha(.5f)};
+    const ImageOptions look{.name = fmt::format("{}x{}", cell.y, cell.x),
+                            .at = PlaceOf(cell),
+                            .size = Vec2(kCell - 2),
+                            .color = tool_ui::kPanel.WithAlpha(.5f)};
     AddImage(area, "editor/box", look).node.Add<MapToolSlot>(tool, cell).padding = 1;
   }
   for (int i = 0; i < kBoardSize; ++i) {
@@ -169,7 +191,8 @@ void BuildBoardView(Node& area, MapToolManager& tool) {
     Note(area, std::to_string(i), PlaceOf({0, i}) - Vec2(52, 0), tool_ui::kDim);
   }
   const auto everythingShown = [&tool] {
-    return std::tuple(tool.Board(), tool.layers, tool.SelectedSpriteKey, tool.slotMovingMenu, tool.slotRotationMenu, tool.selectedDrop, tool.cellEditor.selectedRailPosition);
+    return std::tuple(tool.Board(), tool.layers, tool.SelectedSpriteKey, tool.slotMovingMenu, tool.slotRotationMenu,
+                      tool.selectedDrop, tool.cellEditor.selectedRailPosition);
   };
   tool_ui::Rebuild(area.AddChild("Pictures"), everythingShown, [&tool](Node& pictures) { DrawBoard(pictures, tool); });
 }

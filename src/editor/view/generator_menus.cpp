@@ -24,12 +24,14 @@ Node& ScrollingList(Node& menu, float top) {
 }
 
 void AddFixedList(Node& list, MapToolManager& tool, BoardPosition cell, const MapDataGeneratorDrop& drops, int index) {
-  Node& row = Area(list, fmt::format("Generator{}", index + 1), {0, static_cast<float>(index) * kPitch}, {list.Size().x, kPitch});
+  Node& row = Area(list, fmt::format("Generator{}", index + 1), {0, static_cast<float>(index) * kPitch},
+                   {list.Size().x, kPitch});
   Caption(row, fmt::format("G {}", index + 1), {0, 4}, 60, kWhite);
   for (int i = 0; const MapDataDropBlock& drop : drops.dropBlocks) {
     const MapToolManager::DropEntry entry{cell, i};
-    Entry(row, drop.IsRandom() ? "RA" : drop.Token(), {64 + static_cast<float>(i) * kPitch, 0}, kPitch - 4,
-          [&tool, entry] { return tool.selectedDrop == entry; }, [&tool, entry] { tool.selectedDrop = entry; })
+    Entry(
+        row, drop.IsRandom() ? "RA" : drop.Token(), {64 + static_cast<float>(i) * kPitch, 0}, kPitch - 4,
+        [&tool, entry] { return tool.selectedDrop == entry; }, [&tool, entry] { tool.selectedDrop = entry; })
         .node.name = fmt::format("Drop{}", i);
     ++i;
   }
@@ -44,14 +46,18 @@ void BuildFixedMenu(Node& menu, MapToolManager& tool) {
   }
   Watch(menu, [&tool] {
     for (int colour = 1; colour <= MapData::MaxBlockColor; ++colour) {
-      if (Input().WasKeyPressed(static_cast<Key>(ToInt(Key::Digit1) + colour - 1))) tool.SetSelectedDrop(fmt::format("N{}", colour));
+      if (Input().WasKeyPressed(static_cast<Key>(ToInt(Key::Digit1) + colour - 1)))
+        tool.SetSelectedDrop(fmt::format("N{}", colour));
     }
   });
-  Rebuild(ScrollingList(menu, 152), [&tool] { return tool.Board().dicGeneratorDropBlock; }, [&tool](Node& list) {
-    int count = 0;
-    for (const auto& [cell, drops] : tool.Board().dicGeneratorDropBlock) AddFixedList(list, tool, cell, drops, count++);
-    list.SetSize({0, static_cast<float>(count) * kPitch});
-  });
+  Rebuild(
+      ScrollingList(menu, 152), [&tool] { return tool.Board().dicGeneratorDropBlock; },
+      [&tool](Node& list) {
+        int count = 0;
+        for (const auto& [cell, drops] : tool.Board().dicGeneratorDropBlock)
+          AddFixedList(list, tool, cell, drops, count++);
+        list.SetSize({0, static_cast<float>(count) * kPitch});
+      });
 }
 
 void AddWeightedList(Node& list, MapToolManager& tool, BoardPosition cell, int index, float height) {
@@ -60,7 +66,8 @@ void AddWeightedList(Node& list, MapToolManager& tool, BoardPosition cell, int i
     const MapDataGeneratorSpecialDrop* found = tool.Board().dicGeneratorSpecialDropBlock.Find(cell);
     return found ? *found : MapDataGeneratorSpecialDrop{};
   };
-  Node& block = Area(list, fmt::format("Weighted{}", index + 1), {0, static_cast<float>(index) * height}, {list.Size().x, height});
+  Node& block = Area(list, fmt::format("Weighted{}", index + 1), {0, static_cast<float>(index) * height},
+                     {list.Size().x, height});
   Caption(block, fmt::format("GS {}", index + 1), {0, 0}, 90, kWhite);
   Text& total = Caption(block, "", {90, 0}, 120, kWhite);
   Watch(block, [&total, drops] {
@@ -73,7 +80,10 @@ void AddWeightedList(Node& list, MapToolManager& tool, BoardPosition cell, int i
     const auto setProb = [&tool, cell, i, token](const std::string& text) {
       tool.Board().SetGeneratorSpecialDropBlock(cell, i, token, std::max(ParseInt(text).value_or(0), 0));
     };
-    Field(block, std::string(token), at + Vec2(0, kRow), kPitch - 4, [drops, i] { return std::to_string(drops().dropBlocks[i].prob); }, setProb).maxBytes = 3;
+    Field(
+        block, std::string(token), at + Vec2(0, kRow), kPitch - 4,
+        [drops, i] { return std::to_string(drops().dropBlocks[i].prob); }, setProb)
+        .maxBytes = 3;
     ++i;
   }
 }
@@ -91,12 +101,15 @@ void BuildWeightedMenu(Node& menu, MapToolManager& tool) {
 }  // namespace
 
 void BuildGeneratorMenus(Node& panel, MapToolManager& tool) {
-  const auto section = [&](Getter<bool> shown) -> Node& { return ShownWhile(panel, {14, 14}, panel.Size() - 28.f, std::move(shown)); };
+  const auto section = [&](Getter<bool> shown) -> Node& {
+    return ShownWhile(panel, {14, 14}, panel.Size() - 28.f, std::move(shown));
+  };
   const std::string& key = tool.SelectedSpriteKey;
   BuildFixedMenu(section([&key] { return key == "G"; }), tool);
   BuildWeightedMenu(section([&key] { return key == "GS"; }), tool);
   Node& help = section([&key] { return key != "G" && key != "GS"; });
-  for (float y = 0; const char* line : {"Click or drag to apply the chosen tool.", "Right-click to clear a cell.", "Choose G or GS to edit what generators drop here."}) {
+  for (float y = 0; const char* line : {"Click or drag to apply the chosen tool.", "Right-click to clear a cell.",
+                                        "Choose G or GS to edit what generators drop here."}) {
     Caption(help, line, {0, std::exchange(y, y + kRow)}, help.Size().x);
   }
 }

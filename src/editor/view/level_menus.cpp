@@ -15,16 +15,20 @@ constexpr float kUnused = .2f;
 
 using Weights = Getter<std::span<int>>;
 
-int Sum(std::span<int> weights) { return static_cast<int>(std::min(std::accumulate(weights.begin(), weights.end(), 0LL), 1'000'000'000LL)); }
+int Sum(std::span<int> weights) {
+  return static_cast<int>(std::min(std::accumulate(weights.begin(), weights.end(), 0LL), 1'000'000'000LL));
+}
 
 // A picture, dimmed while its weight is 0, and the weight. `addPicture` is given the node to draw on.
-void AddWeightRows(Node& parent, const std::string& name, Weights weights, float y, const std::function<void(Node&, int)>& addPicture) {
+void AddWeightRows(Node& parent, const std::string& name, Weights weights, float y,
+                   const std::function<void(Node&, int)>& addPicture) {
   for (int i = 0; i < std::ssize(weights()); ++i) {
     const Vec2 at(i % 2 * 280, y + static_cast<float>(i / 2) * kLine);
     Node& picture = Area(parent, "Kind", at, Vec2(kRow + 6));
     addPicture(picture, i);
     Watch(picture, [&picture, weights, i] { picture.SetOpacity(weights()[i] == 0 ? kUnused : 1); });
-    Stepper(parent, name + std::to_string(i), at + Vec2(56, 0), [weights, i]() -> int& { return weights()[i]; }, 0, 100);
+    Stepper(
+        parent, name + std::to_string(i), at + Vec2(56, 0), [weights, i]() -> int& { return weights()[i]; }, 0, 100);
   }
 }
 
@@ -34,18 +38,21 @@ void AddWeightTotal(Node& parent, Weights weights, float y) {
   total.node.name = "TextTotalProb";
   Node& graph = Box(parent, "Graph", {90, y + 8}, {420, 24}, kControl);
   std::vector<Image*> bars(weights().size());
-  for (size_t i = bars.size(); i-- > 0;) bars[i] = &graph.AddChild("Bar").Stretch().Add<Image>("ui/white", kPieceColors[i].base);
+  for (size_t i = bars.size(); i-- > 0;)
+    bars[i] = &graph.AddChild("Bar").Stretch().Add<Image>("ui/white", kPieceColors[i].base);
   Watch(parent, [&total, &graph, bars, weights] {
     const bool whole = Sum(weights()) == 100;
     total.Set(fmt::format("{0}%", Sum(weights())));
     total.color = whole ? kWhite : kRed;
     graph.SetOpacity(whole ? 1 : kUnused);
-    for (size_t i = 0; i < bars.size(); ++i) bars[i]->fillAmount = whole ? static_cast<float>(Sum(weights().first(i + 1))) / 100 : 0;
+    for (size_t i = 0; i < bars.size(); ++i)
+      bars[i]->fillAmount = whole ? static_cast<float>(Sum(weights().first(i + 1))) / 100 : 0;
   });
 }
 
 Node& ForGoals(Node& tab, MapToolManager& tool, float y, std::vector<GoalTarget> goals) {
-  return ShownWhile(tab, {0, y}, {tab.Size().x, 300}, [&tool, goals] { return std::ranges::count(goals, tool.level.target) > 0; });
+  return ShownWhile(tab, {0, y}, {tab.Size().x, 300},
+                    [&tool, goals] { return std::ranges::count(goals, tool.level.target) > 0; });
 }
 
 void BuildSubMapMenu(Node& menu, MapToolManager& tool) {
@@ -58,7 +65,9 @@ void BuildSubMapMenu(Node& menu, MapToolManager& tool) {
   };
   Caption(menu, "Boards", {0, 0}, 300);
   Push(menu, "‹", {0, 44}, kRow, [&] { tool.SelectSubMap(level.currentBoardDataIndex - 1); }).node.name = "PrevBoard";
-  Dropdown(menu, "DropDownSubLevel", {44, 44}, 150, names, [&level, name] { return name(level.currentBoardDataIndex); }, [&tool](int i) { tool.SelectSubMap(i); });
+  Dropdown(
+      menu, "DropDownSubLevel", {44, 44}, 150, names, [&level, name] { return name(level.currentBoardDataIndex); },
+      [&tool](int i) { tool.SelectSubMap(i); });
   Push(menu, "›", {198, 44}, kRow, [&] { tool.SelectSubMap(level.currentBoardDataIndex + 1); }).node.name = "NextBoard";
   Push(menu, "New", {260, 44}, 110, [&] {
     if (level.SubMapCount() < MapData::kMaxBoards) level.AddNewSubMap();
@@ -74,12 +83,17 @@ void AddGoalRow(Node& tab, MapToolManager& tool, int index, const std::shared_pt
   const auto goal = [&tool, index]() -> MapDataCollectBlock& { return tool.level.collectBlocks[index]; };
   const float y = kRow + static_cast<float>(index) * kLine;
   const std::string name = fmt::format("Goal{}", index);
-  Node& slot = Switch(tab, "", {0, y}, 70, [=] { return *choosing == index; }, [=] { *choosing = *choosing == index ? -1 : index; }).node;
+  Node& slot =
+      Switch(
+          tab, "", {0, y}, 70, [=] { return *choosing == index; }, [=] { *choosing = *choosing == index ? -1 : index; })
+          .node;
   slot.name = name;
   Node& picture = slot.AddChild("Token");
-  Rebuild(picture, [goal] { return goal().blockType; }, [goal](Node& node) {
-    if (!goal().blockType.empty()) AddToolPicture(node, goal().blockType, kRow);
-  });
+  Rebuild(
+      picture, [goal] { return goal().blockType; },
+      [goal](Node& node) {
+        if (!goal().blockType.empty()) AddToolPicture(node, goal().blockType, kRow);
+      });
   Watch(picture, [&picture, goal] { picture.SetOpacity(goal().count == 0 ? kUnused : 1); });
 
   Node& count = ShownWhile(tab, {90, y}, {400, kRow}, [goal] { return !goal().blockType.empty(); });
@@ -94,7 +108,8 @@ void AddGoalRow(Node& tab, MapToolManager& tool, int index, const std::shared_pt
 void BuildDropMenu(Node& tab, MapToolManager& tool) {
   const Weights weights = [&tool] { return std::span<int>(tool.Board().dropBlockProb); };
   Caption(tab, "How often each colour drops on this board", {0, 0}, 560);
-  AddWeightRows(tab, "Colour", weights, kRow + 6, [](Node& node, int i) { AddToolPicture(node, fmt::format("N{}", i + 1), kRow + 6); });
+  AddWeightRows(tab, "Colour", weights, kRow + 6,
+                [](Node& node, int i) { AddToolPicture(node, fmt::format("N{}", i + 1), kRow + 6); });
   AddWeightTotal(tab, weights, kRow + 3 * kLine + 14);
 }
 
@@ -107,8 +122,10 @@ void BuildModeMenu(Node& tab, MapToolManager& tool) {
   Node& digging = ForGoals(tab, tool, 160, {Digging});
   Caption(digging, "Digging direction", {0, 0}, 300);
   for (int direction = 1; const char* name : {"Down", "Up", "Left", "Right"}) {
-    Switch(digging, name, {(direction - 1) * 110, 44}, 104, [&level, direction] { return level.diggingScrollDirection == direction; },
-           [&level, direction] { level.diggingScrollDirection = direction; });
+    Switch(
+        digging, name, {(direction - 1) * 110, 44}, 104,
+        [&level, direction] { return level.diggingScrollDirection == direction; },
+        [&level, direction] { level.diggingScrollDirection = direction; });
     ++direction;
   }
 
@@ -123,8 +140,11 @@ void BuildModeMenu(Node& tab, MapToolManager& tool) {
 
   Node& versus = ForGoals(tab, tool, 50, {RescueVS});
   Caption(versus, "What the boss throws", {0, 0}, 300);
-  AddWeightRows(versus, "Throw", [&level] { return std::span<int>(level.bossThrowObsProbs); }, kRow + 6,
-                [](Node& node, int i) { AddToolPicture(node, MapData::GetBlockJsonFormat(MapData::bossThrowObsLists[i]), kRow + 6); });
+  AddWeightRows(
+      versus, "Throw", [&level] { return std::span<int>(level.bossThrowObsProbs); }, kRow + 6,
+      [](Node& node, int i) {
+        AddToolPicture(node, MapData::GetBlockJsonFormat(MapData::bossThrowObsLists[i]), kRow + 6);
+      });
 }
 
 void BuildCollectMenu(Node& tab, MapToolManager& tool) {
@@ -134,7 +154,8 @@ void BuildCollectMenu(Node& tab, MapToolManager& tool) {
 
   Node& list = ShownWhile(tab, {0, 262}, {tab.Size().x, 260}, [choosing] { return *choosing >= 0; });
   list.name = "GoalList";
-  const auto tokens = Split("X N1 N2 N3 N4 N5 N6 N0H N0V N0B N0W N0D N0O N0P B J RB O1 O2 O4 O7 O5 O8 O8.1 O8.2 O8.3 O11 O13", ' ');
+  const auto tokens =
+      Split("X N1 N2 N3 N4 N5 N6 N0H N0V N0B N0W N0D N0O N0P B J RB O1 O2 O4 O7 O5 O8 O8.1 O8.2 O8.3 O11 O13", ' ');
   for (int i = 0; const std::string& token : tokens) {
     Entry(list, token, Vec2(i % 9, i / 9) * 64.f, 60, {}, [&tool, choosing, token] {
       MapDataCollectBlock& goal = tool.level.collectBlocks.at(*choosing);
@@ -142,7 +163,8 @@ void BuildCollectMenu(Node& tab, MapToolManager& tool) {
     });
     ++i;
   }
-  AddToolRows(tab, tool, MenuType::Collect, "Figures to rescue, placed by their top left cell", "Eraser RB12 RB21 RB24 RB42 RB36 RB63 RB48 RB84", 540);
+  AddToolRows(tab, tool, MenuType::Collect, "Figures to rescue, placed by their top left cell",
+              "Eraser RB12 RB21 RB24 RB42 RB36 RB63 RB48 RB84", 540);
 }
 
 }  // namespace plosk

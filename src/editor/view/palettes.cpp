@@ -30,12 +30,17 @@ void Setting(Node& section, const std::string& name, int row, int& value, int mi
 
 void BuildSlotTab(Node& tab, MapToolManager& tool) {
   float y = AddToolRows(tab, tool, MenuType::Slot, "Cells and floors", "SLOT B1 B2 J MK", 0);
-  y = AddToolRows(tab, tool, MenuType::Slot, "Areas: click a dot on the board to place or remove one", "Moving Rotation", y) + 12;
+  y = AddToolRows(tab, tool, MenuType::Slot, "Areas: click a dot on the board to place or remove one",
+                  "Moving Rotation", y) +
+      12;
 
   MovingAreaTool& moving = tool.slotMovingMenu;
   Node& movingMenu = SettingsFor(tab, tool, "Moving", y);
-  for (const MovingDirection way : {MovingDirection::Right, MovingDirection::Up, MovingDirection::Left, MovingDirection::Down}) {
-    Switch(movingMenu, std::string(NameOf(way)), {ToInt(way) * 110, 0}, 104, [&moving, way] { return moving.direction == way; }, [&moving, way] { moving.direction = way; });
+  for (const MovingDirection way :
+       {MovingDirection::Right, MovingDirection::Up, MovingDirection::Left, MovingDirection::Down}) {
+    Switch(
+        movingMenu, std::string(NameOf(way)), {ToInt(way) * 110, 0}, 104,
+        [&moving, way] { return moving.direction == way; }, [&moving, way] { moving.direction = way; });
   }
   Setting(movingMenu, "Distance", 1, moving.movingCount, 1, kBoardSize - 1);
   Setting(movingMenu, "Width", 2, moving.sizeWidth, 1, kBoardSize);
@@ -43,55 +48,72 @@ void BuildSlotTab(Node& tab, MapToolManager& tool) {
 
   RotatingAreaTool& turning = tool.slotRotationMenu;
   Node& turningMenu = SettingsFor(tab, tool, "Rotation", y);
-  Switch(turningMenu, "Clockwise", {0, 0}, 160, [&turning] { return turning.isClockwise; }, [&turning] { turning.isClockwise ^= true; });
+  Switch(
+      turningMenu, "Clockwise", {0, 0}, 160, [&turning] { return turning.isClockwise; },
+      [&turning] { turning.isClockwise ^= true; });
   Setting(turningMenu, "Size", 1, turning.size, 2, kBoardSize);
 }
 
 void BuildDirectionTab(Node& tab, MapToolManager& tool) {
-  const auto rows = [&](const char* title, const std::string& keys, float y) { return AddToolRows(tab, tool, MenuType::Direction, title, keys, y); };
+  const auto rows = [&](const char* title, const std::string& keys, float y) {
+    return AddToolRows(tab, tool, MenuType::Direction, title, keys, y);
+  };
   float y = rows("Gravity (red: no diagonal slides)", "DD DR DL DU DDL DRL DLL DUL", 0);
   y = rows("Generators, gates and marks", "G GS BDS BDE GateEnter GateExit Tutorial Safe", y);
-  y = rows("Rails: click a cell, then the one it leads to. Tunnels", "Rail" + Numbered({"RI{}"}, 16) + Numbered({"TN{}"}, 6), y);
+  y = rows("Rails: click a cell, then the one it leads to. Tunnels",
+           "Rail" + Numbered({"RI{}"}, 16) + Numbered({"TN{}"}, 6), y);
   rows("Yarn and ribbons", "Eraser YARN" + Numbered({"CBTN.{}", "KNOT.{}"}, 3) + Numbered({"RBN{:02}"}, 6), y);
 }
 
 void BuildBlockTab(Node& tab, MapToolManager& tool) {
-  float y = AddToolRows(tab, tool, MenuType::Block, "Pieces (the eraser leaves a random one)", "Eraser E N0W N0L N0R N0D N0O", 0);
-  for (const char* family : {"N{}", "N{}H", "N{}V", "N{}B"}) y = AddToolRows(tab, tool, MenuType::Block, "", Numbered({family}, 6), y);
+  float y = AddToolRows(tab, tool, MenuType::Block, "Pieces (the eraser leaves a random one)",
+                        "Eraser E N0W N0L N0R N0D N0O", 0);
+  for (const char* family : {"N{}", "N{}H", "N{}V", "N{}B"})
+    y = AddToolRows(tab, tool, MenuType::Block, "", Numbered({family}, 6), y);
 }
 
 void BuildObstacleTab(Node& tab, MapToolManager& tool) {
-  const auto rows = [&](const std::string& keys, float y) { return AddToolRows(tab, tool, MenuType::Obstacle, "", keys, y); };
+  const auto rows = [&](const std::string& keys, float y) {
+    return AddToolRows(tab, tool, MenuType::Obstacle, "", keys, y);
+  };
   float y = rows("Eraser WH WV O1 O2.1 O2.2 O2.3 O4 O7 O5 O6 O9 O10 O12", 0);
   Node& params = SettingsFor(tab, tool, "O6", 622);
   Caption(params, "Turn Count", {0, 0}, 120);
   NumberField(params, "Turn Count", {120, 0}, 80, [&tool]() -> int& { return tool.cellEditor.turnCount; });
   Caption(params, "Num Count", {240, 0}, 120);
   NumberField(params, "Num Count", {360, 0}, 80, [&tool]() -> int& { return tool.cellEditor.numCount; });
-  y = rows(Numbered({"O8.H{}", "O8.H{}.C1", "O8.H{}.B1", "O8.H{}.B2", "O8.H{}.B3", "O8.G{}.T1", "O8.S{}.T1", "O8.B{}.T1"}, 3), y + 8);
+  y = rows(
+      Numbered({"O8.H{}", "O8.H{}.C1", "O8.H{}.B1", "O8.H{}.B2", "O8.H{}.B3", "O8.G{}.T1", "O8.S{}.T1", "O8.B{}.T1"},
+               3),
+      y + 8);
   y = rows(Numbered({"O11.{}.H1", "O11.{}.H2", "O11.{}.H3"}, 6), y + 8);
   rows("O13.0" + Numbered({"O13.{}", "O3.{}"}, 6), y + 8);
 }
 
 }  // namespace
 
-float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::string& title, const std::string& keys, float y) {
+float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::string& title, const std::string& keys,
+                  float y) {
   if (!title.empty()) Caption(tab, title, {0, std::exchange(y, y + kRow)}, tab.Size().x);
   int count = 0;
   for (const std::string& key : Split(Trim(keys), ' ')) {
     const auto isChosen = [&tool, menu, key] { return tool.SelectedMenuType == menu && tool.SelectedSpriteKey == key; };
-    Entry(tab, key, Vec2(0, y) + Vec2(count % kPerRow, count / kPerRow) * kPitch, kPitch - 4, isChosen, [&tool, menu, key] { tool.OnSelectItem(menu, key); });
+    Entry(tab, key, Vec2(0, y) + Vec2(count % kPerRow, count / kPerRow) * kPitch, kPitch - 4, isChosen,
+          [&tool, menu, key] { tool.OnSelectItem(menu, key); });
     ++count;
   }
   return y + static_cast<float>((count + kPerRow - 1) / kPerRow) * kPitch;
 }
 
 void BuildPalettes(Node& panel, MapToolManager& tool) {
-  constexpr std::array kTabs{BuildDropMenu, BuildSlotTab, BuildDirectionTab, BuildBlockTab, BuildObstacleTab, BuildModeMenu, BuildCollectMenu};
+  constexpr std::array kTabs{BuildDropMenu,    BuildSlotTab,  BuildDirectionTab, BuildBlockTab,
+                             BuildObstacleTab, BuildModeMenu, BuildCollectMenu};
   const auto open = std::make_shared<MenuType>(MenuType::Slot);
   for (const MenuType menu : AllOf<MenuType>()) {
     const auto isOpen = [open, menu] { return *open == menu; };
-    Switch(panel, std::string(NameOf(menu)), {12 + ToInt(menu) * 83, 12}, 80, isOpen, [open, menu] { *open = menu; }).node.name = fmt::format("Tab{}", NameOf(menu));
+    Switch(panel, std::string(NameOf(menu)), {12 + ToInt(menu) * 83, 12}, 80, isOpen, [open, menu] {
+      *open = menu;
+    }).node.name = fmt::format("Tab{}", NameOf(menu));
     Node& tab = ShownWhile(panel, {14, 64}, panel.Size() - Vec2(28, 76), isOpen);
     tab.name = NameOf(menu);
     kTabs[ToInt(menu)](tab, tool);

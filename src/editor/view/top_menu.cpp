@@ -17,9 +17,13 @@ std::vector<std::string> Names(int first, int count, const std::function<std::st
   return names;
 }
 
-std::string EpisodeName(int episode) { return fmt::format("{0} ({1}~{2})", episode, kPerEpisode * (episode - 1) + 1, kPerEpisode * episode); }
+std::string EpisodeName(int episode) {
+  return fmt::format("{0} ({1}~{2})", episode, kPerEpisode * (episode - 1) + 1, kPerEpisode * episode);
+}
 
-std::string LevelName(int gid) { return fmt::format("LEVEL {}{}", gid, MapData::GetGoalTarget(gid) == GoalTarget::NotAssign ? " X" : ""); }
+std::string LevelName(int gid) {
+  return fmt::format("LEVEL {}{}", gid, MapData::GetGoalTarget(gid) == GoalTarget::NotAssign ? " X" : "");
+}
 
 std::string GoalName(int goal) { return std::string(NameOf(static_cast<GoalTarget>(goal))); }
 
@@ -33,37 +37,49 @@ void AddLevelPickers(Node& bar, MapToolManager& tool) {
       if (const int gid = tool.level.gid + step; gid >= first() && gid < first() + kPerEpisode) tool.ChangeLevel(gid);
     };
   };
-  Dropdown(bar, "DropDownEpisode", {14, 14}, 170, [] { return Names(1, MapData::MaxEpisode, EpisodeName); }, [episode] { return EpisodeName(episode()); },
-           [&tool](int index) { tool.ChangeLevel(kPerEpisode * index + 1); });
+  Dropdown(
+      bar, "DropDownEpisode", {14, 14}, 170, [] { return Names(1, MapData::MaxEpisode, EpisodeName); },
+      [episode] { return EpisodeName(episode()); }, [&tool](int index) { tool.ChangeLevel(kPerEpisode * index + 1); });
   Push(bar, "‹", {196, 14}, kRow, stepBy(-1)).node.name = "PrevLevel";
-  Dropdown(bar, "DropDownLevel", {240, 14}, 170, [first] { return Names(first(), kPerEpisode, LevelName); }, [&tool] { return LevelName(tool.level.gid); },
-           [&tool, first](int index) { tool.ChangeLevel(first() + index); });
+  Dropdown(
+      bar, "DropDownLevel", {240, 14}, 170, [first] { return Names(first(), kPerEpisode, LevelName); },
+      [&tool] { return LevelName(tool.level.gid); }, [&tool, first](int index) { tool.ChangeLevel(first() + index); });
   Push(bar, "›", {414, 14}, kRow, stepBy(1)).node.name = "NextLevel";
 }
 
 void AddRules(Node& bar, MapData& level) {
   const int goalCount = static_cast<int>(AllOf<GoalTarget>().size());
-  Dropdown(bar, "DropDownGameMode", {480, 14}, 220, [goalCount] { return Names(-1, goalCount, GoalName); }, [&level] { return GoalName(ToInt(level.target)); },
-           [&level](int index) { level.target = static_cast<GoalTarget>(index - 1); });
-  Dropdown(bar, "DropDownMoveCount", {708, 14}, 140, [] { return Names(1, kMostMoves, MoveName); }, [&level] { return MoveName(level.moveCount); },
-           [&level](int index) { level.moveCount = level.orgMoveCount = index + 1; });
+  Dropdown(
+      bar, "DropDownGameMode", {480, 14}, 220, [goalCount] { return Names(-1, goalCount, GoalName); },
+      [&level] { return GoalName(ToInt(level.target)); },
+      [&level](int index) { level.target = static_cast<GoalTarget>(index - 1); });
+  Dropdown(
+      bar, "DropDownMoveCount", {708, 14}, 140, [] { return Names(1, kMostMoves, MoveName); },
+      [&level] { return MoveName(level.moveCount); },
+      [&level](int index) { level.moveCount = level.orgMoveCount = index + 1; });
   for (int star = 0; star < 3; ++star) {
     const Vec2 at(870 + star * 146, 14);
     AddImage(Area(bar, "Star", at, Vec2(kRow)), "ui/star", {.size = Vec2(26 + star * 6)});
-    NumberField(bar, fmt::format("InputTextScore{}", star), at + Vec2(kRow, 0), 100, [&level, star]() -> int& { return level.scorePoint[star]; });
+    NumberField(bar, fmt::format("InputTextScore{}", star), at + Vec2(kRow, 0), 100,
+                [&level, star]() -> int& { return level.scorePoint[star]; });
   }
-  Rebuild(Area(bar, "Goals", {1320, 14}, {330, kRow}), [&level] { return level.collectBlocks; }, [&level](Node& goals) {
-    for (float x = 0; const MapDataCollectBlock& goal : level.collectBlocks) {
-      if (goal.count == 0 || goal.blockType.empty()) continue;
-      AddToolPicture(Area(goals, "Goal", {x, 0}, Vec2(kRow)), goal.blockType, kRow);
-      Caption(goals, std::to_string(goal.count), {x + kRow + 2, 0}, 40, kWhite);
-      x += 84;
-    }
-  });
+  Rebuild(
+      Area(bar, "Goals", {1320, 14}, {330, kRow}), [&level] { return level.collectBlocks; },
+      [&level](Node& goals) {
+        for (float x = 0; const MapDataCollectBlock& goal : level.collectBlocks) {
+          if (goal.count == 0 || goal.blockType.empty()) continue;
+          AddToolPicture(Area(goals, "Goal", {x, 0}, Vec2(kRow)), goal.blockType, kRow);
+          Caption(goals, std::to_string(goal.count), {x + kRow + 2, 0}, 40, kWhite);
+          x += 84;
+        }
+      });
 }
 
 void AddLayerSwitches(Node& panel, MapToolManager::Layers& layers) {
-  const std::pair<const char*, bool*> switches[] = {{"Gravity", &layers.directions}, {"Moves", &layers.moving}, {"Turns", &layers.rotating}, {"Figures", &layers.figures}};
+  const std::pair<const char*, bool*> switches[] = {{"Gravity", &layers.directions},
+                                                    {"Moves", &layers.moving},
+                                                    {"Turns", &layers.rotating},
+                                                    {"Figures", &layers.figures}};
   Caption(panel, "Show", {14, 78}, 60);
   for (float x = 78; const auto& [name, shown] : switches) {
     Switch(panel, name, {std::exchange(x, x + 102), 78}, 98, [shown] { return *shown; }, [shown] { *shown = !*shown; });
@@ -85,13 +101,17 @@ void BuildTopMenu(Node& bar, MapToolManager& tool) {
 
 void BuildOptionMenu(Node& panel, MapToolManager& tool) {
   Node& indicator = Box(panel, "SelectedItem", {14, 10}, {60, 60}, kControl);
-  Rebuild(indicator, [&tool] { return tool.SelectedSpriteKey; }, [&tool](Node& node) {
-    if (!tool.SelectedSpriteKey.empty()) AddToolPicture(node, tool.SelectedSpriteKey, 52);
-  });
+  Rebuild(
+      indicator, [&tool] { return tool.SelectedSpriteKey; },
+      [&tool](Node& node) {
+        if (!tool.SelectedSpriteKey.empty()) AddToolPicture(node, tool.SelectedSpriteKey, 52);
+      });
   Text& name = Caption(panel, "", {86, 20}, 280, kWhite);
   Watch(panel, [&tool, &name] {
     const bool linking = tool.cellEditor.selectedRailPosition.has_value();
-    name.Set(linking ? "Click the next rail cell" : tool.SelectedSpriteKey.empty() ? "No tool chosen" : "Tool: " + tool.SelectedSpriteKey);
+    name.Set(linking                          ? "Click the next rail cell"
+             : tool.SelectedSpriteKey.empty() ? "No tool chosen"
+                                              : "Tool: " + tool.SelectedSpriteKey);
     name.color = linking ? kRed : kWhite;
   });
   Caption(panel, "rev " + BuildNumber::GetSVNRevision(), {400, 20}, 90);

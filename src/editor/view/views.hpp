@@ -18,6 +18,7 @@ void BuildModeMenu(Node& tab, MapToolManager& tool);
 void BuildCollectMenu(Node& tab, MapToolManager& tool);
 
 // Rows of entries that choose the tools with these blank-separated keys; returns the y below them.
-float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::string& title, const std::string& keys, float y);
+float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::string& title, const std::string& keys,
+                  float y);
 
 }  // namespace plosk

@@ -10,6 +10,7 @@ namespace {
 class Watcher : public Component {
  public:
   explicit Watcher(Action update) : update(std::move(update)) {}
+  void OnEnabled() override { update(); }
   void OnLateUpdate() override { update(); }
 
  private:
@@ -29,20 +30,22 @@ void OpenList(Node& under, const std::vector<std::string>& items, std::function<
 
   const int count = static_cast<int>(items.size());
   const float width = under.Size().x;
-  const Vec2 size = Vec2((count + kPerColumn - 1) / kPerColumn, std::min(count, kPerColumn)) * Vec2(width + 2, kRow + 2) + 10.f;
+  const Vec2 size =
+      Vec2((count + kPerColumn - 1) / kPerColumn, std::min(count, kPerColumn)) * Vec2(width + 2, kRow + 2) + 10.f;
   const Vec2 corner = (under.ToWorld(under.LocalRect().min) + canvas.Size() * Vec2(.5f, -.5f)) * Vec2(1, -1);
   Node& list = Box(shade, "Items", glm::min(corner, canvas.Size() - size), size, Color::Rgb(0x0f0d1a));
   for (int i = 0; i < count; ++i) {
-    Push(list, items[i], Vec2(i / kPerColumn, i % kPerColumn) * Vec2(width + 2, kRow + 2) + 6.f, width, [&shade, onPick, i] {
-      shade.Destroy();
-      onPick(i);
-    });
+    Push(list, items[i], Vec2(i / kPerColumn, i % kPerColumn) * Vec2(width + 2, kRow + 2) + 6.f, width,
+         [&shade, onPick, i] {
+           shade.Destroy();
+           onPick(i);
+         });
   }
 }
 
 }  // namespace
 
-void Watch(Node& node, Action update) { node.Add<Watcher>(std::move(update)).OnLateUpdate(); }
+void Watch(Node& node, Action update) { node.Add<Watcher>(std::move(update)); }
 
 Node& Area(Node& parent, std::string name, Vec2 at, Vec2 size) {
   return parent.AddChild(std::move(name), (at + size / 2.f) * Vec2(1, -1)).SetAnchor(Anchor::kTopLeft).SetSize(size);
@@ -59,11 +62,13 @@ Node& ShownWhile(Node& parent, Vec2 at, Vec2 size, Getter<bool> condition) {
 }
 
 Text& Caption(Node& parent, std::string text, Vec2 at, float width, Color color) {
-  return Area(parent, "Caption", at, {width, kRow}).Add<Text>(std::move(text), TextLook{.size = 20, .color = color, .align = TextAlign::Left, .heavy = false});
+  return Area(parent, "Caption", at, {width, kRow})
+      .Add<Text>(std::move(text), TextLook{.size = 20, .color = color, .align = TextAlign::Left, .heavy = false});
 }
 
 Text& Centred(Node& parent, std::string text, float size, Color color) {
-  return parent.AddChild("Label").Stretch({4, 1}).Add<Text>(std::move(text), TextLook{.size = size, .color = color, .heavy = false});
+  return parent.AddChild("Label").Stretch({4, 1}).Add<Text>(std::move(text),
+                                                            TextLook{.size = size, .color = color, .heavy = false});
 }
 
 Button& Push(Node& parent, const std::string& caption, Vec2 at, float width, Action onClick, Color color) {
@@ -86,7 +91,8 @@ Button& Entry(Node& parent, const std::string& key, Vec2 at, float size, Getter<
   return button;
 }
 
-TextField& Field(Node& parent, std::string name, Vec2 at, float width, Getter<std::string> shown, std::function<void(const std::string&)> onTyped) {
+TextField& Field(Node& parent, std::string name, Vec2 at, float width, Getter<std::string> shown,
+                 std::function<void(const std::string&)> onTyped) {
   Node& box = Box(parent, std::move(name), at, {width, kRow}, Color::Rgb(0xf4f1ff));
   auto& field = box.Add<TextField>(Centred(box, "", 20, kDesk));
   field.maxBytes = 9;
@@ -99,8 +105,9 @@ TextField& Field(Node& parent, std::string name, Vec2 at, float width, Getter<st
 }
 
 void NumberField(Node& parent, std::string name, Vec2 at, float width, Getter<int&> value) {
-  Field(parent, std::move(name), at, width, [value] { return std::to_string(value()); },
-        [value](const std::string& text) { value() = std::max(ParseInt(text).value_or(0), 0); });
+  Field(
+      parent, std::move(name), at, width, [value] { return std::to_string(value()); },
+      [value](const std::string& text) { value() = std::max(ParseInt(text).value_or(0), 0); });
 }
 
 void Stepper(Node& parent, const std::string& name, Vec2 at, Getter<int&> value, int min, int max, bool typeable) {
@@ -112,7 +119,8 @@ void Stepper(Node& parent, const std::string& name, Vec2 at, Getter<int&> value,
   Watch(number.node, [&number, value] { number.Set(value()); });
 }
 
-void Dropdown(Node& parent, std::string name, Vec2 at, float width, Getter<std::vector<std::string>> items, Getter<std::string> shown, std::function<void(int)> onPick) {
+void Dropdown(Node& parent, std::string name, Vec2 at, float width, Getter<std::vector<std::string>> items,
+              Getter<std::string> shown, std::function<void(int)> onPick) {
   Node& box = Box(parent, std::move(name), at, {width, kRow}, kControl);
   box.Add<Button>().OnClick(box, [&box, items, onPick] { OpenList(box, items(), onPick); });
   Text& label = Centred(box, "");

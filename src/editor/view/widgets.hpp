@@ -21,7 +21,7 @@ inline constexpr float kRow = 40;
 template <class T>
 using Getter = std::function<T()>;
 
-// Calls `update` now, and every frame while the node is active.
+// Calls `update` as the node becomes active, and every frame while it is.
 void Watch(Node& node, Action update);
 
 // Fills the node afresh whenever `key` gives something new.
@@ -50,11 +50,14 @@ Button& Switch(Node& parent, const std::string& caption, Vec2 at, float width, G
 // A square button with a tool's picture, named like the tool's key.
 Button& Entry(Node& parent, const std::string& key, Vec2 at, float size, Getter<bool> isChosen, Action onClick);
 
-TextField& Field(Node& parent, std::string name, Vec2 at, float width, Getter<std::string> shown, std::function<void(const std::string&)> onTyped);
+TextField& Field(Node& parent, std::string name, Vec2 at, float width, Getter<std::string> shown,
+                 std::function<void(const std::string&)> onTyped);
 // Anything but a whole number counts as 0.
 void NumberField(Node& parent, std::string name, Vec2 at, float width, Getter<int&> value);
 // A number between "<name>L" and "<name>R" buttons, which keep it within the bounds.
-void Stepper(Node& parent, const std::string& name, Vec2 at, Getter<int&> value, int min, int max, bool typeable = true);
-void Dropdown(Node& parent, std::string name, Vec2 at, float width, Getter<std::vector<std::string>> items, Getter<std::string> shown, std::function<void(int)> onPick);
+void Stepper(Node& parent, const std::string& name, Vec2 at, Getter<int&> value, int min, int max,
+             bool typeable = true);
+void Dropdown(Node& parent, std::string name, Vec2 at, float width, Getter<std::vector<std::string>> items,
+              Getter<std::string> shown, std::function<void(int)> onPick);
 
 }  // namespace plosk::tool_ui

@@ -10,7 +10,8 @@
 namespace plosk {
 namespace {
 
-constexpr TimeSpan kPromptAnswer{0.5};
+// Generous, so that a busy machine plays the same game as an idle one.
+constexpr TimeSpan kPromptAnswer{4};
 constexpr std::string_view kUnreachable = "The network is unreachable";
 
 bool IsUnreserved(char c) {

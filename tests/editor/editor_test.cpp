@@ -1,0 +1,184 @@
+#include "editor/map_tool_manager.hpp"
+#include "engine/input/input.hpp"
+#include "engine/services/settings.hpp"
+#include "engine/ui.hpp"
+#include "playtest/screen_reader.hpp"
+#include "support/game_test.hpp"
+
+namespace plosk {
+namespace {
+
+class EditorTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Boot("--start editor --backend content");
+    Do("wait 1");
+  }
+
+  // Taps each blank-separated node in turn. A cell is named "<row>x<column>".
+  void Tap(std::string_view names) {
+    for (const std::string& name : SplitWords(names)) Do("tap " + name);
+  }
+  void Type(const std::string& field, const std::string& text) { Do({"tap " + field, "type " + text, "key enter"}); }
+  void Save() { Do({"tap Save", "wait 1", "tap OK", "wait 2"}); }
+  void ExpectSaved() { Do({"expect popups []", R"(expect texts has "MapData Saved")"}); }
+
+  std::string Served(int gid) const {
+    return ReadFile(driver->Options().scratch / fmt::format("content/levels/{:03}.json", gid)).value_or("");
+  }
+  static MapToolManager& tool() { return MapToolManager::Instance(); }
+  static int FirstUnlistedLevel() { return MapData::LevelCount() + 1; }
+};
+
+TEST_F(EditorTest, ANewLevelIsBuiltTestPlayedSavedAndThenPlayedInTheGame) {
+  const int gid = FirstUnlistedLevel();
+  const std::string levelOne = Served(1);
+  Tap(fmt::format(R"x(DropDownEpisode "{} ({}~{})")x", MapData::MaxEpisode, MapData::MaxEpisode * 45 - 44,
+                  MapData::MaxEpisode * 45));
+  Tap(fmt::format(R"(DropDownLevel "LEVEL {}" DropDownMoveCount "3 MOVE")", gid));
+  Tap("TabObstacle Obstacle/O2.3 0x0 0x1 Obstacle/O4 1x8 TabDirection Direction/G Generator1/Drop0 GeneratorMenu/N2B "
+      "Generator1/Drop1");
+  Do("key 3");
+  Tap("Direction/Rail 2x0 2x1 2x1 3x1 3x1 3x0 3x0 2x0 TabSlot Slot/Rotation SizeR Turn44");
+  EXPECT_FALSE(Try("tap Turn64")["ok"]) << "it would overlap";
+  Tap("TabCollect Goal0Auto Goal1 GoalList/N1");
+  Type("Goal1Count", "90");
+  const MapData edited = tool().level;
+
+  Do({"tap Play", R"(await scene "Game")", "wait 3", "autoplay 2", "key escape", "wait 1", "tap OK",
+      R"(await scene "MapTool")", "wait 2"});
+  EXPECT_TRUE(tool().level == edited);
+  Save();
+  ExpectSaved();
+  for (const char* text : {"44:3C", "O2.3 ", "RAIL12", "08=N2B:N3:0", "O2.1:2,N1:90"})
+    EXPECT_THAT(Served(gid), testing::HasSubstr(text));
+  EXPECT_EQ(Served(1), levelOne);
+
+  Tap("PrevLevel NextLevel");
+  EXPECT_EQ(tool().level.ToRecord(), edited.ToRecord());
+  EXPECT_EQ(tool().level.ToBoardRecords(), edited.ToBoardRecords());
+
+  const TemporaryFolder copy;
+  std::filesystem::copy(driver->Options().scratch / "content", copy.path, std::filesystem::copy_options::recursive);
+  Boot("--backend " + copy.path.string());
+  Do({"wait 3", fmt::format("level {}", gid), "expect level.moves 3", "expect level.goals.Crunky 2"});
+}
+
+TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
+  for (int gid = 1; gid < FirstUnlistedLevel(); ++gid) {
+    const std::string before = Served(gid);
+    tool().ChangeLevel(gid);
+    Save();
+    ExpectSaved();
+    EXPECT_EQ(Served(gid), before) << gid;
+  }
+  EXPECT_EQ(log.Count("key is not contain"), 0);
+}
+
+TEST_F(EditorTest, TheServerEndsWithExactlyTheEditorsBoards) {
+  const auto saveAndCompare = [this](size_t count) {
+    Save();
+    ExpectSaved();
+    EXPECT_EQ(MapData(1).ToBoardRecords(), tool().level.ToBoardRecords());
+    EXPECT_EQ(MapData(1).listBoardData.size(), count);
+  };
+  Tap(R"(DropDownGameMode "TumbleVale" Slot/B1 4x4 TabMode New New 1x1 Play)");
+  Do({R"(await texts has "0 BackTile")", "wait 1", "tap OK"});
+  saveAndCompare(3);
+  Tap("PrevBoard Remove New 2x2");
+  saveAndCompare(3);
+  Tap("Remove");
+  saveAndCompare(2);
+  Tap(R"(DropDownGameMode "Score")");
+  saveAndCompare(1);
+}
+
+TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNothing) {
+  Tap("Slot/J 4x4");
+  const MapData edited = tool().level;
+  const Json server = Settings().Get("backend");
+  Settings().Set("backend", "http://127.0.0.1:1");
+  Save();
+  Do({R"(expect texts lacks "MapData Saved")", R"x(expect texts has "Save error (Network)")x", "tap OK"});
+  EXPECT_TRUE(tool().level == edited);
+  Settings().Set("backend", server);
+  Save();
+  ExpectSaved();
+}
+
+TEST_F(EditorTest, ANewEpisodeIsFortyFiveLevelsWithoutAGoal) {
+  const int first = MapData::MaxEpisode * 45 + 1;
+  Do({"tap New episode", "wait 1", "tap OK", "wait 5", "expect popups []"});
+  EXPECT_EQ(MapData::MaxEpisode * 45, first + 44);
+  tool().ChangeLevel(first + 44);
+  Do({"wait .1", R"(expect buttons lacks "Save")"});
+  EXPECT_EQ(tool().Board().dicGeneratorDropBlock.size(), 9u);
+}
+
+TEST_F(EditorTest, ADragPaintsEachCellOnceAndWeightsShowWhetherTheyAddUp) {
+  tool().ChangeLevel(FirstUnlistedLevel());
+  Tap("Slot/J");
+  driver->Drag(screen_reader::PointOfNode("0x0"), screen_reader::PointOfNode("0x4"), 20);
+  EXPECT_EQ(CountForGoal(tool().Board(), CollectBlockType::Jelly), 81 - 5);
+
+  Tap("TabDrop");
+  const Text& total = Node::Root().Find("TextTotalProb")->Require<Text>();
+  EXPECT_EQ(total.color, kWhite);
+  Tap("Colour0L Colour5L");
+  EXPECT_EQ(total.Value(), "99%");
+  EXPECT_EQ(total.color, (Color{1, 0, 0, 1}));
+}
+
+TEST(CellEditor, ToolsLeaveTheCellAsItsTextSays) {
+  using enum MenuType;
+  using Clicks = std::vector<std::pair<MenuType, std::string>>;
+  const std::pair<Clicks, const char*> cases[] = {
+      {{{Slot, "B1"}, {Slot, "B2"}}, "R:B2"},
+      {{{Slot, "B2"}, {Slot, "B2"}}, "R"},
+      {{{Obstacle, "O4"}, {Obstacle, "O9"}}, "R"},
+      {{{Obstacle, "O1"}, {Block, "N3H"}}, "N3H:O1"},
+      {{{Obstacle, "O4"}, {Block, "N3"}}, "N3"},
+      {{{Direction, "CBTN.2"}}, "R"},
+      {{{Direction, "YARN"}, {Direction, "CBTN.2"}, {Obstacle, "O4"}}, "O4"},
+      {{{Direction, "BDS"}, {Direction, "BDE"}}, "R:BDE"},
+      {{{Direction, "G"}, {Direction, "GS"}}, "R"},
+      {{{Direction, "Rail"}, {Direction, "Rail"}}, "R"},
+      {{{Direction, "DUL"}}, "R:DUL"},
+  };
+  for (const auto& [clicks, text] : cases) {
+    MapBoardData board;
+    CellEditor editor;
+    for (const auto& [menu, key] : clicks) editor.Apply(board, {4, 4}, menu, key);
+    EXPECT_EQ(board.GetSlotInfoJsonFormat(4, 4, GoalTarget::BringDown), text) << clicks.front().second;
+  }
+}
+
+TEST(CellEditor, NumberChocolatesStayNumberedWithoutGaps) {
+  MapBoardData board;
+  for (int x = 0; x < 3; ++x) CellEditor().Apply(board, {x, 0}, MenuType::Obstacle, "O13.1");
+  CellEditor::Clear(board, {1, 0});
+  EXPECT_EQ(board.inOrder(2, 0), 2);
+}
+
+TEST(AreaTools, AnAreaMustStayOnTheBoardAndClearOfOthers) {
+  MapBoardData board;
+  RotatingAreaTool{.size = 3}.Toggle(board, {4, 4});
+  EXPECT_FALSE(RotatingAreaTool{}.Fits(board, {6, 4}));
+  EXPECT_TRUE(RotatingAreaTool{}.Fits(board, {7, 4}));
+  EXPECT_FALSE(RotatingAreaTool{}.Fits(board, {0, 1}));
+
+  MovingAreaTool{.sizeWidth = 2, .sizeHeight = 2}.Toggle(board, {3, 5});
+  EXPECT_FALSE(MovingAreaTool{}.Fits(board, {4, 4}));
+  EXPECT_TRUE((MovingAreaTool{.direction = MovingDirection::Left, .sizeWidth = 2}.Fits(board, {8, 0})));
+  EXPECT_FALSE(MovingAreaTool{.sizeWidth = 2}.Fits(board, {8, 0}));
+}
+
+TEST_F(GameTest, TheLevelTestToolStartsOnlyWithASensibleRange) {
+  Boot("--start level-test");
+  Do({"wait .1", "tap InputStartLevel", "type abc", "tap Start", "wait 2", R"(expect scene "LevelTestTool")"});
+  Do({"tap InputStartLevel", "type 5", "tap Start", "wait 4", R"(expect scene "Lobby")"});
+  EXPECT_FALSE(Do("state")["buttons"].empty());
+}
+
+}  // namespace
+}  // namespace plosk
