@@ -71,9 +71,10 @@ void SceneLobby::ScrollToCurrentLevel() {
   row.OnPressButton(true);
   ScrollView& list = *LevelBallScrollRect;
   list.content.Require<Layout>().Arrange();
+  constexpr float kClearOfRail = 12;
   const float rowTop = -list.content.ToLocal(row.node.Position()).y;
   // A short screen cannot show a whole episode.
-  list.ScrollTo(rowTop + std::max(0.f, row.DepthToShow(level) - list.node.Size().y));
+  list.ScrollTo(rowTop + std::max(-kClearOfRail, row.DepthToShow(level) - list.node.Size().y));
 }
 
 void SceneLobby::OpenDailyPopup() {
