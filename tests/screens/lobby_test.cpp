@@ -1,6 +1,7 @@
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "support/watched_backend.hpp"
 
 namespace plosk {
 namespace {
@@ -44,6 +45,32 @@ TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
   EXPECT_EQ(Shown("ClamOpened"), 1);
   Do({"tap Close", "tap 19", "wait 1"});
   EXPECT_EQ(Shown("ClamOpened"), 0);
+}
+
+TEST_F(LobbyTest, OnlyTheFirstClearOfATenthLevelOpensTheRewardBoxes) {
+  const Json easy{{"collect", "N5:3"}, {"moves", 1}};
+  BootAt(10);
+  PlayRows({}, easy);
+  EXPECT_EQ(Shown("BonusBox"), 1);
+  Do(kSpareMove);
+  for (const char* button : {"Box1", "Close"}) TapWhenReady(button);
+  Do({R"(await popups ["PopupGameClearNew"])", "wait 1", "tap Close", R"(await scene "Lobby")"});
+
+  for (const char* button : {"10", "OK"}) TapWhenReady(button);
+  Do({R"(await popups ["PopupGameMessageStart"])", "await popups []", "settle"});
+  EXPECT_EQ(Shown("BonusBox"), 0);
+  Do({kSpareMove, R"(await popups ["PopupGameClearNew"])", "expect currentLevel 11"});
+}
+
+class SupportGiftsTest : public LevelScreensTest, protected WatchedBackend {};
+
+TEST_F(SupportGiftsTest, AreShownAndGrantedOneAfterAnotherAndOnlyOnce) {
+  WriteFile(content.path / "notices.json", R"([{"nid": 1, "message": "Sorry", "item_idx": 1, "item_count": 25},
+                                              {"nid": 2, "message": "Thanks", "item_idx": 7, "item_count": 2}])");
+  BootAt(1, "--setting backend=" + server->Url());
+  Do({R"(await texts has "Sorry")", "wait 3", "expect coins 25", "expect boosters.Hammer 1", "key escape"});
+  Do({R"(await texts has "Thanks")", "expect boosters.Hammer 3", "wait 3", "key escape", "wait 1"});
+  Do({"restart", "wait 4", "expect popups []", "expect coins 25"});
 }
 
 }  // namespace
