@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plosk {
+
+class Templates;
+
+void AddEconomyTemplates(Templates& templates);
+
+}  // namespace plosk

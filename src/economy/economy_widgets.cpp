@@ -1,0 +1,58 @@
+#include "economy/economy_widgets.hpp"
+
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk::widgets {
+
+Node& Item(Node& parent, RewardItemData item, Vec2 at, float size) {
+  Node& icon = parent.AddChild("Item", at).SetSize(Vec2(size));
+  icon.Add<Image>().SetSprite(UIManager::Instance().GetServerRewardItemTypeSprite(item.item_index));
+  theme::Label(icon, {.text = fmt::format("x{}", item.value),
+                      .at = Vec2(.12f, -.44f) * size,
+                      .look = theme::Outlined(std::max(20.f, size * .32f))});
+  return icon;
+}
+
+void ItemRow(Node& parent, std::span<const RewardItemData> items, Vec2 at, float width, float size) {
+  if (items.empty()) return;
+  const float pitch = std::min(width / items.size(), size * 1.25f);
+  at.x -= pitch * (items.size() - 1) / 2;
+  for (const RewardItemData& item : items) {
+    Item(parent, item, at, std::min(size, pitch));
+    at.x += pitch;
+  }
+}
+
+Node& CoinHeap(Node& parent, int richness, Vec2 at, float size) {
+  return AddImage(parent, fmt::format("items/coins_{}", richness), {.name = "Coins", .at = at, .size = {size, 0}}).node;
+}
+
+Button& RowButton(Node& row, std::string name, std::string text, float y) {
+  return theme::Button(row, {.name = std::move(name), .text = std::move(text), .at = {172, y}, .size = {168, 68}});
+}
+
+Text& Rosette(Node& parent, Vec2 at, float size, std::string text) {
+  Node& rosette = AddImage(parent, "shop/rosette", {.name = "Rosette", .at = at, .size = {size, 0}}).node;
+  TextLook look = theme::Outlined(size * .26f);
+  look.wrap = true;
+  return theme::Label(rosette.SetRotation(-12), {.text = std::move(text), .box = Vec2(.7f, .66f) * size, .look = look});
+}
+
+Text& Countdown(Node& parent, Vec2 at, Vec2 size) {
+  Node& pill = AddImage(parent, "ui/pill", {.name = "Countdown", .at = at, .size = size, .color = theme::kPlum}).node;
+  AddImage(pill, "ui/icon_clock", {.at = {(size.y - size.x) / 2, 0}, .size = Vec2(size.y * .72f)});
+  return theme::Label(pill, {.at = {size.y * .3f, 0}, .box = size - Vec2(size.y * 1.2f, 4), .look = theme::Plain(size.y * .58f, kWhite)});
+}
+
+void Sway(Node& node, float degrees, float seconds) {
+  node.SetRotation(-degrees).RotateTo(degrees, seconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+}
+
+std::string PercentOff(int percent) { return fmt::format("{}% off", percent); }
+
+std::string HoursMinutesSeconds(double seconds) {
+  const auto whole = static_cast<long long>(std::max(seconds, 0.));
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+}  // namespace plosk::widgets

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "economy/store/reward_item_data.hpp"
+#include "shell/theme/theme.hpp"
+
+// The parts that shops, offers and events are put together from.
+namespace plosk::widgets {
+
+inline constexpr Vec2 kRowSize{540, 104};
+
+// An item's picture, with its count below.
+Node& Item(Node& parent, RewardItemData item, Vec2 at, float size);
+// Items side by side, at most `size` each.
+void ItemRow(Node& parent, std::span<const RewardItemData> items, Vec2 at, float width, float size);
+// From 1, a few coins, to 6, a chest.
+Node& CoinHeap(Node& parent, int richness, Vec2 at, float size);
+// The button at the right end of a shop's row.
+Button& RowButton(Node& row, std::string name, std::string text, float y = 3);
+// A tilted rosette for a discount.
+Text& Rosette(Node& parent, Vec2 at, float size, std::string text);
+// A dark pill with a clock, which is the text's parent.
+Text& Countdown(Node& parent, Vec2 at, Vec2 size = {220, 46});
+// Rocks a node gently for ever.
+void Sway(Node& node, float degrees = 5, float seconds = 1.1f);
+
+std::string PercentOff(int percent);
+// "hh:mm:ss", in which the hours may pass 24.
+std::string HoursMinutesSeconds(double seconds);
+
+}  // namespace plosk::widgets

@@ -1,0 +1,155 @@
+#include "economy/slots/popup_slot_game.hpp"
+
+#include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
+#include "economy/show_reward.hpp"
+#include "engine/input/input.hpp"
+#include "engine/services/preferences.hpp"
+#include "playerdata/player_data_manager.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "shell/popups/popup_manager.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/sound/sound_sfx.hpp"
+#include "shell/theme/theme.hpp"
+#include "shell/ui/ui_manager.hpp"
+
+namespace plosk {
+namespace {
+
+// The value of HALLOWEEN_AUTO_POPUP with which the sale opens together with the machine.
+constexpr int kOpenWithSale = 2;
+
+std::string_view PrizeName(ServerItemIndex item) {
+  using enum ServerItemIndex;
+  constexpr std::pair<ServerItemIndex, std::string_view> kNames[] = {
+      {Coin, "Coin"}, {BoosterHammer, "Hammer"}, {BoosterCandyPack, "Bomb"}, {BoosterShuffle, "Shuffle"},
+      {BoosterHBomb, "HBomb"}, {BoosterVBomb, "VBomb"}, {PreBoosterPlusMove, "BoosterMove3"},
+      {PreBoosterHBomb, "BoosterHVBomb"}, {PreBoosterSimpleBomb, "BoosterBomb"}};
+  for (const auto& [known, name] : kNames) {
+    if (known == item) return name;
+  }
+  return {};
+}
+
+}  // namespace
+
+PopupSlotGame::PopupSlotGame(const SlotEvent& event) : event(event) { BuildView(); }
+
+int& PopupSlotGame::LuckyGauge() const {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  return IsHalloween() ? player.SlotLuckyGaugeValue : player.SaintSlotLuckyGaugeValue;
+}
+
+void PopupSlotGame::OnPopupStart() {
+  RefreshControls();
+  Popup::OnPopupStart();
+  AdNetworkManager::Instance().HideBanner();
+  if (LuckyGauge() >= MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
+  if (ServerDataTable::Instance().HalloweenAutoPopup == kOpenWithSale) OpenShopPopup();
+}
+
+void PopupSlotGame::OnUpdate() {
+  CoinBarPopup::OnUpdate();
+  ObjView->SetActive(IsOnTop());
+  RefreshControls();
+}
+
+void PopupSlotGame::RefreshControls() {
+  const bool lucky = LuckyGauge() >= MAX_LUCKY_GAUGE;
+  const bool free = lucky || Local().IsFreeSpin;
+  ObjButtonFreeSpin->node.SetActive(free);
+  ObjButtonSpin->node.SetActive(!free);
+  ObjLucySlotMachine->SetActive(lucky);
+  sliderLuckyGauge->SetValue(LuckyGauge());
+  textLucyGaugeValue->Set(fmt::format("{}/{}", LuckyGauge(), MAX_LUCKY_GAUGE));
+  textTimer->Set(Local().GetRemainFreeTimeToString());
+  textTimer->node.Parent()->SetActive(!textTimer->Value().empty());
+}
+
+void PopupSlotGame::OnEventClose() {
+  if (spinLock) return;
+  if (SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby) AdNetworkManager::Instance().ShowBanner();
+  CoinBarPopup::OnEventClose();
+}
+
+void PopupSlotGame::OnEventSpin() {
+  if (PlayerDataManager::Instance().Coin < ServerDataSlotEvent::costCoin) return OpenShopPopup();
+  Spin(ServerDataSlotEvent::costCoin);
+}
+
+void PopupSlotGame::OpenShopPopup() {
+  const bool sale = Local().IsSpecialShop;
+  AppEventManager::m_TempBox.coinCategory = sale ? event.spinCategory : event.AppEventCoinCategory;
+  if (!sale) return PopupManager::Instance().OpenPopupShopCoin();
+  PopupManager::Instance().Open(event.NameSpecialPopup);
+}
+
+void PopupSlotGame::Spin(int cost) {
+  const auto prize = DrawPrize(CommonServerDataTable::Current().Slot(event.key).SpecEventReward,
+                               Local().IsFreeSpin ? PrizeTable::DailyFreeSpin : PrizeTable::OtherSpins, Random());
+  if (!prize) return LogWarning("The slot machine has no prizes to draw");
+  spinLock = Input().Lock();
+  SoundSFX::Play(SFXIndex::SlotGameStart);
+  if (cost > 0) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.DecreaseCoin(cost);
+    AppEventManager::Instance().SendAppEventCoinConsumed(cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
+                                                         fmt::format("HalloweenSlot : {}", PrizeName(prize->item_index)), prize->value);
+  }
+  const auto symbols = ReelSymbolsFor(*prize, CosmeticRandom());
+  for (size_t i = 0; i < symbols.size(); ++i) slotGameReels[i]->StartSpin(symbols[i]);
+  for (const PayTableItem& row : listPayTables) row.highlight->SetActive(false);
+  Start(ShowResult(*prize, cost > 0));
+}
+
+Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
+  for (const Ref<SlotGameReel>& reel : slotGameReels) {
+    co_await Seconds(SlotGameReel::STOP_IMPEDENCE_DELAY_TIME);
+    reel->StopSpin();
+  }
+  co_await Until([this] { return slotGameReels.back()->isResult; });
+  co_await Seconds(.2f);
+
+  for (const auto& [shown, highlight] : listPayTables)
+    highlight->SetActive(shown.item_index == prize.item_index && shown.value == prize.value);
+  ObjReelMatchEffect->SetActive(true);
+  SoundSFX::Play(SFXIndex::SlotGameReward);
+  co_await Seconds(.6f);
+  ObjReelMatchEffect->SetActive(false);
+  Award(prize, paid);
+  co_await Seconds(.4f);
+  spinLock.reset();
+}
+
+void PopupSlotGame::Award(RewardItemData prize, bool paid) {
+  const Preferences::Batch prizeAndSpinTogether(Prefs());
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const int before = player.Coin;
+  player.RewardServerItem(prize.item_index, prize.value,
+                          IsHalloween() ? ItemEarnedBy::HalloweenEvent : ItemEarnedBy::SaintPatickEvent, 1, true);
+  if (IsHalloween()) {
+    AppEventManager::Instance().SendAppEventHalloweenSlot(
+        before, player.Coin, popupData ? eHalloweenSlotAccessed::ICON : eHalloweenSlotAccessed::AUTOMATIC,
+        prize.item_index, prize.value, paid ? eHalloweenSpinType::Coin : eHalloweenSpinType::Free);
+  }
+  LuckyGauge() = LuckyGauge() >= MAX_LUCKY_GAUGE ? 1 : LuckyGauge() + 1;
+  if (LuckyGauge() == MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
+  IsHalloween() ? player.SaveSlotGameData() : player.SaveSaintSlotGameData();
+  if (Local().IsFreeSpin) Local().UpdateFreeSpin(false);
+  if (prize.item_index != ServerItemIndex::None) ShowReward(prize);
+}
+
+PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {
+  const auto large = key == eEventKey::HALLOWEEN ? StoreProductType::Halloween_package_1 : StoreProductType::SaintPatrick_package_1;
+  order = Order::For(large + (PlayerDataManager::Instance().IsPayUser() ? 0 : 1));
+  UseClosingByBlocker = false;
+  IsCloseEvent = true;
+}
+
+void PopupSlotSale::OnPurchaseSuccess() {
+  // After a first purchase ever the sale stays on, so that the large pack can follow the same day.
+  if (PlayerDataManager::Instance().PayCount != 1) CommonUserLocalData::Current().Slot(key).UpdateSpecialShop();
+  UIManager::Instance().ShowGetCoinEffect(*node.Find("Item"), {0, 0}, Bind(*this, &PopupSlotSale::OnEventClose), order.goods.coinValue);
+}
+
+}  // namespace plosk
