@@ -35,6 +35,9 @@
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_overlay_effect_manager.hpp"
+#include "economy/economy_templates.hpp"
+#include "economy/store/iap_manager.hpp"
+#include "platform/standins/store_stand_in.hpp"
 
 namespace plosk {
 namespace {
@@ -45,6 +48,7 @@ void AddStandIns(Node& device) {
   device.Add<DesktopServices>();
   device.Add<DeviceStandIn>();
   device.Add<SocialStandIn>();
+  device.Add<StoreStandIn>();
   device.Add<MediationStandIn>();
   device.Add<BidderStandIns>();
   device.Add<AttributionStandIn>();
@@ -59,6 +63,7 @@ void AddTemplates(Templates& templates) {
   AddBlockerEffectTemplates(templates);
   AddBoosterTemplates(templates);
   AddScreenTemplates(templates);
+  AddEconomyTemplates(templates);
 }
 
 // Those that must be there from the first frame, in this order; any other is made when it is first asked for.
@@ -73,6 +78,7 @@ void CreateManagers() {
   ZentrelAnalyticsManagerWrapper::Instance();
   PopupManager::Instance();
   UIManager::Instance();
+  IAPManager::Instance();
   UIOverlayEffectManager::Instance();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/sound/sound_sfx.hpp"
+#include "economy/events/party_time.hpp"
 
 namespace plosk {
 namespace {
@@ -79,7 +80,7 @@ bool GameMain::IsTestPlay() { return SceneControlManager::Instance().OldSceneTyp
 
 void GameMain::CompleteGameStart() {
   ++AppEventManager::m_TempBox.sessionGamePlayCount;
-  const bool partyTimeOn = false;  // TODO(economy): whether Party Time is on.
+  const bool partyTimeOn = PartyTime::IsOn();
   AppEventManager::Instance().SendAppEventLevelStart(MapData::main->gid, partyTimeOn);
   NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
@@ -93,7 +94,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   BoardManager::main->StartBoard();
   StartSession(level->target);
 
-  // TODO(economy): SetMoveCount(level->moveCount - GetPartyTimeMove()).
+  if (!IsTestPlay() && PartyTime::IsOn()) SetMoveCount(std::max(level->moveCount - PartyTime::GetPartyTimeMove(), 1));
   CPanelGameUI& panel = *CPanelGameUI::Instance();
   panel.Reset(*level, moveCount);
   // The first move waits for the board's opening moves and the gifts.
@@ -161,7 +162,7 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
   if (const int card = ServerDataTable::Instance().GetTutorialIndex(level->gid); card != -1)
     PopupManager::Instance().Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(card);
   if (std::exchange(rewardMove3ByADStart, false)) ThrowGiftMoves(kGiftMoves);
-  // TODO(economy): CheckPartyTimeEvent, which starts the panel's RunPartyEventBooster.
+  if (!IsTestPlay() && PartyTime::IsOn()) SecondScheduler().Start(PartyTime::RunPartyEventBooster());
 }
 
 Routine GameMain::firstDyanmicBoard() {

@@ -22,6 +22,8 @@
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {
@@ -171,7 +173,7 @@ void GameMain::OpenClearPopup() {
   if (std::exchange(player.isBonusLevelClear, false)) {
     reward = PopupType::PopupBonusLevelClearReward;
   } else if (std::exchange(player.isSeansonSpinEventLevelClear, false)) {
-    // TODO(economy): reward = SeasonSpinEventData::GetCurrentEventPopupType().
+    reward = SeasonSpinEventData::GetCurrentEventPopupType();
   }
   if (reward == PopupType::PopupNone) return OnEventCloseBonusLevelClearReward();
   PopupManager::Instance().Open(reward, {.onClose = Bind(*this, [this] { OnEventCloseBonusLevelClearReward(); }),
@@ -211,7 +213,8 @@ void GameMain::AskForRating() {
 }
 
 void GameMain::OpenPopupGameResult() {
-  // TODO(economy): create or refresh ControllerFirstLobby and ControllerLobbyAlertPoup.
+  ControllerFirstLobby::Refresh();
+  ControllerLobbyAlertPoup::Refresh();
   const Action leave = Bind(*this, [this] { OnEventWinPopupClose(); });
   if (!PopupGameStart::Queue(PlayerDataManager::Instance().CurrentLevelNo, leave)) leave();
 }

@@ -12,6 +12,9 @@
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
+#include "economy/events/event_local_data.hpp"
+#include "economy/offers/offer_data.hpp"
+#include "economy/offers/start_pack_data.hpp"
 
 namespace plosk {
 namespace {
@@ -45,7 +48,10 @@ void PlayerDataManager::LoadPlayerState() {
   IsOnSoundEffect = Prefs().GetInt("SoundEffect", 1) == 1;
   ApplySoundOptions();
 
-  // TODO(economy): add the StartPackData to listTimes, and Init offerData
+  offerData = std::make_shared<OfferData>();
+  offerData->Init();
+  commonUserLocalData = std::make_shared<CommonUserLocalData>();
+  listTimes.push_back(std::make_unique<StartPackData>());
   for (const auto& record : listTimes) record->Init();
 
   ServerDataTable::Instance().LoadTableFromLocalFile();
@@ -55,7 +61,6 @@ void PlayerDataManager::LoadPlayerState() {
   countryCode = Prefs().GetString("CountryCode");
   countryCode.empty() ? LookUpCountry() : CheckCountryAD();
   LogInfo("system lang code : {}", Engine::Current().Language());
-  // TODO(economy): create commonUserLocalData
 }
 
 void PlayerDataManager::LoadLaunchHistory() {
@@ -74,7 +79,7 @@ void PlayerDataManager::LoadLaunchHistory() {
 Routine PlayerDataManager::TimerTick() {
   while (true) {
     for (const auto& record : listTimes) record->Tick();
-    // TODO(economy): tick commonUserLocalData, once it exists
+    commonUserLocalData->Tick();
     co_await Seconds(kTickSeconds);
   }
 }

@@ -16,6 +16,9 @@
 
 namespace plosk {
 
+class OfferData;
+struct CommonUserLocalData;
+
 // Everything that the game remembers about the player, and the one way to grant and spend coins and boosters.
 // It is loaded as soon as it exists. Coins, boosters and progress reach the disk at once, the rest with the next save.
 class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
@@ -99,7 +102,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   int SaintSlotLuckyGaugeValue = 0;
   DateTime lastRecvDailyBonusDateTime;
   std::vector<std::unique_ptr<AbstractTimeData>> listTimes;
-  // TODO(economy): own offerData and commonUserLocalData here
+  std::shared_ptr<OfferData> offerData;
+  std::shared_ptr<CommonUserLocalData> commonUserLocalData;
 
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }

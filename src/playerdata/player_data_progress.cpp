@@ -1,6 +1,7 @@
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {
@@ -26,10 +27,6 @@ void StoreByLevel(std::string_view key, const std::map<int, int>& values, int la
   Prefs().SetString(key, JsonText(array));
 }
 
-bool IsSeasonSpinRunning() {
-  return false;  // TODO(economy): SeasonSpinEventData::GetCurrentEvent() is not None
-}
-
 }  // namespace
 
 void PlayerDataManager::LoadProgress() {
@@ -48,7 +45,7 @@ void PlayerDataManager::UpdateLevelScore(int gid, int score, int starPoint) {
   if (gid == CurrentLevelNo && !AllLevelCleared) {
     if (gid % kBonusLevelInterval == 0) {
       isBonusLevelClear = true;
-    } else if (gid % kSeasonSpinInterval == 0 && IsSeasonSpinRunning()) {
+    } else if (gid % kSeasonSpinInterval == 0 && SeasonSpinEventData::Current()) {
       isSeansonSpinEventLevelClear = true;
     }
   }

@@ -38,17 +38,17 @@ ControllerLobbyIcon::ControllerLobbyIcon() {
   Add(eEventKey::EVENTPARTYTIME, "IconPartyTime", "shop/emblem_party");
   Add(eEventKey::HALLOWEEN, "IconHalloween", "shop/emblem_halloween");
   Add(eEventKey::SAINTPATRICK, "IconSaintPatrick", "shop/emblem_clover");
-  Tick();
+  OnUpdate();
 }
 
 void ControllerLobbyIcon::Add(eEventKey key, std::string iconName, std::string_view picture) {
-  Node& icon = node.AddChild(std::move(iconName)).SetSize({112, 124});
+  Node& icon = node.AddChild(std::move(iconName)).SetSize({96, 116});
   icon.Add<Button>().OnClick(*this, [key] { SwitchButtonHandler(key); });
-  widgets::Sway(AddImage(icon, picture, {.at = {0, 12}, .size = {104, 0}}).node);
-  dictIcon.push_back({key, icon, widgets::Countdown(icon, {0, -48}, {124, 32})});
+  widgets::Sway(AddImage(icon, picture, {.at = {0, 12}, .size = {96, 0}}).node);
+  dictIcon.push_back({key, icon, widgets::Countdown(icon, {0, -48}, {104, 30})});
 }
 
-void ControllerLobbyIcon::Tick() {
+void ControllerLobbyIcon::OnUpdate() {
   CommonUserLocalData& local = CommonUserLocalData::Current();
   const bool slotEventOn = local.halloween.IsEventOn || local.saint.IsEventOn;
   for (const auto& [key, icon, textRemainTime] : dictIcon) {

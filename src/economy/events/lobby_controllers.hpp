@@ -22,7 +22,7 @@ class ControllerLobbyIcon : public Component {
  public:
   ControllerLobbyIcon();
 
-  void Tick();
+  void OnUpdate() override;
   // Opens the event's popup.
   static void SwitchButtonHandler(eEventKey key);
 

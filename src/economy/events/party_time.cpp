@@ -20,20 +20,20 @@ constexpr Color kSteady = Color::Rgb(0x17D200), kFalling = Color::Rgb(0xC80000);
 constexpr float kBarWidth = 438, kBarLeft = -240, kBarY = -22;
 constexpr float kSlideTime = .3f;
 
-UserLocalPartyTime& Record() { return CommonUserLocalData::Current().partyTime; }
+UserLocalPartyTime& Streak() { return CommonUserLocalData::Current().partyTime; }
 
 }  // namespace
 
-bool PartyTime::IsOn() { return Record().IsEventOn; }
+bool PartyTime::IsOn() { return Streak().IsEventOn; }
 
-int PartyTime::Step() { return IsOn() ? Record().AchievementGoalCount : 0; }
+int PartyTime::Step() { return IsOn() ? Streak().AchievementGoalCount : 0; }
 
 void PartyTime::RaiseStreak() {
-  if (IsOn()) Record().SetAchievementGoalCount(std::min(Step() + 1, ServerDataPartyTime::MAXACHIEVEMENTGOALCOUNT));
+  if (IsOn()) Streak().SetAchievementGoalCount(std::min(Step() + 1, ServerDataPartyTime::MAXACHIEVEMENTGOALCOUNT));
 }
 
 void PartyTime::EndStreak() {
-  if (IsOn()) Record().Clear();
+  if (IsOn()) Streak().Clear();
 }
 
 int PartyTime::GetPartyTimeMove() {
@@ -111,7 +111,7 @@ PopupEventPartyTimeAlert::PopupEventPartyTimeAlert() {
 
 void PopupEventPartyTimeAlert::OnUpdate() {
   if (CommonServerDataTable::Current().partyTime.IsUnLimit()) return;
-  txtLeftTime->Set(Localized("CONTINUOUS_CLEAR_EVENT_REMAIN_TIME") + " : " + Record().GetRemainTimeToString());
+  txtLeftTime->Set(Localized("CONTINUOUS_CLEAR_EVENT_REMAIN_TIME") + " : " + Streak().GetRemainTimeToString());
 }
 
 }  // namespace plosk

@@ -107,18 +107,18 @@ void PopupBoosterPack::OpenCoinShop() {
 }
 
 UIIconStarterPack::UIIconStarterPack() {
-  node.SetSize({112, 124}).Add<Button>().OnClick(*this, [] {
+  node.SetSize({96, 116}).Add<Button>().OnClick(*this, [] {
     PopupManager::Instance().Open(PopupType::PopupStarterPack, {.enableBackCloseButton = true, .enableOverlapPopup = true});
   });
-  widgets::Sway(AddImage(node, "shop/gift_starter", {.at = {0, 12}, .size = {104, 0}}).node);
-  txtremainTime = widgets::Countdown(node, {0, -48}, {124, 32});
+  widgets::Sway(AddImage(node, "shop/gift_starter", {.at = {0, 12}, .size = {96, 0}}).node);
+  txtremainTime = widgets::Countdown(node, {0, -48}, {104, 30});
 }
 
-void UIIconStarterPack::Active(double remainingSeconds) {
-  txtremainTime->Set(widgets::HoursMinutesSeconds(remainingSeconds));
-  node.SetActive(true);
+Routine UIIconStarterPack::KeepShown(Ref<UIIconStarterPack> icon) {
+  for (; icon; co_await Seconds(.1f)) {
+    icon->node.SetActive(StarterWindow().IsOnSale());
+    icon->txtremainTime->Set(widgets::HoursMinutesSeconds(StarterWindow().RemainTime));
+  }
 }
-
-void UIIconStarterPack::Refresh() { StarterWindow().IsOnSale() ? Active(StarterWindow().RemainTime) : DeActive(); }
 
 }  // namespace plosk

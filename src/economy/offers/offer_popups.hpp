@@ -41,16 +41,14 @@ class PopupBoosterPack : public SalePopup {
   static void OpenCoinShop();
 };
 
-// The starter pack's button with its countdown, for the lobby and the game-over popup. Its owner keeps it up to date.
+// The starter pack's button with its countdown, for the lobby and the game-over popup.
 class UIIconStarterPack : public Component {
  public:
   // Builds the button on its own node.
   UIIconStarterPack();
 
-  void Active(double remainingSeconds);
-  void DeActive() { node.SetActive(false); }
-  // Shows or hides it, as the player's window stands.
-  void Refresh();
+  // Shows it while the pack is on sale. The screen runs this, since a hidden icon runs nothing.
+  static Routine KeepShown(Ref<UIIconStarterPack> icon);
 
  private:
   Ref<Text> txtremainTime;

@@ -4,6 +4,7 @@
 #include "economy/store/iap_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
+#include "economy/store/sale_popup.hpp"
 
 namespace plosk {
 
@@ -43,7 +44,7 @@ void ItemsShopCoinPackage::BuildView() {
 void ItemsShopCoinPackage::OnPurchaseSuccess() {
   UIManager& ui = UIManager::Instance();
   ui.holdOnUpdateCoin = order.goods.coinValue != 0;
-  ui.ShowGetCoinEffect(*coins, {0, 0}, {}, order.goods.coinValue);
+  ui.ShowGetCoinEffect(*coins, {0, 0}, RestoreCoinBar, order.goods.coinValue);
 }
 
 void ItemsShopEtcPackage::BuildView() {

@@ -28,6 +28,10 @@ void CoinBarPopup::OnUpdate() {
 
 void CoinBarPopup::OnEventClose() {
   Popup::OnEventClose();
+  RestoreCoinBar();
+}
+
+void RestoreCoinBar() {
   UIManager& ui = UIManager::Instance();
   const bool needed = NeedsCoinBar(PopupManager::Instance().CurrentPopup());
   if (!needed && SceneControlManager::Instance().CurrentSceneType == SceneType::Game) {

@@ -5,6 +5,9 @@
 
 namespace plosk {
 
+// Raises, lowers or hides the coin bar, as suits what is on top now.
+void RestoreCoinBar();
+
 // A popup that keeps the coin bar in view for as long as it is on top.
 class CoinBarPopup : public Popup {
  public:

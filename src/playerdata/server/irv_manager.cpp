@@ -1,5 +1,7 @@
 #include "playerdata/server/irv_manager.hpp"
 
+#include "economy/store/iap_manager.hpp"
+
 namespace plosk {
 
 void IRVManager::WatchReachability() {
@@ -10,7 +12,8 @@ void IRVManager::WatchReachability() {
 void IRVManager::OnNetStatusChanged(NetStatus status) {
   LogInfo("net status : {}", NameOf(status));
   if (status == NetStatus::Error) LogInfo("netStatusChanged() / error  = {}", checker->LastError());
-  // TODO(economy): on NetVerified, Initialize the IAPManager again if it is not initialised and its last try failed
+  IAPManager* store = IAPManager::Existing();
+  if (status == NetStatus::NetVerified && store && store->IsStoreInitFailed) store->Initialize();
 }
 
 }  // namespace plosk

@@ -4,6 +4,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/services/settings.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
+#include "economy/events/event_server_data.hpp"
 
 namespace plosk {
 namespace {
@@ -61,12 +62,11 @@ void ServerDataTable::Apply(const ResPacketLoadGameTable& tables) {
   if (tables.m_SPEC_MAP) LoadTableSpecGameMapData(*tables.m_SPEC_MAP);
   if (tables.m_SPEC_EVENT) {
     m_dicTableEvent = FirstOfEachKey(*tables.m_SPEC_EVENT, &PacketDataSpecEvent::id);
-    // TODO(economy): CServerDataTable.LoadTableSpecSeasonEvent
   }
   if (tables.m_SPEC_EVENT_REWARD) {
     m_dicTableEventReward = FirstOfEachKey(*tables.m_SPEC_EVENT_REWARD, &PacketDataSpecEventReward::id);
-    // TODO(economy): CServerDataTable.LoadTableSpecSeasonEventReward
   }
+  CommonServerDataTable::Current().Load(*this);
 }
 
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
@@ -91,7 +91,6 @@ void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& r
   SetOptionValue("SpecialOfferView", SpecialOfferView);
   SetOptionValue("StarterPackNextTime", StarterPackNextTime);
   SetOptionValue("StarterPackViewLevel", StarterPackViewLevel);
-  // TODO(economy): CServerDataTable.Init and LoadTableSpecOption
   for (size_t i = 0; i < TutorialOpenLevel.size(); ++i) {
     SetOptionValue(fmt::format("TUTORIAL_LV_{}", i + 1), TutorialOpenLevel[i]);
   }

@@ -12,6 +12,8 @@
 
 namespace plosk {
 
+struct CommonServerDataTable;
+
 // The tuning tables that the game server publishes, and the options read from them. Levels go on to MapData.
 // The values here hold until a table says otherwise; PlayerDataManager loads the local tables when it is created.
 class ServerDataTable : public MonoSingleton<ServerDataTable> {
@@ -55,7 +57,7 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   std::vector<PacketDataSpecCoin> m_dicTableCoin;
   std::vector<PacketDataSpecEvent> m_dicTableEvent;
   std::vector<PacketDataSpecEventReward> m_dicTableEventReward;
-  // TODO(economy): own CServerDataTable here
+  std::shared_ptr<CommonServerDataTable> CServerDataTable;
 
   // Null when there is no such row.
   const PacketDataSpecCoin* FindCoin(int lid) const;

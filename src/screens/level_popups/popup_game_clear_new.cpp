@@ -8,18 +8,38 @@
 #include "shell/theme/theme.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
+#include "economy/events/party_time.hpp"
+#include "economy/shop/shop_rows.hpp"
+#include "economy/store/iap_manager.hpp"
+#include "playerdata/server/irv_manager.hpp"
 
 namespace plosk {
 namespace {
 
 constexpr float kCountTime = 1.25f;
 constexpr float kStarFallTime = .25f, kStarDelay = .5f;
+constexpr float kStreakTime = 2;
+
+// The gauge drops in from above the screen, rises for a new level, and leaves again.
+void ShowStreak(Node& popup, bool isFirstClear) {
+  constexpr float kAway = 800, kShown = 390;
+  const int previous = PartyTime::Step();
+  PartyTimeGauge& gauge = *PartyTimeGauge::AddTo(popup, {0, kAway});
+  if (isFirstClear) PartyTime::RaiseStreak();
+  gauge.node.LocalMoveYTo(kShown, .2f).Delay(.5f).OnComplete([&gauge, previous] { gauge.Attack(previous, PartyTime::Step()); });
+  gauge.node.LocalMoveYTo(kAway, .3f).Delay(2.6f);
+}
+
+void AddStepPackage(Node& popup) {
+  const auto product = StoreProductType::StepPackage_1 + std::clamp(PlayerDataManager::Instance().StepPackageIndex, 0, 4);
+  popup.AddChild("Package", {0, -345}).Add<ItemsShopCoinPackage>().SetData(EntryOf(product).goods, product, CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
+}
 
 }  // namespace
 
 void PopupGameClearNew::OnPopupStart() {
-  // TODO(economy): while Party Time runs, add its gauge and step the streak, by one only if isFirstClear. When online
-  // with the store ready, add the step-sale package row below rectViewMain (there is room from y -250 to -470).
+  if (PartyTime::IsOn()) ShowStreak(node, isFirstClear);
+  if (IRVManager::Instance().IsOnline() && IAPManager::Instance().IsStoreInitialized) AddStepPackage(node);
   Popup::OnPopupStart();
   AdNetworkManager::Instance().HideBanner();
 }
@@ -29,7 +49,7 @@ void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount
   isFirstClear = advancedProgress;
   UIManager::Instance().HideCoinCurrentMenuLayer();
   TextLevel->Set(fmt::format("Level {}", level));
-  const float delay = 0;  // TODO(economy): 2 while Party Time runs, for its gauge.
+  const float delay = PartyTime::IsOn() ? kStreakTime : 0;
   Start(CountScore(score, delay));
   Start(RevealStars(starCount, delay + kStarDelay));
 }

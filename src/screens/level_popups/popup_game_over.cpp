@@ -14,6 +14,9 @@
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/ui/ui_manager.hpp"
+#include "economy/events/party_time.hpp"
+#include "economy/shop/shop_rows.hpp"
+#include "economy/offers/offer_popups.hpp"
 
 namespace plosk {
 namespace {
@@ -38,6 +41,17 @@ void ReportCoinContinue(int price) {
                                     game.countOfEachTargetCount);
 }
 
+void AddOffers(PopupGameOver& popup, Node& card) {
+  constexpr Vec2 kBelowCard{0, -350};
+  if (PartyTimeGauge* gauge = PartyTimeGauge::AddTo(card, kBelowCard)) {
+    if (PartyTime::Step() > 0) gauge->Attack(PartyTime::Step(), 0);
+  } else {
+    constexpr auto kBundle = StoreProductType::CoinPackage_1;
+    card.AddChild("Package", kBelowCard).Add<ItemsShopCoinPackage>().SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
+  }
+  popup.Start(UIIconStarterPack::KeepShown(popup.node.AddChild("IconStarterPack", {-76, -72}).SetAnchor(Anchor::kTopRight).Add<UIIconStarterPack>()));
+}
+
 }  // namespace
 
 void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSlide); }
@@ -45,8 +59,7 @@ void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSl
 bool PopupGameOver::IsMoveRewardAvailable() { return Prefs().GetInt(kAdContinuesKey) < kAdContinuesPerDay; }
 
 void PopupGameOver::OnPopupStart() {
-  // TODO(economy): below the card (it ends at y -150), the Party Time gauge losing its streak, or else the first coin
-  // package; and a UIIconStarterPack, ticked every 0.1 s, that calls OnPressStartpack.
+  AddOffers(*this, *ObjectMainView);
   Popup::OnPopupStart();
   if (!PlayerDataManager::Instance().IsHighLevelNonPayingUser() || !IsMoveRewardAvailable()) {
     ObjButtonAD->SetActive(false);
@@ -104,12 +117,8 @@ void PopupGameOver::Continue(int moves) {
 }
 
 void PopupGameOver::OnEventClose() {
-  // TODO(economy): while Party Time runs, UserLocalPartyTime::Clear.
+  PartyTime::EndStreak();
   Popup::OnEventClose();
-}
-
-void PopupGameOver::OnPressStartpack() {
-  PopupManager::Instance().Open(PopupType::PopupStarterPack, {.enableBackCloseButton = true});
 }
 
 }  // namespace plosk

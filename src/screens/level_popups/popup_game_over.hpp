@@ -18,7 +18,6 @@ class PopupGameOver : public Popup {
   void OnEventClose() override;
   void OnPressAD();
   void OnAdResult(bool watched);
-  void OnPressStartpack();
 
   Ref<Node> ObjectMainView;
   Ref<Node> TargetList;

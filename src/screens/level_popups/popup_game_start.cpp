@@ -6,6 +6,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "economy/events/party_time.hpp"
 
 namespace plosk {
 
@@ -19,7 +20,7 @@ bool PopupGameStart::Queue(int level, Action onClose) {
 }
 
 void PopupGameStart::OnPopupStart() {
-  // TODO(economy): while Party Time runs, move rectViewMain to y -83 and add its gauge at y 410.
+  if (PartyTimeGauge::AddTo(node, {0, 340})) rectViewMain->SetLocalY(-100);
   if (const auto* data = dynamic_cast<PopupDataGameStart*>(popupData.get())) SetPopupLevelStart(data->level);
   Popup::OnPopupStart();
   AdNetworkManager::Instance().HideBanner();

@@ -15,6 +15,10 @@
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/offers/offer_popups.hpp"
+#include "economy/offers/offer_data.hpp"
+#include "economy/offers/start_pack_data.hpp"
 
 namespace plosk {
 namespace {
@@ -25,8 +29,7 @@ Popup* OpenDismissible(PopupType type) { return PopupManager::Instance().Open(ty
 
 void SceneLobby::OnStart() {
   LobbyManager::Instance();
-  Start(TickIcons());
-  // TODO(economy): create ControllerFirstLobby, before OnSceneShow goes on from its first frame.
+  Start(UIIconStarterPack::KeepShown(offerIcons->AddChild("IconStarterPack").Add<UIIconStarterPack>()));
   ManagerIDFA::ShowIDFA();
 }
 
@@ -39,12 +42,13 @@ Routine SceneLobby::OnSceneShow() {
 
   ScrollToCurrentLevel();
   RefreshCrossPromotionIcon();
-  // TODO(economy): create ControllerLobbyIcon under iconTargetRect.
+  ControllerFirstLobby::Refresh();
+  if (!iconTargetRect->Get<ControllerLobbyIcon>()) iconTargetRect->Add<ControllerLobbyIcon>();
   OpenDailyPopup();
   QueueOffers();
   AdNetworkManager::Instance().ShowBanner();
   NetRequestUserCSReward::Request(Bind(*this, &SceneLobby::WaitNetworkUserCSReward));
-  // TODO(economy): create ControllerLobbyAlertPoup.
+  ControllerLobbyAlertPoup::Refresh();
   firstLobby = false;
 }
 
@@ -83,20 +87,13 @@ void SceneLobby::OpenDailyPopup() {
   if (firstLobby && AppEventCommonParameters::IsDifferentDay(player.lastRecvDailyBonusDateTime)) {
     Prefs().SetInt(PopupGameOver::kAdContinuesKey, 0);
     OnPressDailySpin();
-    return;
   }
-  // TODO(economy): PeriodEventData::CheckAndOpenPopup.
 }
 
 void SceneLobby::QueueOffers() {
-  // TODO(economy): queue the starter pack for a player who never paid, then the special offer after four losses.
-}
-
-Routine SceneLobby::TickIcons() {
-  for (;; co_await Seconds(.1f)) {
-    // TODO(economy): show or hide a UIIconStarterPack in offerIcons (it calls OnPressStartPack);
-    // ControllerLobbyIcon::Tick.
-  }
+  PopupManager& popups = PopupManager::Instance();
+  if (TakeDueStarterPack()) popups.Add(PopupType::PopupStarterPack, {.enableBackCloseButton = true});
+  if (const PopupType offer = TakeDueSpecialOffer(); offer != PopupType::PopupNone) popups.Add(offer);
 }
 
 void SceneLobby::RefreshCrossPromotionIcon() {
@@ -105,8 +102,6 @@ void SceneLobby::RefreshCrossPromotionIcon() {
 }
 
 void SceneLobby::OnPressDailySpin() { OpenDismissible(PopupType::PopupEventDailySpinReward); }
-
-void SceneLobby::OnPressStartPack() { OpenDismissible(PopupType::PopupStarterPack); }
 
 void SceneLobby::OnPressVororuvPromotion() { OpenDismissible(PopupType::PopupVororuvCrossPromotion); }
 

@@ -22,7 +22,6 @@ class SceneLobby : public SceneClass {
 
   void RefreshCrossPromotionIcon();
   void OnPressDailySpin();
-  void OnPressStartPack();
   void OnPressVororuvPromotion();
 
   Ref<ScrollView> LevelBallScrollRect;
@@ -38,7 +37,6 @@ class SceneLobby : public SceneClass {
   void ScrollToCurrentLevel();
   void OpenDailyPopup();
   void QueueOffers();
-  Routine TickIcons();
   void WaitNetworkUserCSReward(const ResPacketUserCSReward* answer);
   Routine ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices);
 

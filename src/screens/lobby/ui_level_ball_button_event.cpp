@@ -4,6 +4,8 @@
 #include "screens/level_popups/popup_game_start.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {
@@ -39,14 +41,15 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
   if (level < current) AddImage(ball, "ui/star", {.at = {0, -38}, .size = {36, 36}});
   if (player.HasBonusBox(level))
     AddImage(node, "ui/gift", {.name = "RewardBox", .at = {28, 34}, .size = {52, 52}}).node.SetRotation(-12);
-  // TODO(economy): while a season spin runs, a level from `current` up that ends in 5 gets that event's picture in the
-  // gift's place, named "SeasonEvent".
+  if (const auto* season = SeasonSpinEventData::Current(); season && level >= current && level % 10 == 5)
+    AddImage(node, season->Emblem(), {.name = "SeasonEvent", .at = {28, 34}, .size = {52, 52}});
 }
 
 void UILevelBallButtonEvent::OnPressLevelBallButton() {
   if (level > PlayerDataManager::Instance().CurrentLevelNo) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
-  // TODO(economy): create or refresh this button's ControllerFirstLobby and ControllerLobbyAlertPoup.
+  ControllerFirstLobby::Refresh();
+  ControllerLobbyAlertPoup::Refresh();
   PopupGameStart::Queue(level);
 }
 

@@ -9,14 +9,10 @@
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
+#include "economy/shop/popup_shop_coin.hpp"
 
 namespace plosk {
 namespace {
-
-bool AreFreeCoinsDue() {
-  const auto lastTaken = DateTime::Parse(Prefs().GetString("LastDailyFreeCoin"));
-  return !lastTaken || lastTaken->Date() < Clock().Now().Date();
-}
 
 bool IsLevelBeingPlayed() {
   if (GameMain::main && GameMain::main->isGameResult) return false;
@@ -29,7 +25,7 @@ Routine UIManager::InitShell() {
   IsInit = true;
   const bool doubleCoins = PlayerDataManager::Instance().EnabledDoubleShopCoin;
   ShowDoubleShopCoinAlarm(doubleCoins);
-  coinBar.freeCoinTag.SetActive(!doubleCoins && !HasEnteredFreeCoinShop && AreFreeCoinsDue());
+  coinBar.freeCoinTag.SetActive(!doubleCoins && !HasEnteredFreeCoinShop && PopupShopCoin::IsDailyFreeCoinDue());
   co_await Seconds(1);
   UpdateStoreVersionCheck();
 }

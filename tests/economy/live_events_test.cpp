@@ -1,0 +1,167 @@
+#include "economy/economy_test.hpp"
+#include "economy/events/event_local_data.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/events/party_time.hpp"
+#include "economy/roulette/roulette_rules.hpp"
+#include "economy/slots/slot_game_reel.hpp"
+#include "engine/input/input.hpp"
+
+namespace plosk {
+namespace {
+
+using Pop = PopupType;
+
+class LiveEventTest : public EconomyTest {
+ protected:
+  void WinLevel(int number) {
+    PlayRows({"N1 N2 N3 N4"}, {{"collect", "N5:3"}, {"moves", 1}});
+    game().Level()->gid = number;
+    Do({kSpareMove, "settle"});
+    RunUntil([] { return Top() != Pop::PopupNone && Top() != Pop::PopupGameMessageStart && game().outOfGame; });
+    Do("wait 1.2");
+  }
+
+  // Returns what the reels stopped on.
+  std::vector<ServerItemIndex> Spin(std::string_view button) {
+    const Ref<Popup> machine = popups().CurrentPopup();
+    Do({fmt::format("tap {}", button), "wait 1", "key escape"});
+    RunUntil([] { return !Input().IsLocked(); });
+    while (popups().CurrentPopup() != machine.Get()) popups().Close();
+    Do("wait .1");
+    std::vector<ServerItemIndex> line;
+    for (SlotGameReel* reel : machine->node.GetAllInChildren<SlotGameReel>()) line.push_back(reel->Showing());
+    return line;
+  }
+};
+
+TEST_F(LiveEventTest, EventsRunOnlyInsideTheirWindows) {
+  using enum eEventKey;
+  struct Case {
+    eEventKey key;
+    const char* now;
+    int level;
+    bool runs;
+  };
+  const Case cases[] = {
+      {HALLOWEEN, "2026-10-16 23:59", 5, false},       {HALLOWEEN, "2026-10-17 00:01", 5, true},
+      {HALLOWEEN, "2026-10-17 00:01", 4, false},       {HALLOWEEN, "2027-11-02 23:59", 5, true},
+      {HALLOWEEN, "2027-11-03 00:01", 5, false},       {SAINTPATRICK, "2026-03-09 23:59", 5, false},
+      {SAINTPATRICK, "2026-03-10 00:01", 5, true},     {SAINTPATRICK, "2026-03-24 00:01", 5, false},
+      {EVENTPARTYTIME, "2026-03-07 00:01", 20, false}, {EVENTPARTYTIME, "2026-03-07 00:01", 21, true},
+      {EVENTPARTYTIME, "2026-03-09 00:01", 21, false}, {EVENTPARTYTIME, "2026-03-15 23:50", 21, true}};
+  Arrive();
+  for (const auto& [key, now, level, runs] : cases) {
+    Clock().Simulate(*DateTime::Parse(now));
+    player().CurrentLevelNo = level;
+    ControllerFirstLobby::Refresh();
+    Do("wait .5");
+    EXPECT_EQ(CommonUserLocalData::Current().GetDataKey(key).IsEventOn, runs) << NameOf(key) << ' ' << now;
+  }
+}
+
+TEST_F(LiveEventTest, PartyTimeRisesOnFirstClearsGivesItsGiftsAndEndsWithALoss) {
+  Arrive("--now 2026-03-07T10:00:00 --pref LocalGid=21 --pref P_Count=1 --pref Rating=1 --pref NoAds=1");
+  EXPECT_EQ(Top(), Pop::PopupPartyTimeAlert);
+  WinLevel(21);
+  EXPECT_EQ(PartyTime::Step(), 1);
+  WinLevel(3);
+  EXPECT_EQ(PartyTime::Step(), 1) << "a replay";
+
+  Clock().Advance(std::chrono::days(3));
+  Do("wait .5");
+  PartyTime::EndStreak();
+  Clock().Advance(std::chrono::days(4));
+  ControllerFirstLobby::Refresh();
+  PartyTime::RaiseStreak();
+  PlayRows({"N1 N2 N3 N4 N1 N2"}, {{"collect", "N5:3"}});
+  Do("wait 4");
+  EXPECT_EQ(Count(ChipType::HBomb), 1);
+  EXPECT_EQ(Count(ChipType::SimpleBomb), 1);
+
+  Open(Pop::PopupGameOver);
+  Back();
+  EXPECT_EQ(PartyTime::Step(), 0);
+}
+
+TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
+  const std::pair<const char*, Pop> machines[] = {{"10-20", Pop::PopupSlotGame}, {"03-12", Pop::PopupSaintPatrick}};
+  constexpr std::array kStockOrder{1, 7, 8, 17, 18, 19, 20, 21};
+  for (const auto& [day, machine] : machines) {
+    Arrive(fmt::format("--now 2026-{}T10:00:00 --pref LocalGid=6 --pref CCC=100", day));
+    for (int spin = 1; spin <= 12; ++spin) {
+      ASSERT_EQ(Top(), machine);
+      const bool free = spin == 1 || spin == 11;
+      const Stock before = StockNow();
+      const auto line = Spin(free ? "FreeSpin" : "Spin");
+      Stock won = GainSince(before);
+      won[0] += free ? 0 : 5;
+      const auto prize = std::ranges::max_element(won);
+      EXPECT_EQ(std::ranges::count(won, 0), 7);
+      EXPECT_EQ(ToInt(line[0]), kStockOrder[prize - won.begin()]);
+      EXPECT_EQ(std::ranges::count(line, line[0]), won[0] == 0 || won[0] >= 50 ? 3 : won[0] >= 10 ? 2 : 1);
+    }
+    EXPECT_TRUE(Shows("2/10"));
+    Do({"restart", "wait 3", "expect popups []"});
+    Clock().Advance(std::chrono::days(1));
+    Do({"wait .5", machine == Pop::PopupSlotGame ? "tap IconHalloween" : "tap IconSaintPatrick", "wait 1"});
+    Spin("FreeSpin");
+    EXPECT_TRUE(Shows("3/10"));
+  }
+}
+
+TEST_F(LiveEventTest, ShortOfCoinsTheMachineOffersItsTwoSalesAndThenTheShop) {
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref halloweenTime=2026-10-20T09:00:00_0_1");
+  Do({"tap IconHalloween", "wait 1"});
+  for (const int coins : {25, 250}) {
+    Do({"tap Spin", "wait 1.2"});
+    ASSERT_EQ(Top(), Pop::PopupSlotSale);
+    Purchase("BuyPack");
+    Open(Pop::PopupConnectionLost);
+    Do({"wait 4", R"(expect popups ["PopupSlotGame","PopupConnectionLost"])"});
+    Back();
+    EXPECT_EQ(player().Coin, coins);
+    player().DecreaseCoin(coins);
+  }
+  Do({"tap Spin", "wait 1.2"});
+  EXPECT_EQ(Top(), Pop::PopupCoinDoubleShop);
+}
+
+TEST_F(LiveEventTest, TheRouletteFollowsLevelFifteenAndSellsAtTheDiscountItStoppedOn) {
+  Arrive("--now 2026-11-28T10:00:00 --pref LocalGid=15 --pref CCC=200 --pref BlackFriday2026=1 --pref Rating=1");
+  WinLevel(15);
+  ASSERT_EQ(Top(), Pop::PopupSeansonSpinEventBlackFriday);
+  for (const int cost : {0, 1, 2, 3, 4, 5, 5}) {
+    const int coins = player().Coin;
+    Do({cost == 0 ? "tap Spin" : "tap Retry", "key escape", "wait 7"});
+    EXPECT_EQ(coins - player().Coin, cost);
+  }
+  const int slot = std::lround(popups().CurrentPopup()->node.Find("Wheel")->Rotation() / 45) % 8;
+  const Stock before = StockNow();
+  Do({"tap BuyPack", "wait 4"});
+  EXPECT_EQ(GainSince(before), (Stock{55 - 110 * (100 - roulette::kDiscounts[slot]) / 100, 1, 1, 1, 1, 3, 3, 3}));
+  EXPECT_EQ(Top(), Pop::PopupGameClearNew);
+}
+
+TEST_F(LiveEventTest, ASeasonsRouletteOffersItsPacksInTurn) {
+  Arrive("--now 2026-12-22T10:00:00");
+  Open(Pop::PopupSeansonSpinEventChristmas);
+  for (const Pop pack : {Pop::PopupBoosterChristmasPack1, Pop::PopupBoosterChristmasPack2}) {
+    ASSERT_EQ(PressPlus(), pack);
+    Purchase("BuyPack");
+    EXPECT_EQ(Top(), Pop::PopupCoinDoubleShop);
+    Back();
+  }
+  EXPECT_EQ(player().Coin, 400 + 700);
+  EXPECT_EQ(PressPlus(), Pop::PopupCoinDoubleShop);
+}
+
+TEST(Roulette, ChoosesPacksSlotsAndPrices) {
+  EXPECT_EQ(roulette::PackFor(false, 12).PriceAt(70), 9);
+  EXPECT_EQ(roulette::PackFor(false, 40).PriceAt(30), 63);
+  EXPECT_EQ(roulette::PackFor(true, 40).saleCoin, 5);
+  EXPECT_EQ(roulette::SlotAt(roulette::WeightsFor(true, 0), 9500), 6);
+  for (const int coins : {49, 50}) EXPECT_EQ(roulette::SlotAt(roulette::WeightsFor(false, coins), roulette::kTotalWeight - 1), 7);
+}
+
+}  // namespace
+}  // namespace plosk

@@ -1,0 +1,169 @@
+#include "ads/ad_network_manager.hpp"
+#include "economy/economy_test.hpp"
+#include "economy/offers/offer_data.hpp"
+#include "economy/offers/offer_popups.hpp"
+#include "economy/store/iap_manager.hpp"
+#include "engine/services/settings.hpp"
+
+namespace plosk {
+namespace {
+
+using Pop = PopupType;
+
+TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
+  // clang-format off
+  const Stock goods[] = {
+      {60}, {143}, {228}, {338}, {750}, {20, 1, 1, 1, 1},
+      {40, 0, 8}, {20, 8}, {25, 0, 0, 8}, {25, 0, 0, 0, 8}, {80, 2, 2, 2, 2},
+      {20, 1, 1, 1, 1, 1, 1, 1}, {100, 1, 1, 1, 1, 1, 1, 1}, {300, 2, 2, 2, 2, 3, 3, 3}, {500, 2, 2, 2, 2, 3, 3, 3},
+      {1000, 3, 3, 3, 3, 5, 5, 5},
+      {10, 1, 1, 1, 1}, {30, 2, 1, 1, 1}, {70, 1, 1, 2, 2}, {110, 1, 2, 1, 1}, {150, 2, 2, 2, 2},
+      {400}, {700}, {}, {100, 1, 1, 1, 1}, {300, 2, 2, 2, 2}, {500, 3, 3, 3, 3},
+      {250, 3, 3, 3, 3}, {25, 1, 0, 0, 0, 0, 1, 1}, {250, 3, 3, 3, 3}, {25, 1, 0, 0, 0, 0, 1, 1}};
+  // clang-format on
+  ASSERT_EQ(std::size(goods), Catalogue().size());
+  Arrive();
+  for (const StoreProductType product : AllOf<StoreProductType>()) {
+    const Stock before = StockNow();
+    ASSERT_TRUE(Order::For(product).Place({}));
+    EXPECT_FALSE(Order::For(StoreProductType::Coin5).Place({})) << "a second purchase while one is open";
+    Do({"wait .4", "tap Buy", "wait .4"});
+    EXPECT_EQ(GainSince(before), goods[ToInt(product)]) << NameOf(product);
+    EXPECT_EQ(AdNetworkManager::Instance().NoAds, product >= StoreProductType::Adfree_os);
+  }
+  const Stock bought = StockNow();
+  Do({"restart", "wait 2"});
+  EXPECT_EQ(StockNow(), bought);
+  EXPECT_EQ(player().PayCount, 31);
+  EXPECT_EQ(log.Count("receipt-"), 0);
+}
+
+TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKept) {
+  Arrive("--pref StandInUnconsumed=pack_hammer_os,mystery,");
+  Do({"restart", "wait 2"});
+  EXPECT_EQ(StockNow(), (Stock{20, 9, 1, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(PopupBoosterPack::IsBought(BoosterPackType::Hammer));
+  EXPECT_FLOAT_EQ(player().PayTotalDollar, 4.99f);
+  EXPECT_EQ(Prefs().GetString("StandInUnconsumed"), "mystery,");
+}
+
+TEST_F(EconomyTest, CancelAndFailureGrantNothingAndLeaveTheShopUsable) {
+  Arrive("--setting store.purchase=fail");
+  const Stock before = StockNow();
+  PressPlus();
+  Purchase("Coin1/Button_Buy", "Cancel");
+  EXPECT_EQ(Top(), Pop::PopupShopCoin);
+  Purchase("CoinPackage_2/Button_Buy");
+  EXPECT_EQ(Top(), Pop::PopupInAppPurchaseFailed);
+  EXPECT_EQ(StockNow(), before);
+  Back();
+  Settings().Set("store.purchase", "accept");
+  Purchase("CoinPackage_2/Button_Buy");
+  EXPECT_EQ(GainSince(before), (Stock{100, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(player().StepPackageIndex, 1);
+}
+
+TEST_F(EconomyTest, PlusWaitsForAHungStoreRestartsAFailedOneAndKnowsWhenOffline) {
+  Arrive("--setting store.start=hang");
+  Do({"tap AddCoin", "wait 14.5"});
+  EXPECT_EQ(Top(), Pop::PopupNone);
+  Do("wait 2");
+  EXPECT_EQ(Top(), Pop::PopupConnectionLost);
+  Back();
+  Do("tap AddCoin");
+
+  Arrive("--setting store.start=fail");
+  EXPECT_EQ(PressPlus(), Pop::PopupConnectionLost);
+  Back();
+  Settings().Set("store.start", "ready");
+  EXPECT_EQ(PressPlus(), Pop::PopupShopCoin);
+
+  Arrive("--setting reachability.offline=true");
+  EXPECT_EQ(PressPlus(), Pop::PopupConnectionLost);
+}
+
+TEST_F(EconomyTest, TheFirstCoinPurchaseOpensTheDoubleShopForOneVisit) {
+  Arrive();
+  ASSERT_EQ(PressPlus(), Pop::PopupShopCoin);
+  Purchase("Coin1/Button_Buy");
+  Do({"wait 4", R"(expect popups ["PopupCoinDoubleShop"])"});
+  Purchase("Coin2/Button_Buy");
+  Do("wait 4");
+  EXPECT_EQ(player().Coin, 60 + 2 * 143);
+  Back();
+  EXPECT_EQ(PressPlus(), Pop::PopupShopCoin);
+}
+
+TEST_F(EconomyTest, TheFreeCoinsComeBackTheNextDay) {
+  const auto areOffered = [this] {
+    popups().CloseAllPopup();
+    Open(Pop::PopupShopCoin);
+    return popups().CurrentPopup()->node.Find("DailyFreeCoin") != nullptr;
+  };
+  Arrive("--now 2026-03-02T23:55:00");
+  ASSERT_TRUE(areOffered());
+  Do({"tap DailyFreeCoin", "wait 7", "tap CloseAd", "wait 2", "expect coins 2"});
+  EXPECT_FALSE(areOffered());
+  Clock().Advance(std::chrono::minutes(5));
+  EXPECT_TRUE(areOffered());
+}
+
+TEST(Prices, GetABlankAfterALeadingSign) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"$5.99", "$ 5.99"}, {"€5", "€ 5"}, {"5,99 €", "5,99 €"}, {"US$5", "US$5"}, {"€", "€"}, {"", ""}};
+  for (const auto& [given, shown] : cases) EXPECT_EQ(IAPManager::GetPrettyLocalizedPriceString(given), shown);
+}
+
+TEST_F(EconomyTest, TheStarterPackRunsOutAndComesBackAfterItsPause) {
+  Arrive("--pref LocalGid=19");
+  EXPECT_EQ(Top(), Pop::PopupNone);
+  Arrive("--pref LocalGid=20");
+  ASSERT_EQ(Top(), Pop::PopupStarterPack);
+  Back();
+  popups().OpenPopupShopCoin();
+  Back();
+  EXPECT_EQ(Top(), Pop::PopupShopCoin) << "the pack comes first for a player who is short of coins";
+  Back();
+
+  Do({"tap IconStarterPack", "wait 1"});
+  Clock().Advance(std::chrono::hours(24));
+  Do({"wait 1", "expect popups []", R"(expect buttons lacks "IconStarterPack")", "restart", "wait 3"});
+  EXPECT_EQ(Top(), Pop::PopupNone);
+  Clock().Advance(std::chrono::days(3));
+  Do({"restart", "wait 3"});
+  const Stock before = StockNow();
+  Purchase("BuyPack");
+  EXPECT_EQ(GainSince(before), (Stock{20, 1, 1, 1, 1}));
+  Do({"expect popups []", R"(expect buttons lacks "IconStarterPack")"});
+}
+
+TEST_F(EconomyTest, ASpecialOfferFollowsFourLossesAndAsksBeforeItGoes) {
+  Arrive("--pref lastLevelStreakFailCount=3 --pref OpenStartPackBuyAbled=1");
+  EXPECT_EQ(Top(), Pop::PopupNone);
+  Arrive("--pref lastLevelStreakFailCount=4 --pref OpenStartPackBuyAbled=1");
+  ASSERT_EQ(Top(), Pop::PopupSpecialOffer_2);
+  Do({"tap Close", "wait 1", "tap OK", "wait 1"});
+  Purchase("BuyPack");
+  Do({"expect popups []", "expect coins 300"});
+  EXPECT_TRUE(Prefs().GetString("OfferData").ends_with("_1_"));
+}
+
+TEST_F(EngineTest, SpecialOffersRotateByWhatWasBought) {
+  struct Case {
+    const char* stored;
+    int level, offer;
+  };
+  const Case cases[] = {{"", 57, 2},        {"", 100, 1},       {"2_x_1_", 57, 2},  {"2_57_0_", 86, 0},
+                        {"2_57_0_", 87, 2}, {"2_57_1_", 76, 0}, {"2_57_1_", 77, 3}, {"3_57_1_", 77, 3}};
+  for (const auto& [stored, level, offer] : cases) {
+    Prefs().SetString("OfferData", stored);
+    OfferData data;
+    data.Init();
+    const bool due = data.IsActiveOffer(level);
+    data.SetOffer(level);
+    EXPECT_EQ(due ? data.PurchaseOfferId : 0, offer) << stored << " at " << level;
+  }
+}
+
+}  // namespace
+}  // namespace plosk
