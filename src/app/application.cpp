@@ -12,6 +12,8 @@
 #include "board/board_templates.hpp"
 #include "editor/scene_level_test_tool_start.hpp"
 #include "editor/scene_map_tool.hpp"
+#include "economy/economy_templates.hpp"
+#include "economy/store/iap_manager.hpp"
 #include "engine/services/desktop.hpp"
 #include "gameloop/gameloop_templates.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
@@ -25,6 +27,7 @@
 #include "platform/standins/event_log.hpp"
 #include "platform/standins/mediation_stand_in.hpp"
 #include "platform/standins/social_stand_in.hpp"
+#include "platform/standins/store_stand_in.hpp"
 #include "playerdata/facebook_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/irv_manager.hpp"
@@ -35,9 +38,6 @@
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_overlay_effect_manager.hpp"
-#include "economy/economy_templates.hpp"
-#include "economy/store/iap_manager.hpp"
-#include "platform/standins/store_stand_in.hpp"
 
 namespace plosk {
 namespace {

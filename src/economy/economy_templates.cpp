@@ -13,7 +13,8 @@ namespace {
 void BuildPurchaseFailed(Node& root) {
   auto& popup = root.Add<Popup>();
   Node& card = theme::Card(popup, {.title = "COMMON_NOTICE", .size = {540, 430}});
-  theme::Label(theme::Well(card, {0, 46}, {456, 200}), {.key = "PURCHASE_FAILED", .box = {416, 176}, .look = theme::Paragraph()});
+  theme::Label(theme::Well(card, {0, 46}, {456, 200}),
+               {.key = "PURCHASE_FAILED", .box = {416, 176}, .look = theme::Paragraph()});
   theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_OK", .at = {0, -128}});
 }
 
@@ -39,7 +40,8 @@ void AddEconomyTemplates(Templates& templates) {
   AddOfferTemplates(templates);
   for (const SlotEvent& event : kSlotEvents) {
     templates.Add(std::string(NameOf(event.machine)), [&event](Node& root) { root.Add<PopupSlotGame>(event); });
-    templates.Add(std::string(NameOf(event.NameSpecialPopup)), [&event](Node& root) { BuildSlotSale(root, event.key); });
+    templates.Add(std::string(NameOf(event.NameSpecialPopup)),
+                  [&event](Node& root) { BuildSlotSale(root, event.key); });
   }
   for (const SeasonSpinEventData& season : kSpinSeasons)
     templates.Add(std::string(NameOf(season.popup)), [&season](Node& root) { root.Add<PopupSeasonSpinEvent>(season); });

@@ -41,7 +41,9 @@ Text& Rosette(Node& parent, Vec2 at, float size, std::string text) {
 Text& Countdown(Node& parent, Vec2 at, Vec2 size) {
   Node& pill = AddImage(parent, "ui/pill", {.name = "Countdown", .at = at, .size = size, .color = theme::kPlum}).node;
   AddImage(pill, "ui/icon_clock", {.at = {(size.y - size.x) / 2, 0}, .size = Vec2(size.y * .72f)});
-  return theme::Label(pill, {.at = {size.y * .3f, 0}, .box = size - Vec2(size.y * 1.2f, 4), .look = theme::Plain(size.y * .58f, kWhite)});
+  return theme::Label(
+      pill,
+      {.at = {size.y * .3f, 0}, .box = size - Vec2(size.y * 1.2f, 4), .look = theme::Plain(size.y * .58f, kWhite)});
 }
 
 void Sway(Node& node, float degrees, float seconds) {

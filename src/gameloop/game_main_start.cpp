@@ -3,6 +3,7 @@
 #include "board/board_manager.hpp"
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
+#include "economy/events/party_time.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"
@@ -19,7 +20,6 @@
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/sound/sound_sfx.hpp"
-#include "economy/events/party_time.hpp"
 
 namespace plosk {
 namespace {

@@ -3,6 +3,8 @@
 #include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
 #include "board/slot.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/core/random.hpp"
 #include "engine/services/desktop.hpp"
 #include "engine/services/preferences.hpp"
@@ -22,8 +24,6 @@
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
-#include "economy/events/lobby_controllers.hpp"
-#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {

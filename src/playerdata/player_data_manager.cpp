@@ -3,6 +3,9 @@
 #include <random>
 
 #include "ads/ad_network_manager.hpp"
+#include "economy/events/event_local_data.hpp"
+#include "economy/offers/offer_data.hpp"
+#include "economy/offers/start_pack_data.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -12,9 +15,6 @@
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
-#include "economy/events/event_local_data.hpp"
-#include "economy/offers/offer_data.hpp"
-#include "economy/offers/start_pack_data.hpp"
 
 namespace plosk {
 namespace {

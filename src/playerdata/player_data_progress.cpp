@@ -1,7 +1,7 @@
+#include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
-#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {

@@ -15,7 +15,7 @@ class LiveEventTest : public EconomyTest {
  protected:
   void WinLevel(int number) {
     PlayRows({"N1 N2 N3 N4"}, {{"collect", "N5:3"}, {"moves", 1}});
-    game().Level()->gid = number;
+    MapData::main->gid = number;
     Do({kSpareMove, "settle"});
     RunUntil([] { return Top() != Pop::PopupNone && Top() != Pop::PopupGameMessageStart && game().outOfGame; });
     Do("wait 1.2");
@@ -160,7 +160,8 @@ TEST(Roulette, ChoosesPacksSlotsAndPrices) {
   EXPECT_EQ(roulette::PackFor(false, 40).PriceAt(30), 63);
   EXPECT_EQ(roulette::PackFor(true, 40).saleCoin, 5);
   EXPECT_EQ(roulette::SlotAt(roulette::WeightsFor(true, 0), 9500), 6);
-  for (const int coins : {49, 50}) EXPECT_EQ(roulette::SlotAt(roulette::WeightsFor(false, coins), roulette::kTotalWeight - 1), 7);
+  for (const int coins : {49, 50})
+    EXPECT_EQ(roulette::SlotAt(roulette::WeightsFor(false, coins), roulette::kTotalWeight - 1), 7);
 }
 
 }  // namespace

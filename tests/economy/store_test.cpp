@@ -109,8 +109,8 @@ TEST_F(EconomyTest, TheFreeCoinsComeBackTheNextDay) {
 }
 
 TEST(Prices, GetABlankAfterALeadingSign) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"$5.99", "$ 5.99"}, {"€5", "€ 5"}, {"5,99 €", "5,99 €"}, {"US$5", "US$5"}, {"€", "€"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"$5.99", "$ 5.99"}, {"€5", "€ 5"}, {"5,99 €", "5,99 €"},
+                                                       {"US$5", "US$5"},    {"€", "€"},    {"", ""}};
   for (const auto& [given, shown] : cases) EXPECT_EQ(IAPManager::GetPrettyLocalizedPriceString(given), shown);
 }
 

@@ -57,7 +57,8 @@ DateTime ServerDataSlotEvent::EndTime() const {
 
 bool ServerDataSlotEvent::IsEventTime() const {
   const DateTime now = Clock().UtcNow();
-  return CurrentLevel() >= startLevel && SpecEvent && SpecEvent->open_yn == "y" && StartTime() < now && now <= EndTime();
+  return CurrentLevel() >= startLevel && SpecEvent && SpecEvent->open_yn == "y" && StartTime() < now &&
+         now <= EndTime();
 }
 
 CommonServerDataTable& CommonServerDataTable::Current() {

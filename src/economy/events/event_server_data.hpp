@@ -92,8 +92,9 @@ struct SlotEvent {
 
 inline constexpr SlotEvent kHalloween{eEventKey::HALLOWEEN, PopupType::PopupSlotGame, PopupType::PopupSlotSale,
                                       CoinCategory::Halloween_Slot, CoinCategory::Halloween_Event};
-inline constexpr SlotEvent kSaintPatrick{eEventKey::SAINTPATRICK, PopupType::PopupSaintPatrick, PopupType::PopupSaintSale,
-                                         CoinCategory::SaintPatrick_Slot, CoinCategory::SaintPatrick_Event};
+inline constexpr SlotEvent kSaintPatrick{eEventKey::SAINTPATRICK, PopupType::PopupSaintPatrick,
+                                         PopupType::PopupSaintSale, CoinCategory::SaintPatrick_Slot,
+                                         CoinCategory::SaintPatrick_Event};
 inline constexpr std::array kSlotEvents{kHalloween, kSaintPatrick};
 
 }  // namespace plosk

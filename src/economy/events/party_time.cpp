@@ -51,7 +51,8 @@ PartyTimeGauge* PartyTimeGauge::AddTo(Node& parent, Vec2 at) {
 
 PartyTimeGauge::PartyTimeGauge() {
   Node& panel = theme::Panel(node.SetSize(kSize), {0, 0}, kSize);
-  textDesc = theme::Label(panel, {.text = "Party Time", .at = {0, 54}, .box = {490, 40}, .look = theme::Plain(30, theme::kBerry)});
+  textDesc = theme::Label(
+      panel, {.text = "Party Time", .at = {0, 54}, .box = {490, 40}, .look = theme::Plain(30, theme::kBerry)});
   Node& track = AddImage(panel, "ui/bar_back", {.at = {kBarLeft + kBarWidth / 2, kBarY}, .size = {kBarWidth, 32}}).node;
   fillImage = track.AddChild("Fill").Stretch().Add<Image>("ui/pill");
   slider = track.Add<Slider>(*fillImage);
@@ -60,7 +61,8 @@ PartyTimeGauge::PartyTimeGauge() {
     const Vec2 at(kBarLeft + kBarWidth * (listGauge.size() + 1) / kGifts.size(), kBarY + 4);
     Node& open = AddImage(panel, "ui/button_cream", {.name = "Open", .at = at, .size = {88, 88}}).node;
     theme::Pulse(AddImage(open, gift.picture, {.at = {0, 3}, .size = {62, 0}}).node);
-    listGauge.push_back({open, AddImage(panel, "shop/gift_special", {.name = "Closed", .at = at, .size = {80, 0}}).node});
+    listGauge.push_back(
+        {open, AddImage(panel, "shop/gift_special", {.name = "Closed", .at = at, .size = {80, 0}}).node});
   }
   Attack(PartyTime::Step());
 }
@@ -77,7 +79,8 @@ void PartyTimeGauge::Attack(int step) {
 void PartyTimeGauge::Attack(int previous, int next) {
   Attack(previous);
   if (next == previous) return;
-  const Tween slide = TweenValue<float>(node, previous, next, kSlideTime, [this](float value) { slider->SetValue(value); });
+  const Tween slide =
+      TweenValue<float>(node, previous, next, kSlideTime, [this](float value) { slider->SetValue(value); });
   if (next > previous) {
     slide.Delay(.5f).OnComplete([this, next] { Celebrate(next); });
   } else {

@@ -95,7 +95,8 @@ bool PopupBoosterPack::OpenSeasonPack(PeriodEvent season) {
       {PeriodEvent::Valentine, BoosterPackType::ValentinePack_2, PopupType::PopupBoosterValentinePack2}};
   for (const Pack& pack : kPacks) {
     if (pack.season != season || IsBought(pack.type)) continue;
-    PopupManager::Instance().Open(pack.popup, {.enableBackCloseButton = true, .onClose = OpenCoinShop, .enableOverlapPopup = true});
+    PopupManager::Instance().Open(pack.popup,
+                                  {.enableBackCloseButton = true, .onClose = OpenCoinShop, .enableOverlapPopup = true});
     return true;
   }
   return false;
@@ -108,7 +109,8 @@ void PopupBoosterPack::OpenCoinShop() {
 
 UIIconStarterPack::UIIconStarterPack() {
   node.SetSize({96, 116}).Add<Button>().OnClick(*this, [] {
-    PopupManager::Instance().Open(PopupType::PopupStarterPack, {.enableBackCloseButton = true, .enableOverlapPopup = true});
+    PopupManager::Instance().Open(PopupType::PopupStarterPack,
+                                  {.enableBackCloseButton = true, .enableOverlapPopup = true});
   });
   widgets::Sway(AddImage(node, "shop/gift_starter", {.at = {0, 12}, .size = {96, 0}}).node);
   txtremainTime = widgets::Countdown(node, {0, -48}, {104, 30});

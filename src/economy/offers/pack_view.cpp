@@ -8,20 +8,29 @@ namespace plosk {
 namespace {
 
 void AddStruckPrice(Node& card, StoreProductType product) {
-  Node& old = theme::Label(card, {.name = "OldPrice", .text = PriceText(product), .at = {-166, -246}, .box = {150, 44}, .look = theme::Plain(32)}).node;
+  Node& old = theme::Label(card, {.name = "OldPrice",
+                                  .text = PriceText(product),
+                                  .at = {-166, -246},
+                                  .box = {150, 44},
+                                  .look = theme::Plain(32)})
+                  .node;
   AddImage(old, "ui/white", {.size = {140, 5}, .color = theme::kBerry}).node.SetRotation(8);
 }
 
 void BuildStarterPack(Node& root) {
   auto& popup = root.Add<PopupStarterPack>();
-  Node& card = BuildPackView(popup, {.title = "STARTER_PACK_TITLE", .picture = "shop/gift_starter", .stage = Color::Rgb(0x2f9df0), .worth = StoreProductType::Coin1});
+  Node& card = BuildPackView(popup, {.title = "STARTER_PACK_TITLE",
+                                     .picture = "shop/gift_starter",
+                                     .stage = Color::Rgb(0x2f9df0),
+                                     .worth = StoreProductType::Coin1});
   popup.textRemainTime = widgets::Countdown(card, {0, -4});
 }
 
 void BuildSpecialOffer(Node& root, int offerId) {
   constexpr std::array kSaleRate{80, 90, 90};
   auto& popup = root.Add<PopupSpecialOffer>(offerId);
-  Node& card = BuildPackView(popup, {.picture = offerId == 3 ? "items/coins_6" : "shop/gift_special", .percentOff = kSaleRate[offerId - 1]});
+  Node& card = BuildPackView(
+      popup, {.picture = offerId == 3 ? "items/coins_6" : "shop/gift_special", .percentOff = kSaleRate[offerId - 1]});
   auto& close = card.Find("Close")->Require<Button>();
   close.onClick.Clear();
   close.OnClick(popup, &PopupSpecialOffer::OnPressYesOrNo);
@@ -32,21 +41,30 @@ void BuildSpecialOffer(Node& root, int offerId) {
 }  // namespace
 
 Node& BuildPackView(SalePopup& popup, const PackLook& look) {
-  Node& card = theme::Card(popup, {.title = look.titleText.empty() ? look.title : "", .titleText = look.titleText, .size = {560, 660}, .at = {0, -10}});
-  Node& stage = AddImage(card, "ui/round", {.name = "Stage", .at = {0, 128}, .size = {488, 264}, .color = look.stage}).node;
+  Node& card = theme::Card(popup, {.title = look.titleText.empty() ? look.title : "",
+                                   .titleText = look.titleText,
+                                   .size = {560, 660},
+                                   .at = {0, -10}});
+  Node& stage =
+      AddImage(card, "ui/round", {.name = "Stage", .at = {0, 128}, .size = {488, 264}, .color = look.stage}).node;
   stage.clipsChildren = true;
   theme::Rays(stage, {0, 0}, 480);
   theme::Twinkles(stage, {0, 0}, {420, 220});
   widgets::Sway(AddImage(stage, look.picture, {.name = "Picture", .at = {0, 6}, .size = {220, 0}}).node, 4);
   if (look.percentOff > 0)
-    popup.ListTweenObjects.emplace_back(widgets::Rosette(card, {186, 190}, 140, widgets::PercentOff(look.percentOff)).node.Parent());
+    popup.ListTweenObjects.emplace_back(
+        widgets::Rosette(card, {186, 190}, 140, widgets::PercentOff(look.percentOff)).node.Parent());
 
   std::vector<RewardItemData> goods = popup.order.goods.listRewardItemDatas;
   goods.insert(goods.begin(), {ServerItemIndex::Coin, popup.order.goods.coinValue});
   widgets::ItemRow(theme::Well(card, {0, -106}, {488, 148}), goods, {0, 10}, 464, 104);
 
   if (look.worth) AddStruckPrice(card, *look.worth);
-  auto& buy = theme::CardButton(popup, card, {.name = "BuyPack", .text = PriceText(popup.order.product), .at = {look.worth ? 84 : 0, -246}, .size = {300, 96}});
+  auto& buy = theme::CardButton(popup, card,
+                                {.name = "BuyPack",
+                                 .text = PriceText(popup.order.product),
+                                 .at = {look.worth ? 84 : 0, -246},
+                                 .size = {300, 96}});
   buy.OnClick(popup, &SalePopup::OnPressButtonBuy);
   return card;
 }

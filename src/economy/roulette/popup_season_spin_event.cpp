@@ -26,7 +26,8 @@ int CurrentGid() { return MapData::main ? MapData::main->gid : -1; }
 void Spend(int coins, int gid, std::string_view what, int iid) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.DecreaseCoin(coins);
-  AppEventManager::Instance().SendAppEventCoinConsumed(coins, gid, player.Coin + coins, player.Coin, CoinCategory::SeasonSpinEvent, what, iid);
+  AppEventManager::Instance().SendAppEventCoinConsumed(coins, gid, player.Coin + coins, player.Coin,
+                                                       CoinCategory::SeasonSpinEvent, what, iid);
 }
 
 }  // namespace
@@ -41,7 +42,9 @@ PopupSeasonSpinEvent::PopupSeasonSpinEvent(const SeasonSpinEventData& season)
   BuildView();
 }
 
-std::string PopupSeasonSpinEvent::VisitKey() const { return fmt::format("{}{}", NameOf(season.event), Clock().Now().Year()); }
+std::string PopupSeasonSpinEvent::VisitKey() const {
+  return fmt::format("{}{}", NameOf(season.event), Clock().Now().Year());
+}
 
 void PopupSeasonSpinEvent::OnUpdate() {
   CoinBarPopup::OnUpdate();
@@ -79,11 +82,14 @@ Routine PopupSeasonSpinEvent::Spin() {
   const int slot = roulette::SlotAt(weights, Random().Range(0, roulette::kTotalWeight));
   LogInfo("spin result = {}", slot);
   SoundSFX::Play("TV_Lobby_wheel_end");
-  co_await rouletteBody->SetRotation(0).RotateTo(kSlowingTurns * 360 + slot * kSlotAngle, kSlowingTime).Ease(Ease::OutCirc);
+  co_await rouletteBody->SetRotation(0)
+      .RotateTo(kSlowingTurns * 360 + slot * kSlotAngle, kSlowingTime)
+      .Ease(Ease::OutCirc);
   co_await Seconds(.5f);
 
   const int discount = roulette::kDiscounts[slot];
-  AppEventManager::Instance().SendAppEventSeansonSpinEventCollected(std::string(NameOf(season.event)), CurrentGid(), retryCount, slot, fmt::format("{}% SALE", discount));
+  AppEventManager::Instance().SendAppEventSeansonSpinEventCollected(
+      std::string(NameOf(season.event)), CurrentGid(), retryCount, slot, fmt::format("{}% SALE", discount));
   Prefs().SetInt(VisitKey(), 1);
   Prefs().Save();
   PlayerDataManager::Instance().dicSyncToServerEtc[VisitKey()] = 1;
@@ -94,8 +100,9 @@ Routine PopupSeasonSpinEvent::Spin() {
 
 void PopupSeasonSpinEvent::ShowDiscount(int discount) {
   TextDiscountTicket->Set(widgets::PercentOff(discount));
-  TextDiscountTicket->node.Parent()->SetActive(true).SetScale(2.4f).ScaleTo(1, .5f).Ease(Ease::OutBack).OnComplete(
-      [] { SoundSFX::Play(SFXIndex::DailyBonusGet); });
+  TextDiscountTicket->node.Parent()->SetActive(true).SetScale(2.4f).ScaleTo(1, .5f).Ease(Ease::OutBack).OnComplete([] {
+    SoundSFX::Play(SFXIndex::DailyBonusGet);
+  });
   saleItemPackCoinPrice = pack.PriceAt(discount);
   TextDiscountSaleCoin->Set(saleItemPackCoinPrice);
   TextSaleCoin->node.SetActive(true);

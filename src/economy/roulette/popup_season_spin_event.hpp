@@ -40,7 +40,8 @@ class PopupSeasonSpinEvent : public CoinBarPopup {
   bool enableButton = true;
 
   Ref<Node> rouletteBody, selectBar, objCloseButton, objGoods, objFirstSpin, objRetry;
-  Ref<Text> TextRetryCoinCount, TextDescription, TextSaleCoin, TextDiscountSaleCoin, TextDiscountTicket, TextEventRemainTime;
+  Ref<Text> TextRetryCoinCount, TextDescription, TextSaleCoin, TextDiscountSaleCoin, TextDiscountTicket,
+      TextEventRemainTime;
 };
 
 }  // namespace plosk

@@ -15,7 +15,8 @@ void PopupSeasonSpinEvent::BuildView() {
   objCloseButton = card.Find("Close")->SetActive(false);
   BuildWheel(card);
   TextEventRemainTime = widgets::Countdown(card, {-206, 316}, {140, 34});
-  TextDescription = theme::Label(card, {.key = "SEASON_SPIN_EVENT_DESC", .at = {0, -96}, .box = {520, 50}, .look = theme::Plain(28)});
+  TextDescription =
+      theme::Label(card, {.key = "SEASON_SPIN_EVENT_DESC", .at = {0, -96}, .box = {520, 50}, .look = theme::Plain(28)});
 
   std::vector<RewardItemData> goods = pack.rewardItemDatas;
   goods.insert(goods.begin(), {ServerItemIndex::Coin, pack.rewardCoin});
@@ -23,20 +24,34 @@ void PopupSeasonSpinEvent::BuildView() {
   widgets::ItemRow(*objGoods, goods, {0, 8}, 516, 84);
 
   constexpr Vec2 kLeft{-136, kButtonRow};
-  objFirstSpin = theme::Button(card, {.name = "Spin", .label = "COMMON_FREE", .icon = "ui/icon_retry", .at = kLeft, .size = kButtonSize, .flavour = theme::Flavour::Blue})
-          .OnClick(*this, &PopupSeasonSpinEvent::OnPressSpin).node;
+  objFirstSpin = theme::Button(card, {.name = "Spin",
+                                      .label = "COMMON_FREE",
+                                      .icon = "ui/icon_retry",
+                                      .at = kLeft,
+                                      .size = kButtonSize,
+                                      .flavour = theme::Flavour::Blue})
+                     .OnClick(*this, &PopupSeasonSpinEvent::OnPressSpin)
+                     .node;
   theme::Pulse(*objFirstSpin);
   objRetry = theme::Button(card, {.name = "Retry", .at = kLeft, .size = kButtonSize, .flavour = theme::Flavour::Blue})
-          .OnClick(*this, &PopupSeasonSpinEvent::OnPressSpin).node.SetActive(false);
+                 .OnClick(*this, &PopupSeasonSpinEvent::OnPressSpin)
+                 .node.SetActive(false);
   AddImage(*objRetry, "ui/icon_retry", {.at = {-72, 4}, .size = {56, 0}});
   AddImage(*objRetry, "ui/coin", {.at = {0, 4}, .size = {52, 0}});
   TextRetryCoinCount = theme::Label(*objRetry, {.at = {62, 4}, .look = theme::Outlined(40, theme::kNight)});
 
-  Node& buy = theme::Button(card, {.name = "BuyPack", .text = std::to_string(pack.saleCoin), .icon = "ui/coin", .at = {136, kButtonRow}, .size = kButtonSize})
-          .OnClick(*this, &PopupSeasonSpinEvent::OnPressBuyItem).node;
+  Node& buy = theme::Button(card, {.name = "BuyPack",
+                                   .text = std::to_string(pack.saleCoin),
+                                   .icon = "ui/coin",
+                                   .at = {136, kButtonRow},
+                                   .size = kButtonSize})
+                  .OnClick(*this, &PopupSeasonSpinEvent::OnPressBuyItem)
+                  .node;
   TextDiscountSaleCoin = buy.GetInChildren<Text>();
-  TextSaleCoin = theme::Label(buy, {.text = std::to_string(pack.saleCoin), .at = {90, 42}, .look = theme::Outlined(32)});
-  AddImage(TextSaleCoin->node.SetActive(false), "ui/white", {.size = {62, 5}, .color = theme::kSweetColors[0]}).node.SetRotation(14);
+  TextSaleCoin =
+      theme::Label(buy, {.text = std::to_string(pack.saleCoin), .at = {90, 42}, .look = theme::Outlined(32)});
+  AddImage(TextSaleCoin->node.SetActive(false), "ui/white", {.size = {62, 5}, .color = theme::kSweetColors[0]})
+      .node.SetRotation(14);
 }
 
 void PopupSeasonSpinEvent::BuildWheel(Node& card) {
@@ -45,10 +60,13 @@ void PopupSeasonSpinEvent::BuildWheel(Node& card) {
   look.wrap = true;
   for (int slot = 0; slot < roulette::kSlots; ++slot) {
     Node& spoke = rouletteBody->AddChild("Slot").SetRotation(-360.f * slot / roulette::kSlots);
-    theme::Label(spoke, {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 128}, .box = {86, 76}, .look = look});
+    theme::Label(
+        spoke,
+        {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 128}, .box = {86, 76}, .look = look});
   }
   AddImage(card, season.Emblem(), {.at = kWheelAt, .size = {100, 0}});
-  selectBar = AddImage(card, "shop/pointer", {.name = "Pointer", .at = kWheelAt + Vec2(0, 200)}).node.SetPivot({.5f, .7f});
+  selectBar =
+      AddImage(card, "shop/pointer", {.name = "Pointer", .at = kWheelAt + Vec2(0, 200)}).node.SetPivot({.5f, .7f});
   TextDiscountTicket = widgets::Rosette(card, {200, 0}, 150, "");
   TextDiscountTicket->node.Parent()->SetActive(false);
 }

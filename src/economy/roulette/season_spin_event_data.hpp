@@ -24,10 +24,21 @@ struct SeasonSpinEventData {
   std::string Emblem() const { return "shop/emblem_" + std::string(look); }
 };
 
-inline constexpr SeasonSpinEventData kSpinSeasons[] = {
-    {SeasonSpinEvent::BlackFriday, {11, 27, 12, 4}, PopupType::PopupSeansonSpinEventBlackFriday, "sale", PeriodEvent::None},
-    {SeasonSpinEvent::Christmas, {12, 21, 12, 29}, PopupType::PopupSeansonSpinEventChristmas, "christmas", PeriodEvent::Christmas},
-    {SeasonSpinEvent::Valentine, {2, 12, 2, 21}, PopupType::PopupSeansonSpinEventValentine, "valentine", PeriodEvent::Valentine}};
+inline constexpr SeasonSpinEventData kSpinSeasons[] = {{SeasonSpinEvent::BlackFriday,
+                                                        {11, 27, 12, 4},
+                                                        PopupType::PopupSeansonSpinEventBlackFriday,
+                                                        "sale",
+                                                        PeriodEvent::None},
+                                                       {SeasonSpinEvent::Christmas,
+                                                        {12, 21, 12, 29},
+                                                        PopupType::PopupSeansonSpinEventChristmas,
+                                                        "christmas",
+                                                        PeriodEvent::Christmas},
+                                                       {SeasonSpinEvent::Valentine,
+                                                        {2, 12, 2, 21},
+                                                        PopupType::PopupSeansonSpinEventValentine,
+                                                        "valentine",
+                                                        PeriodEvent::Valentine}};
 
 inline const SeasonSpinEventData* SeasonSpinEventData::Current() {
   for (const SeasonSpinEventData& season : kSpinSeasons) {

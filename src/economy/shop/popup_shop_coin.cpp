@@ -67,7 +67,8 @@ void PopupShopCoin::OnPurchaseSuccess() {
 void PopupShopCoin::OpenDoubleShopCoinAfterPurchased() {
   OnEventClose();
   AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::Coin_Store_Automatic_Popup;
-  PopupManager::Instance().Open(PopupType::PopupCoinDoubleShop, {.enableBackCloseButton = true, .enableOverlapPopup = true});
+  PopupManager::Instance().Open(PopupType::PopupCoinDoubleShop,
+                                {.enableBackCloseButton = true, .enableOverlapPopup = true});
 }
 
 void PopupShopCoin::OnPressDailyFreeCoin() {

@@ -16,8 +16,11 @@ constexpr float kRoomAbove = 150, kRoomBelow = theme::kBannerHeight + 6;
 
 void AddMark(Node& row, int mark) {
   if (mark != 1 && mark != 2) return;
-  Node& flag = AddImage(row, "ui/pill", {.name = "Mark", .at = {172, 44}, .size = {150, 32}, .color = theme::kBerry}).node;
-  theme::Label(flag, {.key = mark == 1 ? "SHOP_MOST_POPULAR" : "SHOP_BEST_VALUE", .box = {132, 26}, .look = theme::Plain(18, kWhite)});
+  Node& flag =
+      AddImage(row, "ui/pill", {.name = "Mark", .at = {172, 44}, .size = {150, 32}, .color = theme::kBerry}).node;
+  theme::Label(
+      flag,
+      {.key = mark == 1 ? "SHOP_MOST_POPULAR" : "SHOP_BEST_VALUE", .box = {132, 26}, .look = theme::Plain(18, kWhite)});
 }
 
 template <class Row>
@@ -31,7 +34,8 @@ Row& AddPackageRow(Node& list, StoreProductType product, CoinShopType shop) {
 }  // namespace
 
 void PopupShopCoin::BuildView() {
-  Node& card = theme::Card(*this, {.title = "SHOP_TITLE", .size = {596, 700}, .at = {0, (kRoomBelow - kRoomAbove) / 2}});
+  Node& card =
+      theme::Card(*this, {.title = "SHOP_TITLE", .size = {596, 700}, .at = {0, (kRoomBelow - kRoomAbove) / 2}});
   card.SetAnchors(Anchor::kBottom, Anchor::kTop).SetSize({596, -kRoomAbove - kRoomBelow});
   if (coinShopType == CoinShopType::DoubleCoin) {
     Text& doubled = widgets::Rosette(card, {64, -6}, 104, "x2");
@@ -59,7 +63,12 @@ Node& PopupShopCoin::AddAdCoinRow(std::string name, void (PopupShopCoin::*onPres
   Node& row = theme::Panel(*rectContent, {0, 0}, widgets::kRowSize);
   AddImage(row, "items/coin", {.at = {-208, 4}, .size = {76, 0}});
   theme::Label(row, {.text = "2", .at = {-84, 4}, .look = theme::Plain(42)});
-  auto& button = theme::Button(row, {.name = std::move(name), .label = "COMMON_FREE", .icon = "ui/icon_video", .at = {172, 3}, .size = {168, 68}, .flavour = theme::Flavour::Blue});
+  auto& button = theme::Button(row, {.name = std::move(name),
+                                     .label = "COMMON_FREE",
+                                     .icon = "ui/icon_video",
+                                     .at = {172, 3},
+                                     .size = {168, 68},
+                                     .flavour = theme::Flavour::Blue});
   button.OnClick(*this, onPress);
   return row;
 }
@@ -74,7 +83,10 @@ void PopupShopCoin::AddCoinRow(int position, const PacketDataSpecCoin& coins) {
   if (coinShopType == CoinShopType::DoubleCoin) {
     Node& old = theme::Label(row, {.text = count, .at = {-114, 4}, .box = {76, 40}, .look = theme::Plain(28)}).node;
     AddImage(old, "ui/white", {.size = {66, 4}, .color = theme::kBerry}).node.SetRotation(12);
-    theme::Label(row, {.text = Utils::GetCurrencyNumberString(2 * coins.coin), .at = {4, 4}, .box = {144, 60}, .look = theme::Golden(46)});
+    theme::Label(row, {.text = Utils::GetCurrencyNumberString(2 * coins.coin),
+                       .at = {4, 4},
+                       .box = {144, 60},
+                       .look = theme::Golden(46)});
   } else {
     theme::Label(row, {.text = count, .at = {-84, 4}, .box = {140, 56}, .look = theme::Plain(42)});
     if (coins.rate != 0) widgets::Rosette(row, {36, 4}, 80, fmt::format("{}%", coins.rate));

@@ -2,9 +2,9 @@
 
 #include "economy/economy_widgets.hpp"
 #include "economy/store/iap_manager.hpp"
+#include "economy/store/sale_popup.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
-#include "economy/store/sale_popup.hpp"
 
 namespace plosk {
 
@@ -35,9 +35,13 @@ void ItemsShopCoinPackage::BuildView() {
   Node& panel = theme::Panel(node.SetSize(kSize), {0, 0}, kSize);
   const int heap = goods.coinValue < 100 ? 3 : goods.coinValue < 300 ? 4 : goods.coinValue < 1000 ? 5 : 6;
   coins = widgets::CoinHeap(panel, heap, {-198, 22}, 124);
-  theme::Label(panel, {.text = Utils::GetCurrencyNumberString(goods.coinValue), .at = {-198, -52}, .box = {124, 48}, .look = theme::Golden(38)});
+  theme::Label(panel, {.text = Utils::GetCurrencyNumberString(goods.coinValue),
+                       .at = {-198, -52},
+                       .box = {124, 48},
+                       .look = theme::Golden(38)});
   widgets::ItemRow(theme::Well(panel, {62, 38}, {388, 84}), goods.listRewardItemDatas, {0, 4}, 372, 62);
-  theme::Label(panel, {.text = goods.name, .at = {-24, -44}, .box = {204, 44}, .look = theme::Plain(28, theme::kBerry)});
+  theme::Label(panel,
+               {.text = goods.name, .at = {-24, -44}, .box = {204, 44}, .look = theme::Plain(28, theme::kBerry)});
   ButtonPurchase = widgets::RowButton(panel, "Button_Buy", PriceText(order.product), -44);
 }
 

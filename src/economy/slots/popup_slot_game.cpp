@@ -21,10 +21,15 @@ constexpr int kOpenWithSale = 2;
 
 std::string_view PrizeName(ServerItemIndex item) {
   using enum ServerItemIndex;
-  constexpr std::pair<ServerItemIndex, std::string_view> kNames[] = {
-      {Coin, "Coin"}, {BoosterHammer, "Hammer"}, {BoosterCandyPack, "Bomb"}, {BoosterShuffle, "Shuffle"},
-      {BoosterHBomb, "HBomb"}, {BoosterVBomb, "VBomb"}, {PreBoosterPlusMove, "BoosterMove3"},
-      {PreBoosterHBomb, "BoosterHVBomb"}, {PreBoosterSimpleBomb, "BoosterBomb"}};
+  constexpr std::pair<ServerItemIndex, std::string_view> kNames[] = {{Coin, "Coin"},
+                                                                     {BoosterHammer, "Hammer"},
+                                                                     {BoosterCandyPack, "Bomb"},
+                                                                     {BoosterShuffle, "Shuffle"},
+                                                                     {BoosterHBomb, "HBomb"},
+                                                                     {BoosterVBomb, "VBomb"},
+                                                                     {PreBoosterPlusMove, "BoosterMove3"},
+                                                                     {PreBoosterHBomb, "BoosterHVBomb"},
+                                                                     {PreBoosterSimpleBomb, "BoosterBomb"}};
   for (const auto& [known, name] : kNames) {
     if (known == item) return name;
   }
@@ -93,8 +98,9 @@ void PopupSlotGame::Spin(int cost) {
   if (cost > 0) {
     PlayerDataManager& player = PlayerDataManager::Instance();
     player.DecreaseCoin(cost);
-    AppEventManager::Instance().SendAppEventCoinConsumed(cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
-                                                         fmt::format("HalloweenSlot : {}", PrizeName(prize->item_index)), prize->value);
+    AppEventManager::Instance().SendAppEventCoinConsumed(
+        cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
+        fmt::format("HalloweenSlot : {}", PrizeName(prize->item_index)), prize->value);
   }
   const auto symbols = ReelSymbolsFor(*prize, CosmeticRandom());
   for (size_t i = 0; i < symbols.size(); ++i) slotGameReels[i]->StartSpin(symbols[i]);
@@ -140,7 +146,8 @@ void PopupSlotGame::Award(RewardItemData prize, bool paid) {
 }
 
 PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {
-  const auto large = key == eEventKey::HALLOWEEN ? StoreProductType::Halloween_package_1 : StoreProductType::SaintPatrick_package_1;
+  const auto large =
+      key == eEventKey::HALLOWEEN ? StoreProductType::Halloween_package_1 : StoreProductType::SaintPatrick_package_1;
   order = Order::For(large + (PlayerDataManager::Instance().IsPayUser() ? 0 : 1));
   UseClosingByBlocker = false;
   IsCloseEvent = true;
@@ -149,7 +156,8 @@ PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {
 void PopupSlotSale::OnPurchaseSuccess() {
   // After a first purchase ever the sale stays on, so that the large pack can follow the same day.
   if (PlayerDataManager::Instance().PayCount != 1) CommonUserLocalData::Current().Slot(key).UpdateSpecialShop();
-  UIManager::Instance().ShowGetCoinEffect(*node.Find("Item"), {0, 0}, Bind(*this, &PopupSlotSale::OnEventClose), order.goods.coinValue);
+  UIManager::Instance().ShowGetCoinEffect(*node.Find("Item"), {0, 0}, Bind(*this, &PopupSlotSale::OnEventClose),
+                                          order.goods.coinValue);
 }
 
 }  // namespace plosk

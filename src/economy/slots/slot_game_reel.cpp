@@ -53,7 +53,10 @@ void SlotGameReel::SetOffset(float symbols) {
   const Vec2 blur = isSpin ? Vec2(.9f, 1.3f) : Vec2(1);
   for (int i = 0; i < kSymbols; ++i) {
     const float fromLine = std::remainder(i - offset, kSymbols);
-    symbolNodes[i]->SetLocalY(fromLine * kPitch).SetScale(blur).SetOpacity(isSpin ? .7f : 1 - .55f * std::min(std::abs(fromLine), 1.f));
+    symbolNodes[i]
+        ->SetLocalY(fromLine * kPitch)
+        .SetScale(blur)
+        .SetOpacity(isSpin ? .7f : 1 - .55f * std::min(std::abs(fromLine), 1.f));
   }
 }
 

@@ -10,7 +10,8 @@ RewardItemData PrizeOf(const PacketDataSpecEventReward& row) {
   return {std::ranges::count(kReelStrip, item) > 0 ? item : ServerItemIndex::None, row.item_amount};
 }
 
-std::optional<RewardItemData> DrawPrize(std::span<const PacketDataSpecEventReward> rows, PrizeTable table, RandomSource& random) {
+std::optional<RewardItemData> DrawPrize(std::span<const PacketDataSpecEventReward> rows, PrizeTable table,
+                                        RandomSource& random) {
   const auto weightOf = [table](const PacketDataSpecEventReward& row) {
     return row.table_type == static_cast<int>(table) ? std::max(row.prob, 0) : 0;
   };

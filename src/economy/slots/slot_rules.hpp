@@ -20,7 +20,8 @@ enum class PrizeTable { DailyFreeSpin = 1, OtherSpins = 2 };
 // An item that no reel shows counts as None.
 RewardItemData PrizeOf(const PacketDataSpecEventReward& row);
 // By weight; none if that table has nothing to draw.
-std::optional<RewardItemData> DrawPrize(std::span<const PacketDataSpecEventReward> rows, PrizeTable table, RandomSource& random);
+std::optional<RewardItemData> DrawPrize(std::span<const PacketDataSpecEventReward> rows, PrizeTable table,
+                                        RandomSource& random);
 // Three of a kind for a booster; one, two or three coins as the amount grows.
 std::array<ServerItemIndex, 3> ReelSymbolsFor(RewardItemData prize, RandomSource& random);
 

@@ -17,8 +17,8 @@ Items Boosters(int hammers, int candyPacks, int hBombs, int vBombs) {
 Items Boosters(int each) { return Boosters(each, each, each, each); }
 
 Items Bundle(int inLevel, int preLevel) {
-  return {{BoosterCandyPack, inLevel},    {BoosterVBomb, inLevel},        {BoosterHBomb, inLevel},
-          {BoosterHammer, inLevel},       {PreBoosterPlusMove, preLevel}, {PreBoosterHBomb, preLevel},
+  return {{BoosterCandyPack, inLevel},     {BoosterVBomb, inLevel},        {BoosterHBomb, inLevel},
+          {BoosterHammer, inLevel},        {PreBoosterPlusMove, preLevel}, {PreBoosterHBomb, preLevel},
           {PreBoosterSimpleBomb, preLevel}};
 }
 

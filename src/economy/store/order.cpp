@@ -94,8 +94,8 @@ void ReportFailure(const Order& order, PurchaseFailureReason reason) {
     PopupManager::Instance().Open(PopupType::PopupInAppPurchaseFailed,
                                   {.enableBackCloseButton = true, .enableOverlapPopup = true});
   } else if (!IsPackageRow(order.product)) {
-    AppEventManager::Instance().SendAppEventPurchaseFunnelCanceled(order.popupType, order.rowId, order.goods.priceDollar,
-                                                                   AppEventManager::m_TempBox.SecondsSinceFunnelStep());
+    AppEventManager::Instance().SendAppEventPurchaseFunnelCanceled(
+        order.popupType, order.rowId, order.goods.priceDollar, AppEventManager::m_TempBox.SecondsSinceFunnelStep());
   }
 }
 
@@ -121,7 +121,8 @@ bool Order::Place(Action onDelivered, Action onCancelled) const {
     UIManager::Instance().HideLoading();
     order.Deliver();
     if (IsBundle(order.product))
-      AdjustLogEvent::LogIAPEventToAdjust({purchase.product.price, purchase.product.isoCurrencyCode, purchase.transactionId});
+      AdjustLogEvent::LogIAPEventToAdjust(
+          {purchase.product.price, purchase.product.isoCurrencyCode, purchase.transactionId});
     Invoke(onDelivered);
   };
   const auto fail = [order = *this, onCancelled](PurchaseFailureReason reason) {

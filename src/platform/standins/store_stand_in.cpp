@@ -51,7 +51,8 @@ StoreProduct StoreStandIn::Find(const std::string& productId) const {
 void StoreStandIn::InitiatePurchase(const std::string& productId) {
   const StoreProduct product = Find(productId);
   if (!product.availableToPurchase)
-    return Later([this, productId] { listener->OnPurchaseFailed(productId, PurchaseFailureReason::ProductUnavailable); });
+    return Later(
+        [this, productId] { listener->OnPurchaseFailed(productId, PurchaseFailureReason::ProductUnavailable); });
   const auto answer = [this, productId](bool accepted) { Later([=, this] { Decide(productId, accepted); }); };
   device_ui::Sheet({.name = "PurchaseSheet",
                     .title = "Test purchase",

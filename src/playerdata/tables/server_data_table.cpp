@@ -1,10 +1,10 @@
 #include "playerdata/tables/server_data_table.hpp"
 
 #include "board/records/map_data.hpp"
+#include "economy/events/event_server_data.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/settings.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
-#include "economy/events/event_server_data.hpp"
 
 namespace plosk {
 namespace {

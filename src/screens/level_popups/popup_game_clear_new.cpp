@@ -2,16 +2,16 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "economy/events/party_time.hpp"
+#include "economy/shop/shop_rows.hpp"
+#include "economy/store/iap_manager.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/irv_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
-#include "economy/events/party_time.hpp"
-#include "economy/shop/shop_rows.hpp"
-#include "economy/store/iap_manager.hpp"
-#include "playerdata/server/irv_manager.hpp"
 
 namespace plosk {
 namespace {
@@ -26,13 +26,18 @@ void ShowStreak(Node& popup, bool isFirstClear) {
   const int previous = PartyTime::Step();
   PartyTimeGauge& gauge = *PartyTimeGauge::AddTo(popup, {0, kAway});
   if (isFirstClear) PartyTime::RaiseStreak();
-  gauge.node.LocalMoveYTo(kShown, .2f).Delay(.5f).OnComplete([&gauge, previous] { gauge.Attack(previous, PartyTime::Step()); });
+  gauge.node.LocalMoveYTo(kShown, .2f).Delay(.5f).OnComplete([&gauge, previous] {
+    gauge.Attack(previous, PartyTime::Step());
+  });
   gauge.node.LocalMoveYTo(kAway, .3f).Delay(2.6f);
 }
 
 void AddStepPackage(Node& popup) {
-  const auto product = StoreProductType::StepPackage_1 + std::clamp(PlayerDataManager::Instance().StepPackageIndex, 0, 4);
-  popup.AddChild("Package", {0, -345}).Add<ItemsShopCoinPackage>().SetData(EntryOf(product).goods, product, CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
+  const auto product =
+      StoreProductType::StepPackage_1 + std::clamp(PlayerDataManager::Instance().StepPackageIndex, 0, 4);
+  popup.AddChild("Package", {0, -345})
+      .Add<ItemsShopCoinPackage>()
+      .SetData(EntryOf(product).goods, product, CoinShopType::StepSalePackage, PurchaseTypeOfPopup::StepSalePackage);
 }
 
 }  // namespace

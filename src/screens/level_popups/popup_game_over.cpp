@@ -2,6 +2,9 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "economy/events/party_time.hpp"
+#include "economy/offers/offer_popups.hpp"
+#include "economy/shop/shop_rows.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/current_level_cache.hpp"
@@ -14,9 +17,6 @@
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/ui/ui_manager.hpp"
-#include "economy/events/party_time.hpp"
-#include "economy/shop/shop_rows.hpp"
-#include "economy/offers/offer_popups.hpp"
 
 namespace plosk {
 namespace {
@@ -47,9 +47,12 @@ void AddOffers(PopupGameOver& popup, Node& card) {
     if (PartyTime::Step() > 0) gauge->Attack(PartyTime::Step(), 0);
   } else {
     constexpr auto kBundle = StoreProductType::CoinPackage_1;
-    card.AddChild("Package", kBelowCard).Add<ItemsShopCoinPackage>().SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
+    card.AddChild("Package", kBelowCard)
+        .Add<ItemsShopCoinPackage>()
+        .SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
   }
-  popup.Start(UIIconStarterPack::KeepShown(popup.node.AddChild("IconStarterPack", {-76, -72}).SetAnchor(Anchor::kTopRight).Add<UIIconStarterPack>()));
+  popup.Start(UIIconStarterPack::KeepShown(
+      popup.node.AddChild("IconStarterPack", {-76, -72}).SetAnchor(Anchor::kTopRight).Add<UIIconStarterPack>()));
 }
 
 }  // namespace

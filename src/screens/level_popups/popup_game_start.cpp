@@ -2,11 +2,11 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "board/records/map_data.hpp"
+#include "economy/events/party_time.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
-#include "economy/events/party_time.hpp"
 
 namespace plosk {
 

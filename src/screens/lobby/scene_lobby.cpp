@@ -3,6 +3,10 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/consent/manager_idfa.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/offers/offer_data.hpp"
+#include "economy/offers/offer_popups.hpp"
+#include "economy/offers/start_pack_data.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
@@ -15,10 +19,6 @@
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
-#include "economy/events/lobby_controllers.hpp"
-#include "economy/offers/offer_popups.hpp"
-#include "economy/offers/offer_data.hpp"
-#include "economy/offers/start_pack_data.hpp"
 
 namespace plosk {
 namespace {

@@ -1,11 +1,11 @@
 #include "screens/lobby/ui_level_ball_button_event.hpp"
 
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/level_popups/popup_game_start.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"
-#include "economy/events/lobby_controllers.hpp"
-#include "economy/roulette/season_spin_event_data.hpp"
 
 namespace plosk {
 namespace {

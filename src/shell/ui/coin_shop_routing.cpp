@@ -60,7 +60,8 @@ void UIManager::OnPopupShopCoin(Button& addButton) {
   if (!IAPManager::Instance().IsStoreInitialized) {
     Start(waitStoreInit());
   } else if (!roulette && top != PopupType::PopupStarterPack && IsStarterPackForAddButton()) {
-    openedByAddButton = OpenOffer(PopupType::PopupStarterPack, Bind(*this, &UIManager::StarterPackCloseEventAfterShopCoinButtonPress));
+    openedByAddButton =
+        OpenOffer(PopupType::PopupStarterPack, Bind(*this, &UIManager::StarterPackCloseEventAfterShopCoinButtonPress));
   } else if (roulette && roulette->OpenSeasonPack()) {
     openedByAddButton = PopupManager::Instance().CurrentPopup();
   } else {

@@ -1,5 +1,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/market_version_checker.hpp"
+#include "economy/shop/popup_shop_coin.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "gameloop/game_main.hpp"
@@ -9,7 +10,6 @@
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
-#include "economy/shop/popup_shop_coin.hpp"
 
 namespace plosk {
 namespace {
