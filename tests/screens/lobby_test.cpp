@@ -27,7 +27,7 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
   };
   for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 50, 2}, {45, 50, "40", 2, 0}}) {
     SCOPED_TRACE(c.current);
-    ShowLobby(c.current, c.maxLevel, "--size 640x960");
+    ShowLobby(c.current, c.maxLevel, "--size 640x960 --pref P_Count=1");
     Do(fmt::format(R"(expect buttons has "{}")", c.inView));
     EXPECT_EQ(Shown("Heading"), c.rows);
     EXPECT_EQ(Shown("TextLevel"), 20);

@@ -14,7 +14,7 @@ namespace {
 bool NeedsCoinBar(const Popup* popup) {
   using enum PopupType;
   constexpr std::array kSpendCoins{PopupInGameItemStore, PopupGameOver, PopupGameOverCollectInfo,
-                                   PopupEventDailySpinReward, PopupGameStart};
+                                   PopupEventDailySpinReward};
   return popup && (dynamic_cast<const CoinBarPopup*>(popup) || std::ranges::count(kSpendCoins, popup->m_PopupType) > 0);
 }
 
