@@ -5,7 +5,7 @@
 namespace plosk::widgets {
 
 Node& Item(Node& parent, RewardItemData item, Vec2 at, float size) {
-  Node& icon = parent.AddChild("Item", at).SetSize(Vec2(size));
+  Node& icon = parent.AddChild("Goods", at).SetSize(Vec2(size));
   icon.Add<Image>().SetSprite(UIManager::Instance().GetServerRewardItemTypeSprite(item.item_index));
   theme::Label(icon, {.text = fmt::format("x{}", item.value),
                       .at = Vec2(.12f, -.44f) * size,

@@ -148,6 +148,21 @@ TEST_F(EconomyTest, ASpecialOfferFollowsFourLossesAndAsksBeforeItGoes) {
   EXPECT_TRUE(Prefs().GetString("OfferData").ends_with("_1_"));
 }
 
+TEST_F(EconomyTest, AnEmptyBoosterOffersItsPackUntilItIsBoughtAndThenItsShop) {
+  Arrive(fmt::format("--pref LocalGid=19 --pref Booster_{}=0", ToInt(BoosterType::Hammer)));
+  PlayRandom();
+  Do({"wait 1", "tap Hammer", "wait 1.2"});
+  ASSERT_EQ(Top(), Pop::PopupBoosterPackHammer);
+  const Stock before = StockNow();
+  Purchase("BuyPack");
+  EXPECT_EQ(GainSince(before), (Stock{20, 8}));
+  EXPECT_EQ(Top(), Pop::PopupInGameItemStore);
+  Back();
+  player().UpdateBoosterData(BoosterType::Hammer, 0);
+  Do({"tap Hammer", "wait 1.2"});
+  EXPECT_EQ(Top(), Pop::PopupInGameItemStore);
+}
+
 TEST_F(EngineTest, SpecialOffersRotateByWhatWasBought) {
   struct Case {
     const char* stored;

@@ -7,6 +7,7 @@
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -75,7 +76,8 @@ void PopupBoosterPack::OnPopupStart() {
 void PopupBoosterPack::OnEventClose() {
   SalePopup::OnEventClose();
   if (order.goods.listRewardItemDatas.empty()) return;
-  // TODO(screens): open PopupInGameItemStore on the pack's booster.
+  const ServerItemIndex booster = order.goods.listRewardItemDatas.front().item_index;
+  PopupInGameItemStore::OpenFor(ServerDataTable::GetBoosterTypeFromServerItemIndex(booster));
 }
 
 bool PopupBoosterPack::IsBought(BoosterPackType type) {

@@ -2,11 +2,11 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
-#include "economy/show_reward.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "gameloop/current_level_cache.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
@@ -19,7 +19,7 @@ constexpr int kAdCoins = 2;
 void GrantAdCoins(AdAccessedBy access, ItemEarnedBy earnedBy) {
   AppEventManager::Instance().SendAppEventAdCompleteSimple(access);
   PlayerDataManager::Instance().RewardServerItem(ServerItemIndex::Coin, kAdCoins, earnedBy, -1, true);
-  ShowReward({ServerItemIndex::Coin, kAdCoins});
+  PopupRewardItems::OpenOnTop().SetData(ServerItemIndex::Coin, kAdCoins, false);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
-#include "economy/show_reward.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -34,6 +34,15 @@ std::string_view PrizeName(ServerItemIndex item) {
     if (known == item) return name;
   }
   return {};
+}
+
+void ShowPrize(RewardItemData prize) {
+  constexpr int kMovesOfTheBooster = 3;
+  if (prize.item_index == ServerItemIndex::PreBoosterPlusMove) {
+    PopupRewardItems::OpenOnTop().SetData(prize.item_index, prize.value, kMovesOfTheBooster, false);
+  } else if (prize.item_index != ServerItemIndex::None) {
+    PopupRewardItems::OpenOnTop().SetData(prize.item_index, prize.value, false);
+  }
 }
 
 }  // namespace
@@ -142,7 +151,7 @@ void PopupSlotGame::Award(RewardItemData prize, bool paid) {
   if (LuckyGauge() == MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
   IsHalloween() ? player.SaveSlotGameData() : player.SaveSaintSlotGameData();
   if (Local().IsFreeSpin) Local().UpdateFreeSpin(false);
-  if (prize.item_index != ServerItemIndex::None) ShowReward(prize);
+  ShowPrize(prize);
 }
 
 PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {
@@ -156,7 +165,7 @@ PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {
 void PopupSlotSale::OnPurchaseSuccess() {
   // After a first purchase ever the sale stays on, so that the large pack can follow the same day.
   if (PlayerDataManager::Instance().PayCount != 1) CommonUserLocalData::Current().Slot(key).UpdateSpecialShop();
-  UIManager::Instance().ShowGetCoinEffect(*node.Find("Item"), {0, 0}, Bind(*this, &PopupSlotSale::OnEventClose),
+  UIManager::Instance().ShowGetCoinEffect(*node.Find("Goods"), {0, 0}, Bind(*this, &PopupSlotSale::OnEventClose),
                                           order.goods.coinValue);
 }
 

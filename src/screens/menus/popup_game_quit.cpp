@@ -1,6 +1,7 @@
 #include "screens/menus/popup_game_quit.hpp"
 
 #include "board/board_manager.hpp"
+#include "economy/events/party_time.hpp"
 #include "engine/drawing/screen.hpp"
 #include "gameloop/game_main.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -36,14 +37,15 @@ PopupGameQuit::PopupGameQuit() {
 }
 
 void PopupGameQuit::OnPopupStart() {
-  // TODO(economy): while Party Time is on with its icon, slide its gauge up to y -278, showing the streak that is lost.
+  auto* gauge = PartyTimeGauge::AddTo(*ObjectMainView, {0, -(kCardSize.y + PartyTimeGauge::kSize.y) / 2 - 10});
+  if (gauge && PartyTime::Step() > 0) gauge->ShowWarning();
   ImageBackBlocking->FadeTo(.7f, .5f).Delay(kSlideTime / 2);
   Popup::OnPopupStart();
   ObjectMainView->SetLocalY(-(Screen().Size().y + kCardSize.y) / 2).LocalMoveYTo(0, kSlideTime).Ease(Ease::OutCubic);
 }
 
 void PopupGameQuit::OnEventOK() {
-  // TODO(economy): while Party Time is on with its icon, UserLocalPartyTime::Clear.
+  PartyTime::EndStreak();
   Popup::OnEventOK();
 }
 

@@ -3,6 +3,8 @@
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/attribution/adjust_log_event.hpp"
+#include "economy/events/lobby_controllers.hpp"
+#include "economy/offers/offer_data.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -102,7 +104,10 @@ void PopupDailySpinReward::GrantPrize(int slot) {
 void PopupDailySpinReward::OnEventClose() {
   if (isSpinning) return;
   Popup::OnEventClose();
-  // TODO(economy): the seasonal pack check; the special offer, if nothing is open; then ControllerLobbyAlertPoup.
+  PopupManager& popups = PopupManager::Instance();
+  const PopupType offer = popups.IsOpenPopupNow() ? PopupType::PopupNone : TakeDueSpecialOffer();
+  if (offer != PopupType::PopupNone) popups.Open(offer);
+  ControllerLobbyAlertPoup::Refresh();
 }
 
 }  // namespace plosk
