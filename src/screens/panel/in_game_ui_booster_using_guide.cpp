@@ -6,7 +6,7 @@
 namespace plosk {
 
 InGameUIBoosterUsingGuide::InGameUIBoosterUsingGuide()
-    : card(theme::Panel(node, {0, -92}, {628, 172}).SetAnchor(Anchor::kTop).SetActive(false)),
+    : card(theme::Panel(node, {0, -104}, {632, 198}).SetAnchor(Anchor::kTop).SetActive(false)),
       boosterIcon(AddImage(theme::Rays(card, {-226, 4}, 170), "", {.size = {112, 112}})),
       textGuide(theme::Label(card, {.at = {66, 4}, .box = {440, 130}, .look = theme::Paragraph(32)})) {
   node.SetSorting({.layer = 1});
