@@ -21,12 +21,11 @@ TEST_F(LevelPopupsTest, AContinueCostsNineCoinsAndPlayResumesWhenItsMovesArrive)
   Do({"wait 0.3", "expect level.moves 5", "settle", kSpareMove, "settle", "expect level.moves 4"});
 }
 
-TEST_F(LevelPopupsTest, EightCoinsBuyNoContinueAndClosingGivesUp) {
+TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
   BootAt(1, "--pref CCC=8");
   RunOutOfMoves();
-  Do({"tap OK", "wait 3", "expect coins 8", "expect level.moves 0"});
-  while (PopupManager::Instance().OpenPopups().size() > 1) Do({"key escape", "wait 1"});
-  Do({"tap Close", R"(await scene "Lobby")"});
+  Do({"tap OK", "wait 3", "expect coins 8", R"(expect popups ["PopupGameOverCollectInfo","PopupShopCoin"])"});
+  Do({"key escape", "wait 1", "expect level.moves 0", "tap Close", R"(await scene "Lobby")"});
 }
 
 TEST_F(LevelPopupsTest, TheFifthContinueByAdvertisementIsTheDaysLast) {
