@@ -39,11 +39,11 @@ TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
 }
 
 TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKept) {
-  Arrive("--pref StandInUnconsumed=pack_hammer_os,mystery,");
+  Arrive("--pref StandInUnconsumed=pack_hammer_os,mystery,quendle_coin_1_os,");
   Do({"restart", "wait 2"});
-  EXPECT_EQ(StockNow(), (Stock{20, 9, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(StockNow(), (Stock{20 + 2 * 60, 9, 1, 1, 1, 1, 1, 1}));
   EXPECT_TRUE(PopupBoosterPack::IsBought(BoosterPackType::Hammer));
-  EXPECT_FLOAT_EQ(player().PayTotalDollar, 4.99f);
+  EXPECT_FLOAT_EQ(player().PayTotalDollar, 4.99f + 5.99f);
   EXPECT_EQ(Prefs().GetString("StandInUnconsumed"), "mystery,");
 }
 

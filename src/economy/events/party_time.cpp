@@ -104,7 +104,7 @@ void PartyTimeGauge::Celebrate(int step) {
 
 PopupEventPartyTimeAlert::PopupEventPartyTimeAlert() {
   Node& card = theme::Card(*this, {.titleText = "Party Time", .size = {596, 720}});
-  theme::Rays(card, {0, 210}, 300);
+  theme::Rays(card, {0, 210}, 300).SetSiblingIndex(0);
   widgets::Sway(AddImage(card, "shop/emblem_party", {.at = {0, 214}, .size = {170, 0}}).node);
   theme::Label(card, {.key = "PARTY_TIME_DESC", .at = {0, 74}, .box = {510, 100}, .look = theme::Paragraph(28)});
   auto& gauge = card.AddChild("PartyTimeGauge", {0, -76}).Add<PartyTimeGauge>();

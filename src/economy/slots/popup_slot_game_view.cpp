@@ -14,6 +14,7 @@ void PopupSlotGame::BuildView() {
   ObjView = card;
 
   ObjLucySlotMachine = theme::Rays(card, {0, 190}, 620);
+  ObjLucySlotMachine->SetSiblingIndex(0);
   Node& machine = AddImage(card, "shop/machine_" + look, {.name = "Machine", .at = {0, 190}}).node;
   constexpr std::array kAtRest{ServerItemIndex::BoosterHammer, ServerItemIndex::Coin,
                                ServerItemIndex::BoosterCandyPack};

@@ -14,6 +14,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool ContinuesACharacter(char utf8) { return (utf8 & 0xc0) == 0x80; }
 
+// While the double shop is on offer, that is where coins are bought.
+Order OrderFromEarlier(StoreProductType product) {
+  const bool doubled = product <= StoreProductType::Coin5 && PlayerDataManager::Instance().EnabledDoubleShopCoin;
+  return Order::For(product, doubled ? CoinShopType::DoubleCoin : CoinShopType::Regular);
+}
+
 void Book(StoreProductType product) {
   CurrentLevelCache::IAPProductStack.push_back(ToInt(product));
   PlayerDataManager& player = PlayerDataManager::Instance();
@@ -94,7 +100,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purcha
   const Preferences::Batch goodsAndFlagsTogether(Prefs());
   if (const auto open = TakeOpenPurchase(entry->id)) {
     Invoke(open->actionPurchaseSuccess, purchase);
-  } else if (const Order paidForEarlier = Order::For(product); paidForEarlier.HasGoods()) {
+  } else if (const Order paidForEarlier = OrderFromEarlier(product); paidForEarlier.HasGoods()) {
     paidForEarlier.Deliver();
   } else {
     return PurchaseProcessingResult::Pending;
