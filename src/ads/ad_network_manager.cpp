@@ -11,6 +11,7 @@
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
 
 namespace plosk {
 
@@ -124,7 +125,7 @@ void AdNetworkManager::Show(AdType adType, ResultHandler resultCallback, std::an
 
 void AdNetworkManager::BeforeShowFullScreenAd() {
   isFullScreenShowing = true;
-  HideBanner();
+  networks->combined.CloseAds(AdType::Banner);
   Audio().SetMusicVolume(0);
   Audio().StopEffects();
   Audio().SetEffectsEnabled(false);
@@ -134,7 +135,8 @@ void AdNetworkManager::AfterShowFullScreenAd(AdType adType) {
   const AdjustEventTokens tokens = AdjustLogEvent::Token();
   AdjustLogEvent::LogEvent(adType == AdType::Reward ? tokens.RewardAdImpression : tokens.InterstitialAdImpression);
   isFullScreenShowing = false;
-  ShowBanner();
+  // Unasked for in a level, it would lie over the boosters and the way out until the level's end.
+  if (isBannerWanted || SceneControlManager::Instance().CurrentSceneType != SceneType::Game) ShowBanner();
   PlayerDataManager::Instance().ApplySoundOptions();
 }
 

@@ -102,6 +102,13 @@ TEST_F(AdsTest, ARewardedAdPaysOnceAndOnlyIfWatched) {
   EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
+TEST_F(AdsTest, AnAdWatchedInALevelLeavesNoBannerOverItsButtons) {
+  Launch("--pref LocalGid=30");
+  Do({"level 30", "wait 2", "tap AdBooster", "wait 6", "tap CloseAd", "wait 4"});
+  EXPECT_FALSE(HasBanner());
+  Do(R"(expect buttons has "Hammer")");
+}
+
 TEST_F(AdsTest, ASecondRequestIsDropped) {
   Launch();
   AskForReward();

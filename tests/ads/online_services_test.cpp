@@ -119,6 +119,7 @@ TEST_F(OnlineServicesTest, ANewerVersionInTheStoreIsNoticed) {
   Launch({{"storeVersion", "99. 2. 4"}});
   Do("wait 3");
   EXPECT_EQ(Node::Root().GetInChildren<MarketVersionChecker>()->CurrentVersionState, VersionState::OldVersion);
+  Do(R"(expect buttons has "GoToMarket")");
 }
 
 TEST(MarketVersion, ComparesThreeParts) {
