@@ -104,6 +104,24 @@ void AwaitMove(Driver& driver) {
   AwaitRest(driver, [] { return level_reader::IsAtRest() && ChooseDrag(); }, "a move");
 }
 
+// Yarn goes on unravelling while the board takes swaps, and a swap is lost if pieces start to fall during its drag.
+void PlayOneMove(Driver& driver) {
+  constexpr int kTries = 3;
+  const int movesBefore = GameMain::main->MoveCount();
+  const auto hasCounted = [=] { return level_reader::HasResult() || GameMain::main->MoveCount() != movesBefore; };
+  for (int tries = 1; !hasCounted(); ++tries) {
+    const CellDrag drag = *ChooseDrag();
+    DragCell(driver, drag);
+    for (const double end = Time().unscaledNow + 1; !hasCounted() && Time().unscaledNow < end;) driver.Step();
+    if (hasCounted()) return;
+    if (tries == kTries) {
+      throw std::runtime_error(
+          fmt::format("the swap {} {} {} {} does not count", drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+    }
+    AwaitMove(driver);
+  }
+}
+
 }  // namespace
 
 void EnterLevel(Driver& driver, const std::string& numberOrFile) {
@@ -132,11 +150,7 @@ void Autoplay(Driver& driver, int moves) {
   for (int played = 0; AwaitMove(driver), !level_reader::HasResult(); ++played) {
     level_reader::CheckBoard();
     if (played == moves) return;
-    const CellDrag drag = *ChooseDrag();
-    const int movesBefore = GameMain::main->MoveCount();
-    DragCell(driver, drag);
-    driver.WaitUntil([=] { return level_reader::HasResult() || GameMain::main->MoveCount() != movesBefore; }, 1,
-                     fmt::format("the swap {} {} {} {} to count", drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+    PlayOneMove(driver);
   }
 }
 
