@@ -16,7 +16,7 @@ class JourneyTest : public LevelScreensTest {
     }
     const Json& popup = state["popups"].back();
     if (popup == "PopupGameStart" || popup == "PopupGameClearNew") return {"CloseAd", "OK"};
-    return {"CloseAd", "Close", "OK"};
+    return {"CloseAd", "FreeSpin", "Claim", "Close", "OK", "Box1"};
   }
 
   void Act() {
