@@ -18,7 +18,7 @@ constexpr Vec2 kCardSize{560, 440};
 PopupGameQuit::PopupGameQuit() {
   constexpr Vec2 kButtonSize{240, 92};
   ShowOpenCloseTweenEffect = false;
-  ImageBackBlocking = theme::Veil(node, Color::Rgb(0)).node.SetOpacity(0);
+  ImageBackBlocking = theme::Veil(node, theme::kNight).node.SetOpacity(0);
   Node& card = *(ObjectMainView = theme::Card(*this, {.title = "QUIT_TITLE", .size = kCardSize}));
   Node& well = theme::Well(card, {0, 46}, {484, 200});
   theme::Pulse(AddImage(well, "rewards/broken_heart", {.at = {-150, 0}}).node);

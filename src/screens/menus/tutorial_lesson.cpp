@@ -26,14 +26,14 @@ constexpr float kSwapTime = .35f;
 const std::map<char, std::string_view> kPictures{
     {'r', "pieces/chip_red"},   {'o', "pieces/chip_orange"}, {'y', "pieces/chip_yellow"},
     {'g', "pieces/chip_green"}, {'b', "pieces/chip_blue"},   {'p', "pieces/chip_purple"},
-    {'-', "pieces/hbomb_red"},  {'|', "pieces/vbomb_blue"},  {'#', "blockers/crunky_1"}};
+    {'-', "pieces/hbomb_red"},  {'|', "pieces/vbomb_blue"},  {'#', "blockers/crunky_1"}, {'c', "pieces/candy"}};
 
 // clang-format off
 constexpr std::array<Lesson, 7> kLessons{{
     {"gbryb" "yrgrp" "bypgy",  "....." ".xxx." ".....",  2, 7},
     {"gybrg" "bbgby" "rpyrp",  "....." "xxxx." ".....",  2, 7, "pieces/vbomb_blue"},
     {"bygpb" "pbgyr" "ygrgg",  "..x.." "..x.." "..xxx",  11, 12, "pieces/bomb_green"},
-    {"gppyb" "ypbpg" "rgyrb",  ".xx.." ".xx.." ".....",  8, 7, "pieces/candy"},
+    {"gpbyb" "cybpg" "rgyrb",  "....." "....." ".....",  5, 9},
     {"bgyrp" "yybyy" "rpgbg",  "....." "xxxxx" ".....",  2, 7, "pieces/rainbow"},
     {"gypgb" "p-|yg" "ybgpy",  "..x.." "xxxxx" "..x..",  6, 7},
     {"gbogp" "pogob" "y###y",  "....." ".xxx." ".xxx.",  2, 7},
@@ -58,8 +58,12 @@ Routine TutorialLesson::Play() {
   for (;;) {
     Deal();
     co_await Seconds(1.1f);
-    co_await Swap();
-    ShowOutcome();
+    if (lesson.board[lesson.from] == 'c') {
+      co_await RollCandy();
+    } else {
+      co_await Swap();
+      ShowOutcome();
+    }
     co_await Seconds(1.7f);
     co_await pieces.FadeTo(0, .2f);
   }
@@ -81,11 +85,27 @@ Routine TutorialLesson::Swap() {
   co_await hand.FadeTo(0, .25f);
 }
 
+Routine TutorialLesson::RollCandy() {
+  constexpr float kTimePerCell = .2f;
+  hand.LocalMoveTo(PlaceOf(lesson.from + 1), kSwapTime).OnComplete([this] { hand.FadeTo(0, .25f); });
+  Node& candy = *dealt[lesson.from];
+  candy.BringToFront();
+  for (int cell = lesson.from + 1; cell <= lesson.to; ++cell) {
+    candy.RotateTo(candy.Rotation() - 120, kTimePerCell).Ease(Ease::Linear);
+    co_await candy.LocalMoveTo(PlaceOf(cell), kTimePerCell).Ease(Ease::Linear);
+    Clear(cell);
+  }
+  candy.ScaleTo(0, .25f);
+}
+
+void TutorialLesson::Clear(int cell) {
+  dealt[cell]->ScaleTo(0, .25f).Ease(Ease::InBack);
+  theme::SparkBurst(pieces, PlaceOf(cell), theme::kGold, 50);
+}
+
 void TutorialLesson::ShowOutcome() {
   for (int cell = 0; cell < kColumns * kRows; ++cell) {
-    if (lesson.cleared[cell] != 'x') continue;
-    dealt[cell]->ScaleTo(0, .25f).Ease(Ease::InBack);
-    theme::SparkBurst(pieces, PlaceOf(cell), theme::kGold, 50);
+    if (lesson.cleared[cell] == 'x') Clear(cell);
   }
   if (lesson.prize.empty()) return;
   Node& prize = theme::Rays(pieces, PlaceOf(lesson.to), 190);

@@ -19,7 +19,9 @@ class TutorialLesson : public Component {
   Routine Play();
   void Deal();
   Routine Swap();
+  Routine RollCandy();
   void ShowOutcome();
+  void Clear(int cell);
 
   const Lesson& lesson;
   Node& pieces;
