@@ -161,7 +161,8 @@ TEST_F(ResultTest, QuitAndRetryAreSafeAtAnyMomentOfACascade) {
       game().OnEventGameRetry();
       AwaitPopup(PopupType::PopupGameMessageStart);
       AwaitScene(SceneType::Game);
-      if (PopupManager::Instance().IsOpenPopupNow()) popup().OnEventClose();
+      AwaitPopup(PopupType::PopupLiteTutorial);
+      popup().OnEventClose();
       Do({"wait 0.2", "settle", "expect level.moves 50"});
       level_reader::CheckBoard();
 

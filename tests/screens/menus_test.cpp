@@ -40,7 +40,7 @@ TEST_F(MenusTest, ALevelCanBeResumedRetriedOrGivenUp) {
   OpenQuitPopup();
   Do({"key escape", "wait 0.5", "key escape", "expect popups []", fmt::format("expect level.moves {}", moves - 1)});
   OpenQuitPopup();
-  Do({"tap Retry", fmt::format("await level.moves {}", moves), "wait 8"});
+  Do({"tap Retry", fmt::format("await level.moves {}", moves), "wait 8", "tap PopupLiteTutorial/OK"});
   OpenQuitPopup();
   Do({"tap OK", R"(await scene "Lobby")", "expect currentLevel 1"});
 }

@@ -105,5 +105,33 @@ TEST_F(RewardsTest, AVeteranWhoNeverPaidOpensBoxesWithAdvertisements) {
   EXPECT_GE(player().Coin, 50);
 }
 
+TEST_F(RewardsTest, OnlyTheFirstClearOfABonusLevelOpensTheBoxes) {
+  const auto win = [this] {
+    PlayRows({}, {{"collect", "N5:3"}, {"moves", 1}});
+    MapData::main->gid = 10;
+    Do(kSpareMove);
+  };
+  BootAt(10);
+  win();
+  AwaitPopup(PopupType::PopupBonusLevelClearReward);
+  Do({"wait 1", "key escape", "tap Box1"});
+  TapWhenReady("Close");
+  Do(R"(expect popups ["PopupGameClearNew"])");
+  win();
+  Do(R"(await popups ["PopupGameClearNew"])");
+}
+
+TEST_F(RewardsTest, SupportNoticesAreShownAndGrantedOneAfterAnotherAndOnlyOnce) {
+  const TemporaryFolder content;
+  for (const char* folder : {"tables", "levels"})
+    std::filesystem::copy(Path("content") / folder, content.path / folder);
+  WriteFile(content.path / "notices.json", R"([{"nid": 1, "item_idx": 1, "item_count": 30, "message": "Sorry"},
+                                               {"nid": 2, "item_idx": 1, "item_count": 4, "message": "Thanks"}])");
+  BootAt(1, "--pref CCC=0 --backend " + content.path.string());
+  Do({R"(await texts has "Sorry")", "wait 3", "expect coins 30", "tap Claim"});
+  Do({R"(await texts has "Thanks")", "wait 3", "expect coins 34", "tap Claim"});
+  Do({"restart", "wait 5", "expect popups []", "expect coins 34"});
+}
+
 }  // namespace
 }  // namespace plosk

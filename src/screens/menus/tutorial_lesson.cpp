@@ -24,9 +24,9 @@ constexpr float kCell = 68;
 constexpr float kSwapTime = .35f;
 
 const std::map<char, std::string_view> kPictures{
-    {'r', "pieces/chip_red"},   {'o', "pieces/chip_orange"}, {'y', "pieces/chip_yellow"},
-    {'g', "pieces/chip_green"}, {'b', "pieces/chip_blue"},   {'p', "pieces/chip_purple"},
-    {'-', "pieces/hbomb_red"},  {'|', "pieces/vbomb_blue"},  {'#', "blockers/crunky_1"}, {'c', "pieces/candy"}};
+    {'r', "pieces/chip_red"},   {'o', "pieces/chip_orange"}, {'y', "pieces/chip_yellow"}, {'g', "pieces/chip_green"},
+    {'b', "pieces/chip_blue"},  {'p', "pieces/chip_purple"}, {'-', "pieces/hbomb_red"},   {'|', "pieces/vbomb_blue"},
+    {'#', "blockers/crunky_1"}, {'c', "pieces/candy"}};
 
 // clang-format off
 constexpr std::array<Lesson, 7> kLessons{{
