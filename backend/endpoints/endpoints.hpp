@@ -10,9 +10,11 @@ void AddPlayerEndpoints(Routes& routes);
 void AddEditorEndpoints(Routes& routes);
 void AddNetworkEndpoints(Routes& routes);
 void AddPublisherEndpoints(Routes& routes);
+void AddPromotionEndpoints(Routes& routes);
 
 inline constexpr void (*kEndpointFamilies[])(Routes&) = {
-    AddTableEndpoints, AddPlayerEndpoints, AddEditorEndpoints, AddNetworkEndpoints, AddPublisherEndpoints,
+    AddTableEndpoints,   AddPlayerEndpoints,    AddEditorEndpoints,
+    AddNetworkEndpoints, AddPublisherEndpoints, AddPromotionEndpoints,
 };
 
 }  // namespace plosk::backend

@@ -10,6 +10,7 @@
 #include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
+#include "crosspromo/maker/promotion_popups.hpp"
 #include "economy/economy_templates.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "editor/scene_level_test_tool_start.hpp"
@@ -64,6 +65,7 @@ void AddTemplates(Templates& templates) {
   AddBoosterTemplates(templates);
   AddScreenTemplates(templates);
   AddEconomyTemplates(templates);
+  AddPromotionTemplates(templates);
 }
 
 // Those that must be there from the first frame, in this order; any other is made when it is first asked for.

@@ -1,5 +1,6 @@
 #include "app/scene_first_load.hpp"
 
+#include "crosspromo/maker/vg_cross_promotion.hpp"
 #include "playerdata/tables/game_data_load_manager.hpp"
 #include "screens/lobby/scene_lobby.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -15,7 +16,7 @@ void SceneFirstLoad::BeginStartUp() {
   SceneLobby::firstLobby = true;
   scenes.CurrentScene = this;
   scenes.CurrentSceneType = SceneType::FirstLoad;
-  // TODO(crosspromo): VGCrossPromotion::LoadData.
+  VGCrossPromotion::Instance().LoadData();
   UIManager::Instance().HideCoinCurrentMenuLayer();
   GameDataLoadManager::Instance().StartLoadData();
   GameDataLoadManager::Instance().MoveToLobbyScene();

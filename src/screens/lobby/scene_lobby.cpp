@@ -3,6 +3,8 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/consent/manager_idfa.hpp"
+#include "crosspromo/maker/cm_main.hpp"
+#include "crosspromo/maker/vg_cross_promotion.hpp"
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/offer_popups.hpp"
@@ -62,9 +64,19 @@ void SceneLobby::LoadLevelBallList() {
     Node& row = LevelBallScrollRect->content.AddChild(fmt::format("Episode{}", episode));
     listObj.emplace_back(row.Add<UIEpisodeItemList>(episode));
   }
-  // TODO(crosspromo): if VGCrossPromotion::IsEnable, add its banner row (UIEpisodeItemList::kWidth wide) to the
-  // content: second to last when CurrentLevelNo > maxLevel - 20, else at (CurrentLevelNo - 1) / 20 above level 20, else
-  // second.
+  VGCPBannerListItem = AddPromotionRow(LevelBallScrollRect->content, UIEpisodeItemList::kWidth);
+  VGCPBannerListItem->SetSiblingIndex(1);
+  if (VGCrossPromotion::Instance().IsEnable) CompletedVGCrossProtmotion();
+}
+
+void SceneLobby::CompletedVGCrossProtmotion() {
+  constexpr int kEpisode = UIEpisodeItemList::kLevelCount;
+  const int level = PlayerDataManager::Instance().CurrentLevelNo;
+  if (level > ServerDataTable::MAX_LEVEL - kEpisode) {
+    VGCPBannerListItem->SetSiblingIndex(LevelBallScrollRect->content.ChildCount() - 2);
+  } else if (level > kEpisode) {
+    VGCPBannerListItem->SetSiblingIndex((level - 1) / kEpisode);
+  }
 }
 
 void SceneLobby::ScrollToCurrentLevel() {
@@ -97,8 +109,10 @@ void SceneLobby::QueueOffers() {
 }
 
 void SceneLobby::RefreshCrossPromotionIcon() {
-  // TODO(crosspromo): show it, with the small icon, when EnableVororuvCrossPromotion is on and that icon was fetched.
-  ImageVororuvCrossPromotionButtonIcon->node.Parent()->SetActive(false);
+  const CM_main& fetcher = CM_main::Instance();
+  const bool isOffered = ServerDataTable::Instance().EnableVororuvCrossPromotion && fetcher.isCrossPromotionSuceess;
+  ImageVororuvCrossPromotionButtonIcon->SetSprite(Sprite::Whole(fetcher.CM_SmallIcon));
+  ImageVororuvCrossPromotionButtonIcon->node.Parent()->SetActive(isOffered && fetcher.CM_SmallIcon);
 }
 
 void SceneLobby::OnPressDailySpin() { OpenDismissible(PopupType::PopupEventDailySpinReward); }

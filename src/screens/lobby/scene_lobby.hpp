@@ -20,6 +20,8 @@ class SceneLobby : public SceneClass {
   Routine OnSceneShow() override;
   void OnSceneHideEnd() override;
 
+  // Moves the promotion's row next to the player's episode.
+  void CompletedVGCrossProtmotion();
   void RefreshCrossPromotionIcon();
   void OnPressDailySpin();
   void OnPressVororuvPromotion();
@@ -41,6 +43,7 @@ class SceneLobby : public SceneClass {
   Routine ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices);
 
   std::vector<Ref<UIEpisodeItemList>> listObj;
+  Ref<Node> VGCPBannerListItem;
 };
 
 void BuildLobbyScene(Node& scene);

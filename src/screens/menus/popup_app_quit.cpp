@@ -1,6 +1,9 @@
 #include "screens/menus/popup_app_quit.hpp"
 
+#include "crosspromo/maker/cm_main.hpp"
 #include "engine/engine.hpp"
+#include "playerdata/tables/server_data_table.hpp"
+#include "shell/popups/popup_manager.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
@@ -20,9 +23,11 @@ PopupAppQuit::PopupAppQuit() {
 
 void PopupAppQuit::OnEventOK() {
   Popup::OnEventOK();
-  // TODO(crosspromo): with EnableAndroidAppQuitCrossPromotionPopup and the large banner fetched, open
-  // PopupAppQuitCrossPromotion instead.
-  Engine::Current().RequestQuit();
+  if (ServerDataTable::Instance().EnableAndroidAppQuitCrossPromotionPopup && CM_main::Instance().HasLargeBanner()) {
+    PopupManager::Instance().Open(PopupType::PopupAppQuitCrossPromotion, {.enableBackCloseButton = true});
+  } else {
+    Engine::Current().RequestQuit();
+  }
 }
 
 }  // namespace plosk

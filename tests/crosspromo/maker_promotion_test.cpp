@@ -1,0 +1,80 @@
+#include "crosspromo/maker/cm_main.hpp"
+#include "crosspromo/maker/vg_cross_promotion.hpp"
+#include "crosspromo/promotion_test.hpp"
+#include "engine/services/preferences.hpp"
+#include "shell/popups/popup_manager.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::ElementsAre;
+
+class MakerPromotionTest : public PromotionTest {
+ protected:
+  MakerPromotionTest() { catalogue.erase("ads"); }
+
+  void EnterLobby() {
+    Launch();
+    PopupManager::Instance().CloseAllPopup();
+    Do("wait 1");
+  }
+};
+
+TEST_F(MakerPromotionTest, ShowsItsRowAndQuitPopupAndDownloadsOnlyOnce) {
+  EnterLobby();
+  EXPECT_EQ(backend.TakeRequests(".png").size(), 3u);
+  EXPECT_TRUE(Node::Root().Find("PromotionRow")->Require<VGCrossPromotionImage>().TargetImage->GetSprite());
+  Do({"drag 320 800 320 500", "wait 2", "tap PromotionRow", "key escape", "wait 1", "tap Download"});
+  EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond&adgroup=QPV&creative=banner",
+                                        "/promo/store?title=Pipwhistle+Pond&adgroup=QPV&creative=front_popup"));
+  EXPECT_FALSE(Engine::Current().IsQuitRequested());
+  Do("tap OK");
+  EXPECT_TRUE(Engine::Current().IsQuitRequested());
+
+  Do({"restart", "wait 3"});
+  EXPECT_TRUE(VGCrossPromotion::Instance().GetTexture(VGXPMSource::Popup));
+  EXPECT_TRUE(backend.TakeRequests(".png").empty());
+}
+
+TEST_F(MakerPromotionTest, WithoutAPromotionTheRowIsHiddenAndBackQuits) {
+  for (const backend::Answer& answer : {backend::Answer{R"({"show_on":0})"}, {"[1"}, {.status = 500}}) {
+    Spoil("get_xpm_info", answer);
+    EnterLobby();
+    EXPECT_TRUE(VGCrossPromotion::Instance().IsCompleted);
+    EXPECT_FALSE(Node::Root().Find("PromotionRow")->IsActive());
+    Do({"key escape", "wait 0.1"});
+    EXPECT_TRUE(Engine::Current().IsQuitRequested());
+  }
+}
+
+TEST_F(MakerPromotionTest, OnlyBareNamesOfPicturesAreFetchedOrDeleted) {
+  catalogue["featured"].update({{"icon", "../pond_icon.png"}, {"popup", "MapData.txt"}});
+  EnterLobby();
+  EXPECT_EQ(log.Count("not the name of a picture"), 2);
+
+  const Path folder = Engine::Current().DataFolder();
+  WriteFile(folder / "Keep.txt", "mine");
+  Prefs().SetString("LocalImageFiles", R"({"listBanner":["Keep.txt"]})");
+  for (int i = 0; i <= 10; ++i) LocalImageFiles::Store(VGXPMSource::Banner, fmt::format("{}.png", i), "picture");
+  EXPECT_TRUE(FileExists(folder / "Keep.txt"));
+  EXPECT_FALSE(FileExists(folder / "0.png"));
+  EXPECT_TRUE(FileExists(folder / "1.png"));
+  EXPECT_EQ(Json::parse(Prefs().GetString("LocalImageFiles"))["listBanner"].size(), 10u);
+}
+
+TEST_F(MakerPromotionTest, ThePromotionPopupLeavesNoBlockerUntilItHasATitleToOffer) {
+  EnterLobby();
+  PopupManager& popups = PopupManager::Instance();
+  popups.Open(PopupType::PopupVororuvCrossPromotion);
+  Do({"wait 1", "expect popups []"});
+  EXPECT_FALSE(popups.GetBackBlockingTransform().IsActive());
+
+  CM_main::Instance().callAppInfo("QPV", "popup", "aos");
+  Do("wait 1");
+  popups.Open(PopupType::PopupVororuvCrossPromotion);
+  Do({"wait 1", "tap OK"});
+  EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond"));
+}
+
+}  // namespace
+}  // namespace plosk
