@@ -35,6 +35,8 @@ Routine BoardManager::MoveNextMap() {
   co_await game->WaitUntilQuiet();
   game->IsMovingNextMap = true;
   co_await Seconds(kPauseTime);
+  // A slime may still be breeding, and only it can let the pieces go again.
+  while (game->isLockDrop) co_await NextFrame();
 
   CPanelGameUI::Instance()->EnableGameCameraMasking(CPanelGameUI::GameCameraMaskingType::TumbleVale);
   Freeze(*slotGroup);
@@ -48,12 +50,12 @@ Routine BoardManager::MoveNextMap() {
 
   // The boards move rather than the camera, so the board stays in the coordinates of the panel around it.
   const Vec2 home = slotGroup->LocalPosition();
-  const bool wasDropLocked = std::exchange(game->isLockDrop, true);
+  game->isLockDrop = true;
   oldSlotGroup->LocalMoveTo(oldSlotGroup->LocalPosition() - offset, kSlideTime);
   oldSlotGroup->FadeTo(0, kSlideTime).Ease(Ease::InQuad);
   slotGroup->SetOpacity(0).FadeTo(1, kSlideTime / 3);
   co_await slotGroup->SetLocalPosition(oldSlotGroup->LocalPosition() + offset).LocalMoveTo(home, kSlideTime);
-  game->isLockDrop = wasDropLocked;
+  game->isLockDrop = false;
 
   ReturnPooledObjects(*oldSlotGroup);
   oldSlotGroup->Destroy();
