@@ -6,8 +6,11 @@
 #include "ads/mediation/app_lovin_max_ads_service.hpp"
 #include "ads/mediation/vg_max_sdk_settings.hpp"
 #include "ads/service/combined_advertisements_service.hpp"
+#include "crosspromo/adapter/z_cross_promotion_advertisements_service.hpp"
+#include "crosspromo/sdk/cross_promotion_config.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/services/preferences.hpp"
+#include "platform/device_info.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -18,6 +21,7 @@ namespace plosk {
 namespace {
 
 constexpr std::string_view kNoAdsKey = "NoAds";
+constexpr int kCrossPromotionWeight = 2;
 constexpr int kMediationWeight = 1;
 // From here on, non-payers of the selected countries are due an interstitial after a single win.
 constexpr int kFrequentAdsLevel = 100;
@@ -27,6 +31,9 @@ constexpr int kFrequentAdsLevel = 100;
 struct AdNetworkManager::Networks {
   IAdMediation& sdk = Platform::Get<IAdMediation>();
   GameEventManager events;
+  ZCrossPromotionAdvertisementsService crossPromotion{CrossPromotionConfig::GetKey(), /*debugMode=*/false,
+                                                      Platform::Get<IDeviceInfo>().UniqueIdentifier(),
+                                                      RoutineHost::Instance(), events};
   AppLovinMaxAdsService mediation{sdk, RoutineHost::Instance(), events};
   AdNetworkPubmatic pubMatic;
   AdNetworkAPS aps{sdk, Platform::Get<IHeaderBidder>()};
@@ -61,8 +68,7 @@ void AdNetworkManager::SetService() {
     network.OnInitializedEvent.Connect(*this, &AdNetworkManager::OnNetworkReady);
     networks->combined.AddService(weight, network);
   };
-  // TODO(crosspromo): keep a ZCrossPromotionAdvertisementsService in Networks (live mode, the same host and bus, both
-  // user ids IDeviceInfo::UniqueIdentifier) and add it here with weight 2.
+  add(kCrossPromotionWeight, networks->crossPromotion);
   add(kMediationWeight, networks->mediation);
 }
 

@@ -11,6 +11,7 @@
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
 #include "crosspromo/maker/promotion_popups.hpp"
+#include "crosspromo/tools/sample_code.hpp"
 #include "economy/economy_templates.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "editor/scene_level_test_tool_start.hpp"
@@ -100,13 +101,12 @@ void Launch(StartScene start) {
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();
-  if (start != StartScene::Editor) StartAdsAfterAgeGate();
+  if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
   switch (start) {
     case StartScene::Game: OpenScene<SceneFirstLoad>("FirstLoad"); break;
     case StartScene::Editor: OpenScene<SceneMapTool>("MapTool"); break;
     case StartScene::LevelTest: OpenScene<SceneLevelTestToolStart>("LevelTestTool"); break;
-    // TODO(crosspromo): the sample scene.
-    case StartScene::PromoSample: throw std::runtime_error("The promotion sample is not built yet");
+    case StartScene::PromoSample: Node::Root().AddChild("PromoSample").Add<SampleCode>(); break;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "crosspromo/maker/vg_cross_promotion.hpp"
 #include "crosspromo/promotion_test.hpp"
 #include "engine/services/preferences.hpp"
+#include "screens/lobby/scene_lobby.hpp"
 #include "shell/popups/popup_manager.hpp"
 
 namespace plosk {
@@ -24,7 +25,8 @@ TEST_F(MakerPromotionTest, ShowsItsRowAndQuitPopupAndDownloadsOnlyOnce) {
   EnterLobby();
   EXPECT_EQ(backend.TakeRequests(".png").size(), 3u);
   EXPECT_TRUE(Node::Root().Find("PromotionRow")->Require<VGCrossPromotionImage>().TargetImage->GetSprite());
-  Do({"drag 320 800 320 500", "wait 2", "tap PromotionRow", "key escape", "wait 1", "tap Download"});
+  FindActive<SceneLobby>()->LevelBallScrollRect->ScrollTo(500);
+  Do({"wait 0.1", "tap PromotionRow", "key escape", "wait 1", "tap Download"});
   EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond&adgroup=QPV&creative=banner",
                                         "/promo/store?title=Pipwhistle+Pond&adgroup=QPV&creative=front_popup"));
   EXPECT_FALSE(Engine::Current().IsQuitRequested());

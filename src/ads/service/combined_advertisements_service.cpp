@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "crosspromo/sdk/cross_promotion_callbacks.hpp"
+
 namespace plosk {
 
 void CombinedAdvertisementsService::AddService(int weight, IAdvertisementsService& network) {
@@ -18,8 +20,7 @@ void CombinedAdvertisementsService::Register(AdType adType, const std::string& a
   if (adType == AdType::None || adUnit.empty() || adsTable.contains(adType)) return;
   if (NameOf(adType).empty()) return LogError("There is no type for {}!", ToInt(adType));
   CombinedAdvertisement& format = adsTable.try_emplace(adType, adType, networks).first->second;
-  // TODO(crosspromo): connect CrossPromotionCallbacks' fallback event of this format to
-  // CombinedAdvertisement::Fallback.
+  CrossPromotionCallbacks::Shared().Of(adType).OnFallbackEvent.Connect(format, &CombinedAdvertisement::Fallback);
   format.LoadAd();
 }
 

@@ -1,0 +1,128 @@
+#include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
+
+#include "crosspromo/sdk/cross_promotion_config.hpp"
+
+namespace plosk {
+namespace {
+
+constexpr double kPictureSeconds = 15;
+constexpr double kFinishSeconds = 30;
+
+double ToTenths(double seconds) { return std::nearbyint(seconds * 10) / 10; }
+
+}  // namespace
+
+CrossPromotionFullScreenUI::CrossPromotionFullScreenUI(CrossPromotionNetworks& networks)
+    : CrossPromotionView(networks, kFullScreenDepth) {
+  BuildControls();
+}
+
+void CrossPromotionFullScreenUI::PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared,
+                                           AdErrorHandler onTimeOut) {
+  if (ad.ResourceType != AdResourceType::Video) return onPrepared();
+  video.Prepare(resource.file);
+  preparation.Stop();
+  preparation = Start(CheckTimeOut(std::move(onPrepared), std::move(onTimeOut)));
+}
+
+Routine CrossPromotionFullScreenUI::CheckTimeOut(Action onPrepared, AdErrorHandler onTimeOut) {
+  const double limit = CrossPromotionConfig::VideoLoadingTimeOut();
+  for (double waited = 0; !video.IsPrepared() && waited < limit; waited += CrossPromotionConfig::DeltaTime())
+    co_await NextFrame();
+  video.IsPrepared() ? onPrepared() : onTimeOut({AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
+}
+
+bool CrossPromotionFullScreenUI::CanShow(const AdInfo& ad, const AdResource&) const {
+  return ad.ResourceType == AdResourceType::Image || (ad.ResourceType == AdResourceType::Video && video.IsPrepared());
+}
+
+void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) {
+  LogInfo("[ZCrossPromotionUI.ShowAd] {}, {}, {}, {}", ad.Id, NameOf(ad.PlacementType), ad.ResourceUrl,
+          ad.LadingDestination);
+  const bool isVideo = ad.ResourceType == AdResourceType::Video;
+  adInfo = ad;
+  successCallback = std::move(onDisplayFinished);
+  currentTime = 0;
+  media->SetSprite(isVideo ? Sprite::Whole(video.Picture()) : resource.sprite);
+  playTimeBar->fillAmount = 0;
+  playTimeBar->node.SetActive(true);
+  soundButton->SetActive(isVideo);
+  closeObject->SetActive(false);
+  SetMute(ad.StartAsMute);
+  UpdateSkipCountdown();
+  canvas.SetActive(true);
+  OnUpdate();
+
+  if (isVideo) video.Play();
+  const double length = isVideo ? ToTenths(video.Length()) : kPictureSeconds;
+  playTime = Start(WaitingForVideoEnd(std::max<double>(length, ad.SkippableTime)));
+}
+
+void CrossPromotionFullScreenUI::OnUpdate() {
+  if (!adInfo) return;
+  const Sprite& sprite = media->GetSprite();
+  media->node.SetSize(sprite ? FitInside(sprite.size, Screen().Size()) : Screen().Size());
+}
+
+Routine CrossPromotionFullScreenUI::WaitingForVideoEnd(double totalPlayTime) {
+  while (currentTime < totalPlayTime) {
+    co_await NextFrame();
+    currentTime += CrossPromotionConfig::DeltaTime();
+    video.Advance(CrossPromotionConfig::DeltaTime());
+    playTimeBar->fillAmount = static_cast<float>(std::min(1., currentTime / totalPlayTime));
+    UpdateSkipCountdown();
+    if (currentTime > kFinishSeconds) Finish(/*skipped=*/false);
+  }
+  ShowEndControls();
+  Finish(/*skipped=*/false);
+}
+
+void CrossPromotionFullScreenUI::UpdateSkipCountdown() {
+  const double wait = adInfo->SkippableTime;
+  skipCountdown->SetActive(currentTime < wait);
+  skipObject->SetActive(wait > 0 && currentTime >= wait);
+  const int dots = skipCountdown->ChildCount();
+  for (int i = 0; i < dots; ++i) skipCountdown->Child(i).SetOpacity(currentTime * dots > wait * i ? 1 : .3f);
+}
+
+void CrossPromotionFullScreenUI::OnSkipButtonClicked() {
+  playTime.Stop();
+  video.Pause();
+  video.Seek(video.Length());
+  ShowEndControls();
+  Finish(/*skipped=*/true);
+}
+
+void CrossPromotionFullScreenUI::ShowEndControls() {
+  for (Node* control : {skipObject.Get(), soundButton.Get(), &playTimeBar->node}) control->SetActive(false);
+  closeObject->SetActive(true);
+}
+
+void CrossPromotionFullScreenUI::Finish(bool skipped) {
+  if (!successCallback) return;
+  skipped ? networks.LogAdSkip(adInfo->Id) : networks.LogAdFinish(adInfo->Id);
+  Invoke(std::exchange(successCallback, {}));
+}
+
+void CrossPromotionFullScreenUI::CloseAd() {
+  if (adInfo) LogInfo("[ZCrossPromotionUI.CloseAd] Id: {}, Type: {}", adInfo->Id, NameOf(adInfo->PlacementType));
+  playTime.Stop();
+  successCallback = {};
+  video.Stop();
+  CrossPromotionView::CloseAd();
+}
+
+void CrossPromotionFullScreenUI::SetMute(bool mute) {
+  video.muted = mute;
+  soundOffMark->SetActive(mute);
+}
+
+void CrossPromotionFullScreenUI::OnFocus(bool focused) {
+  if (playTime.IsRunning()) focused ? video.Play() : video.Pause();
+}
+
+double CrossPromotionFullScreenUI::PlaybackTime() const {
+  return adInfo->ResourceType == AdResourceType::Video ? ToTenths(video.Position()) : currentTime;
+}
+
+}  // namespace plosk

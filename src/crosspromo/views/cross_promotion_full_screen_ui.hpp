@@ -1,0 +1,46 @@
+#pragma once
+
+#include "crosspromo/views/cross_promotion_view.hpp"
+#include "engine/drawing/image.hpp"
+#include "engine/video/video_player.hpp"
+
+namespace plosk {
+
+// Shows a picture or plays a video over everything, and decides when it counts as finished: after 30 seconds, at its
+// end, or when it is skipped.
+class CrossPromotionFullScreenUI : public CrossPromotionView {
+ public:
+  explicit CrossPromotionFullScreenUI(CrossPromotionNetworks& networks);
+
+  void PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared, AdErrorHandler onTimeOut) override;
+  bool CanShow(const AdInfo& ad, const AdResource& resource) const override;
+  void ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) override;
+  void CloseAd() override;
+  const VideoPlayer& Video() const { return video; }
+
+  Signal<> onClosePressed;
+
+  void OnUpdate() override;
+  void OnFocus(bool focused) override;
+
+ private:
+  void BuildControls();
+  Routine CheckTimeOut(Action onPrepared, AdErrorHandler onTimeOut);
+  Routine WaitingForVideoEnd(double totalPlayTime);
+  void UpdateSkipCountdown();
+  void SetMute(bool mute);
+  void OnSkipButtonClicked();
+  void Finish(bool skipped);
+  void ShowEndControls();
+  double PlaybackTime() const override;
+
+  VideoPlayer video;
+  Ref<Image> media, playTimeBar;
+  Ref<Node> closeObject, skipObject, skipCountdown, soundButton, soundOffMark;
+  RoutineHandle preparation, playTime;
+  // Empty once the ad has counted as finished.
+  Action successCallback;
+  double currentTime = 0;
+};
+
+}  // namespace plosk

@@ -1,0 +1,57 @@
+#include "engine/video/media_stream.hpp"
+
+namespace plosk {
+
+std::unique_ptr<MediaStream> MediaStream::Open(const Path& file, AVMediaType type) {
+  av_log_set_level(AV_LOG_QUIET);
+  std::unique_ptr<MediaStream> media(new MediaStream);
+  // Only plain containers: a downloaded playlist could name any other file.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
+  const int opened = avformat_open_input(&media->format, ("file:" + file.string()).c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (opened < 0 || avformat_find_stream_info(media->format, nullptr) < 0) return nullptr;
+
+  const AVCodec* decoder = nullptr;
+  const int index = av_find_best_stream(media->format, type, -1, -1, &decoder, 0);
+  if (index < 0) return nullptr;
+  media->stream = media->format->streams[index];
+  if (avcodec_parameters_to_context(media->codec, media->stream->codecpar) < 0) return nullptr;
+  if (avcodec_open2(media->codec, decoder, nullptr) < 0) return nullptr;
+  media->Advance();
+  return media->hasFrame ? std::move(media) : nullptr;
+}
+
+MediaStream::~MediaStream() {
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&codec);
+  avformat_close_input(&format);
+}
+
+double MediaStream::FrameTime() const {
+  return static_cast<double>(frame->best_effort_timestamp) * av_q2d(stream->time_base);
+}
+
+double MediaStream::Length() const { return std::max(0., static_cast<double>(format->duration) / AV_TIME_BASE); }
+
+void MediaStream::Advance() {
+  int result = 0;
+  while ((result = avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
+    if (av_read_frame(format, packet) < 0) {
+      if (avcodec_send_packet(codec, nullptr) < 0) break;
+    } else if (packet->stream_index == stream->index) {
+      avcodec_send_packet(codec, packet);  // A damaged packet only costs its frame.
+    }
+    av_packet_unref(packet);
+  }
+  hasFrame = result == 0;
+}
+
+void MediaStream::Seek(double seconds) {
+  av_seek_frame(format, stream->index, std::llround(seconds / av_q2d(stream->time_base)), AVSEEK_FLAG_BACKWARD);
+  avcodec_flush_buffers(codec);
+  Advance();
+}
+
+}  // namespace plosk

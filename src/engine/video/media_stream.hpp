@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/files.hpp"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace plosk {
+
+// The pictures or the sound of a video file, decoded one frame at a time.
+class MediaStream {
+ public:
+  // Null if the file has no such stream, or its first frame does not decode.
+  static std::unique_ptr<MediaStream> Open(const Path& file, AVMediaType type);
+  ~MediaStream();
+
+  // The frame that is next in turn; null at the end.
+  AVFrame* Frame() const { return hasFrame ? frame : nullptr; }
+  double FrameTime() const;
+  double Length() const;
+  void Advance();
+  // Goes to the last key frame that is not later.
+  void Seek(double seconds);
+
+ private:
+  MediaStream() = default;
+
+  AVFormatContext* format = nullptr;
+  AVStream* stream = nullptr;
+  AVCodecContext* codec = avcodec_alloc_context3(nullptr);
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  bool hasFrame = false;
+};
+
+}  // namespace plosk

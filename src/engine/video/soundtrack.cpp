@@ -1,0 +1,61 @@
+#include "engine/video/soundtrack.hpp"
+
+#include <SDL.h>
+
+extern "C" {
+#include <libswresample/swresample.h>
+}
+
+namespace plosk {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+// Outlasts a slow frame, and is still short enough for muting to feel prompt.
+constexpr double kLeadSeconds = .15;
+
+}  // namespace
+
+std::unique_ptr<Soundtrack> Soundtrack::Open(const Path& file) {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) return nullptr;
+  std::unique_ptr<Soundtrack> track(new Soundtrack);
+  track->stream = MediaStream::Open(file, AVMEDIA_TYPE_AUDIO);
+  if (!track->stream) return nullptr;
+  track->resampler = swr_alloc();
+  const SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = kChannels, .samples = 1024};
+  track->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  return track->device != 0 ? std::move(track) : nullptr;
+}
+
+Soundtrack::~Soundtrack() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+  swr_free(&resampler);
+}
+
+void Soundtrack::Feed(double now, bool muted) {
+  for (; stream->Frame() && stream->FrameTime() < now + kLeadSeconds; stream->Advance()) {
+    if (stream->FrameTime() >= now - kLeadSeconds) Queue(*stream->Frame(), muted);
+  }
+}
+
+void Soundtrack::Queue(AVFrame& frame, bool muted) {
+  AVFrame* out = av_frame_alloc();
+  out->format = AV_SAMPLE_FMT_S16;
+  out->sample_rate = kSampleRate;
+  av_channel_layout_default(&out->ch_layout, kChannels);
+  if (swr_convert_frame(resampler, out, &frame) == 0) {
+    const uint32_t bytes = out->nb_samples * kChannels * sizeof(int16_t);
+    if (muted) std::fill_n(out->data[0], bytes, 0);
+    SDL_QueueAudio(device, out->data[0], bytes);
+  }
+  av_frame_free(&out);
+}
+
+void Soundtrack::SetPaused(bool paused) { SDL_PauseAudioDevice(device, paused); }
+
+void Soundtrack::Seek(double seconds) {
+  SDL_ClearQueuedAudio(device);
+  stream->Seek(seconds);
+}
+
+}  // namespace plosk

@@ -1,0 +1,242 @@
+#include <httplib.h>
+
+#include "ads/ad_network_manager.hpp"
+#include "crosspromo/promotion_test.hpp"
+#include "crosspromo/sdk/cross_promotion_sdk.hpp"
+#include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/services/settings.hpp"
+#include "platform/device_info.hpp"
+#include "platform/platform.hpp"
+
+namespace plosk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HouseAdsTest : public PromotionTest {
+ protected:
+  HouseAdsTest() {
+    catalogue.erase("featured");
+    SetRatios(100);
+  }
+
+  void SetRatios(int ratio) { catalogue["ratios"] = {{"banner", ratio}, {"interstitial", ratio}, {"reward", ratio}}; }
+
+  // Leaves one ad in the catalogue, with the id 1.
+  void Offer(const char* placement, const char* file, int skip = 0) {
+    catalogue["ads"] =
+        Json::array({{{"id", 1}, {"placement", placement}, {"title", "T"}, {"file", file}, {"skip", skip}}});
+  }
+
+  void Show(AdType placement) {
+    results.clear();
+    AdNetworkManager::Instance().Show(placement, [this](bool success) { results.push_back(success); });
+    Do("wait 0.5");
+  }
+
+  // The analytics since the last call, such as "skip 1".
+  std::vector<std::string> TakeLogs() {
+    Http().WaitUntilIdle(10);
+    std::vector<std::string> logs;
+    for (const backend::Request& request : backend.TakeRequests("")) {
+      if (request.method == "PUT" && request.path.starts_with("/v1/"))
+        logs.push_back(request.path.substr(4) + " " + Json::parse(request.body).value("ad_id", ""));
+    }
+    return logs;
+  }
+
+  static bool IsMediationShowing() { return Node::Root().Find("FullScreenAd") != nullptr; }
+  static Path Cache() {
+    return Engine::Current().DataFolder() / fmt::format("zentrel_{}", Prefs().GetInt("zentrel_cross_promotion_folder"));
+  }
+
+  std::vector<bool> results;
+};
+
+TEST_F(HouseAdsTest, StartsWithASessionAndOneAdForEachPlacementAndLogsNoSecret) {
+  Launch();
+  std::map<std::string, int> counts;
+  for (const backend::Request& request : backend.TakeRequests("")) {
+    ++counts[request.path.starts_with("/promo/media") ? "media" : request.path];
+    if (request.path != "/v1/session") continue;
+    EXPECT_EQ(request.Text("key"), Settings().String("ZentrelCrossPromotionKey.live"));
+    EXPECT_EQ(request.Text("user_id"), Platform::Get<IDeviceInfo>().UniqueIdentifier());
+  }
+  EXPECT_EQ(counts["/v1/session"], 1);
+  for (const char* path : {"/v1/request", "media", "/v1/loaded"}) EXPECT_EQ(counts[path], 3) << path;
+  for (const std::string& line : log.lines) {
+    if (!line.starts_with("[ZCrossPromotion")) continue;
+    EXPECT_EQ(line.find(Settings().String("ZentrelCrossPromotionKey.live")), line.npos) << line;
+    EXPECT_EQ(line.find(Platform::Get<IDeviceInfo>().UniqueIdentifier()), line.npos) << line;
+  }
+}
+
+TEST_F(HouseAdsTest, MediationServesEverythingAtRatioZeroOrWithoutASession) {
+  for (const bool hasSession : {true, false}) {
+    SetRatios(hasSession ? 0 : 100);
+    if (!hasSession) Spoil("/session", {.status = 500});
+    Launch();
+    EXPECT_EQ(CrossPromotionSdk::IsInitialized(), hasSession);
+    EXPECT_TRUE(Node::Root().Find("BannerAd"));
+    TakeLogs();
+    Show(AdType::Reward);
+    EXPECT_TRUE(IsMediationShowing());
+    EXPECT_THAT(TakeLogs(), IsEmpty());
+  }
+}
+
+TEST_F(HouseAdsTest, TheBannerChangesEveryFifteenSecondsAndPassesOverWhatItCannotShow) {
+  catalogue["ads"].push_back({{"id", 9}, {"placement", "banner"}, {"title", "T"}, {"file", "pond.mp4"}});
+  Launch();
+  AdNetworkManager::Instance().ShowBanner();
+  Do("wait 0.5");
+  EXPECT_THAT(TakeLogs(), testing::Contains("impression 1"));
+  Do("wait 11");
+  EXPECT_THAT(TakeLogs(), IsEmpty());
+  Do("wait 5");
+  EXPECT_THAT(TakeLogs(), testing::UnorderedElementsAre("loaded 2", "impression 2"));
+  Do("wait 15");
+  EXPECT_THAT(TakeLogs(), ElementsAre("loaded 9"));
+  Do("wait 15");
+  EXPECT_THAT(TakeLogs(), testing::UnorderedElementsAre("loaded 1", "impression 1"));
+
+  AdNetworkManager::Instance().HideBanner();
+  Do("wait 16");
+  EXPECT_FALSE(CrossPromotionSdk::IsShowing(AdType::Banner));
+  EXPECT_THAT(TakeLogs(), IsEmpty());
+}
+
+TEST_F(HouseAdsTest, APictureReportsItsClickAndCanBeClosedAfterFifteenSeconds) {
+  Offer("interstitial", "pond_poster.png");
+  Launch();
+  Show(AdType::Interstitial);
+  Do({"tap 320 568", "wait 0.2"});
+  const auto clicks = backend.TakeRequests("/click");
+  ASSERT_EQ(clicks.size(), 1u);
+  const Json parameters = Json::parse(clicks[0].body)["params"];
+  for (const char* name : {"screen_rx", "screen_ry", "media_rx", "media_ry"}) EXPECT_EQ(parameters[name], "0.5");
+  EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=T"));
+
+  Do({"key escape", "wait 13", R"(expect buttons lacks "CloseHouseAd")", R"(expect buttons lacks "SkipHouseAd")",
+      R"(expect popups ["PopupEventDailySpinReward"])", "wait 2"});
+  EXPECT_THAT(TakeLogs(), ElementsAre("finish 1"));
+  Do({"tap CloseHouseAd", "wait 1"});
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(backend.TakeRequests("pond_poster.png").size(), 1u) << "the file is released, and fetched anew";
+}
+
+TEST_F(HouseAdsTest, ASkippedRewardedAdPaysAtItsClose) {
+  Offer("reward", "pond.mp4", 5);
+  Launch();
+  TakeLogs();
+  Show(AdType::Reward);
+  Do({"wait 4", R"(expect buttons lacks "SkipHouseAd")", "wait 1", "tap SkipHouseAd", "wait 5"});
+  EXPECT_THAT(TakeLogs(), ElementsAre("impression 1", "skip 1"));
+  EXPECT_THAT(results, IsEmpty());
+  Do("tap CloseHouseAd");
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(HouseAdsTest, AVideoPlaysPausesWithoutFocusAndFinishesAfterThirtySeconds) {
+  Offer("reward", "balloons.mp4");
+  Launch();
+  Show(AdType::Reward);
+  const TemporaryFolder folder;
+  const auto picture = [&] {
+    Node::Root().Find("HouseReward")->Find("PlayTime")->SetOpacity(0);
+    Engine::Current().SavePicture(folder.path / "frame.png");
+    return ReadFile(folder.path / "frame.png");
+  };
+  const auto first = picture();
+  Do("wait 11");
+  const VideoPlayer& video = Node::Root().Find("HouseReward")->Require<CrossPromotionFullScreenUI>().Video();
+  EXPECT_TRUE(picture() != first);
+  TakeLogs();
+
+  Engine::Current().SetFocused(false);
+  Do("wait 10");
+  Engine::Current().SetFocused(true);
+  Do("wait 18");
+  EXPECT_NEAR(video.Position(), 29.5, .2);
+  EXPECT_THAT(TakeLogs(), IsEmpty());
+  Do({"wait 1", R"(expect buttons lacks "CloseHouseAd")"});
+  EXPECT_THAT(TakeLogs(), ElementsAre("finish 1"));
+  Do({"wait 3", R"(expect buttons has "CloseHouseAd")"});
+  EXPECT_THAT(TakeLogs(), IsEmpty());
+}
+
+TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMediation) {
+  const std::string twins = R"({"data":{"banner":{"resource_url":"a"},"reward":{"resource_url":"b"}}})";
+  const struct {
+    const char* file;
+    const char* spoiledPath;
+    backend::Answer answer;
+    const char* error;
+  } cases[] = {
+      {"pond.mp4", "/request", {.status = 500}, "NetworkError"},
+      {"pond.mp4", "/request", {""}, "NetworkResultEmpty"},
+      {"pond.mp4", "/request", {twins}, "NetworkResultException"},
+      {"pond.mp4", "/request", {"{}"}, "NoAdData"},
+      {"pond.mp4", ".mp4", {.status = 500}, "NetworkError"},
+      {"pond.mp4", ".mp4", {"no video"}, "TimeOutVideoPrepare"},
+      {"..", "/..", {"x"}, "NoAdResource"},
+      {"..\\MapData.txt", ".txt", {"x"}, "NoAdResource"},
+  };
+  for (const auto& [file, spoiledPath, answer, error] : cases) {
+    SCOPED_TRACE(error);
+    Offer("reward", file);
+    Spoil(spoiledPath, answer);
+    log.lines.clear();
+    Launch("--setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1");
+    Do("wait 12");
+    EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
+    Show(AdType::Reward);
+    EXPECT_TRUE(IsMediationShowing());
+  }
+}
+
+TEST_F(HouseAdsTest, ABannerCutOffInTransitLeavesNoFileAndIsTriedFourTimes) {
+  httplib::Server cutter;
+  cutter.Get(".*", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content_provider(1000, "image/png", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("\x89PNG", 4);
+      return false;
+    });
+  });
+  const std::string url = fmt::format("http://127.0.0.1:{}/cut.png", cutter.bind_to_any_port("127.0.0.1"));
+  const std::jthread listener([&] { cutter.listen_after_bind(); });
+  while (!cutter.is_running()) std::this_thread::yield();
+  const Json ad{{"placement_type", "banner"}, {"resource_type", "image"}, {"resource_url", url}};
+  Spoil("/request", {Json{{"data", {{"banner", ad}}}}.dump()});
+  Launch("--pref NoAds=1");  // Asking for the banner would start a second series of loads.
+  Do("wait 25");
+  cutter.stop();
+  EXPECT_EQ(log.Count("AdType: Banner / ErrorType: NetworkError"), 4);
+  EXPECT_TRUE(std::filesystem::is_empty(Cache()));
+}
+
+TEST_F(HouseAdsTest, ABannerThatDoesNotDecodeFallsBackWithoutAnImpression) {
+  Offer("banner", "pond_banner.png");
+  Spoil(".png", {"no picture"});
+  Launch();
+  AdNetworkManager::Instance().ShowBanner();
+  Do("wait 1");
+  EXPECT_THAT(TakeLogs(), ElementsAre("loaded 1"));
+  EXPECT_TRUE(Node::Root().Find("BannerAd"));
+}
+
+TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelEachWorkTheirOwnInstance) {
+  Launch("--start promo-sample");
+  Do({"tap Initialize", R"(await texts has "Initialized")", "tap LoadBanner", R"(await texts has "Banner loaded")",
+      "tap ShowBanner", R"(expect texts has "Banner display finished")", "tap HideBanner"});
+  Do({"tap Debugger", R"(await texts has "State: SDK Initialized")", "tap Live", "wait 1", "tap OpenReward",
+      "expect texts has \"Placement(%): 100\"", "tap PageLoad", R"(await texts has "State: Reward loaded")"});
+  EXPECT_FALSE(CrossPromotionSdk::IsLoaded(AdType::Reward));
+  Do({"tap Back", "tap ClosePanel", "tap Debugger", "wait 1"});
+  EXPECT_EQ(backend.TakeRequests("/session").size(), 3u);
+}
+
+}  // namespace
+}  // namespace plosk
