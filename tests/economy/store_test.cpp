@@ -63,6 +63,23 @@ TEST_F(EconomyTest, CancelAndFailureGrantNothingAndLeaveTheShopUsable) {
   EXPECT_EQ(player().StepPackageIndex, 1);
 }
 
+TEST_F(EconomyTest, PlusOpensNoSecondShopOverAFailedPurchase) {
+  Arrive("--setting store.purchase=fail");
+  Open(Pop::PopupShopCoin);
+  Purchase("Coin1/Button_Buy");
+  EXPECT_EQ(PressPlus(), Pop::PopupInAppPurchaseFailed);
+}
+
+TEST_F(EconomyTest, AShopOverTheDailySpinLeavesTheCoinBarUnderLaterPopups) {
+  Arrive();
+  Open(Pop::PopupEventDailySpinReward);
+  Open(Pop::PopupShopCoin);
+  Back();
+  Back();
+  Open(Pop::PopupConnectionLost);
+  Do(R"(expect buttons lacks "AddCoin")");
+}
+
 TEST_F(EconomyTest, PlusWaitsForAHungStoreRestartsAFailedOneAndKnowsWhenOffline) {
   Arrive("--setting store.start=hang");
   Do({"tap AddCoin", "wait 14.5"});

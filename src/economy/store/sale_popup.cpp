@@ -11,10 +11,11 @@
 namespace plosk {
 namespace {
 
+// Only popups that put the bar away again when they close belong here.
 bool NeedsCoinBar(const Popup* popup) {
   using enum PopupType;
   constexpr std::array kSpendCoins{PopupInGameItemStore, PopupGameOver, PopupGameOverCollectInfo,
-                                   PopupEventDailySpinReward};
+                                   PopupBonusLevelClearReward};
   return popup && (dynamic_cast<const CoinBarPopup*>(popup) || std::ranges::count(kSpendCoins, popup->m_PopupType) > 0);
 }
 

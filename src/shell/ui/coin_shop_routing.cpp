@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kLongestStoreWait = 15;
 
+// On top, or under a notice such as that of a failed purchase.
+bool IsOpen(PopupType type) { return PopupManager::Instance().IsOpendPopupObject(type); }
+
 Popup* OpenOnTop(PopupType type) {
   return PopupManager::Instance().Open(type, {.enableBackCloseButton = true, .enableOverlapPopup = true});
 }
@@ -46,8 +49,7 @@ bool IsStarterPackForAddButton() {
 }  // namespace
 
 void UIManager::OnPopupShopCoin(Button& addButton) {
-  const PopupType top = PopupManager::Instance().CurrentPopupType();
-  if (top == PopupType::PopupShopCoin || top == PopupType::PopupCoinDoubleShop) return;
+  if (IsOpen(PopupType::PopupShopCoin) || IsOpen(PopupType::PopupCoinDoubleShop)) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
   if (IRVManager::Instance().CurrentNetStatus() == NetStatus::Offline) {
     OpenOnTop(PopupType::PopupConnectionLost);
@@ -59,7 +61,7 @@ void UIManager::OnPopupShopCoin(Button& addButton) {
   const PopupSeasonSpinEvent* roulette = RouletteWithPacksOnTop();
   if (!IAPManager::Instance().IsStoreInitialized) {
     Start(waitStoreInit());
-  } else if (!roulette && top != PopupType::PopupStarterPack && IsStarterPackForAddButton()) {
+  } else if (!roulette && !IsOpen(PopupType::PopupStarterPack) && IsStarterPackForAddButton()) {
     openedByAddButton =
         OpenOffer(PopupType::PopupStarterPack, Bind(*this, &UIManager::StarterPackCloseEventAfterShopCoinButtonPress));
   } else if (roulette && roulette->OpenSeasonPack()) {
