@@ -99,6 +99,8 @@ Routine MapToolManager::Save() {
     if (!transferError) onServer = std::max(onServer, i + 1);
   }
   co_await ReloadSaved();
+  // A board whose answer was lost has been appended twice. The next save clears the surplus.
+  if (!transferError && onServer != saved.SubMapCount()) transferError = kSaveFailed;
   if (transferError) co_return;
   level.isNewLevel = false;
   if (saved.SubMapCount() != level.SubMapCount()) level.SetCurrentOneMap();
@@ -115,6 +117,7 @@ Routine MapToolManager::ReloadSaved() {
   if (transferError) co_return;
   MapData::dicServerGameData[level.gid] = levels.game->front();
   MapData::UpdateServerMapData(level.gid, *boards.map);
+  level.receivedServerMapCount = static_cast<int>(boards.map->size());
 }
 
 void MapToolManager::OnPressButtonNewEpisode() {

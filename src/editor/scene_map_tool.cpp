@@ -57,7 +57,6 @@ Routine SceneMapTool::OnSceneShow() {
   co_await NextFrame();
 }
 
-// Also runs before each retry of a test play, which so gets a fresh copy too.
 void SceneMapTool::OnSceneHideEnd() {
   Screen().SetShape(kPortraitCanvas);
   MapToolManager::Instance().InitTestGamePlay();

@@ -106,6 +106,27 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNothing) {
   ExpectSaved();
 }
 
+TEST_F(EditorTest, ABoardAppendedTwiceIsNotCalledSavedAndTheNextSaveMendsIt) {
+  const std::string before = Served(1);
+  tool().level.receivedServerMapCount = 0;  // As after an append whose answer never came.
+  Save();
+  Do({R"(expect texts lacks "MapData Saved")", "tap OK"});
+  Save();
+  ExpectSaved();
+  EXPECT_EQ(Served(1), before);
+}
+
+TEST_F(EditorTest, APastedLevelKeepsItsOwnNumberAndALostTestPlayComesBackToIt) {
+  const std::string original = Served(30);
+  Tap(R"(DropDownLevel "LEVEL 30" Copy NextLevel Paste DropDownMoveCount "1 MOVE")");
+  Do({"tap Play", R"(await scene "Game")", "wait 4", "autoplay 1", R"(await scene "MapTool")", "wait 2"});
+  Save();
+  ExpectSaved();
+  EXPECT_EQ(Served(30), original);
+  EXPECT_TRUE(MapData(31).listBoardData == MapData(30).listBoardData);
+  EXPECT_EQ(MapData(31).moveCount, 1);
+}
+
 TEST_F(EditorTest, ANewEpisodeIsFortyFiveLevelsWithoutAGoal) {
   const int first = MapData::MaxEpisode * 45 + 1;
   Do({"tap New episode", "wait 1", "tap OK", "wait 5", "expect popups []"});

@@ -51,8 +51,10 @@ void AddOffers(PopupGameOver& popup, Node& card) {
         .Add<ItemsShopCoinPackage>()
         .SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
   }
-  popup.Start(UIIconStarterPack::KeepShown(
-      popup.node.AddChild("IconStarterPack", {-76, -72}).SetAnchor(Anchor::kTopRight).Add<UIIconStarterPack>()));
+  popup.Start(UIIconStarterPack::KeepShown(popup.node.AddChild("IconStarterPack", {-60, -56})
+                                               .SetAnchor(Anchor::kTopRight)
+                                               .SetScale(.8f)
+                                               .Add<UIIconStarterPack>()));
 }
 
 }  // namespace

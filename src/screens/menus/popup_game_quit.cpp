@@ -10,7 +10,7 @@
 namespace plosk {
 namespace {
 
-constexpr float kSlideTime = .7f;
+constexpr float kSlideTime = 2;
 constexpr Vec2 kCardSize{560, 440};
 
 }  // namespace

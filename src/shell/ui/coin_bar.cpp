@@ -9,7 +9,7 @@ namespace plosk {
 namespace {
 
 Node& Tag(Node& bar, std::string name, theme::LabelOptions label) {
-  Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = {128, -34}, .size = {84, 38}}).node;
+  Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = {164, 2}, .size = {84, 38}}).node;
   label.at = {0, 2};
   label.box = {66, 28};
   label.look = theme::Outlined(20);
