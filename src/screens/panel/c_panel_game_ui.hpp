@@ -63,9 +63,6 @@ class CPanelGameUI : public CPanel {
   void OnPressAdBooster();
   void OnAdBoosterResult(bool watched);
 
-  // Places the Party Time streak's gifts, one after the other. Each is a Buff.
-  void RunPartyEventBooster(std::vector<int> buffs) { Start(PlaceBuffs(std::move(buffs))); }
-
   void OnStart() override;
 
  protected:
@@ -77,7 +74,6 @@ class CPanelGameUI : public CPanel {
   void ShowScore(int score);
   Routine BuyEffect(SpawnStringEffectType effectType, int count, Vec2 startPos, Ref<Node> target, Action onArrival);
   Routine PlaceAdBomb();
-  Routine PlaceBuffs(std::vector<int> buffs);
 
   static inline Ref<CPanelGameUI> instance;
 

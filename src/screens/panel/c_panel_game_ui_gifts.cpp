@@ -110,9 +110,4 @@ Routine CPanelGameUI::PlaceAdBomb() {
   game.isTurnResultEnd = true;
 }
 
-Routine CPanelGameUI::PlaceBuffs(std::vector<int> buffs) {
-  co_await Seconds(.1f);
-  for (const int buff : buffs) co_await GameMain::main->playWithBuffItems(buff, 1);
-}
-
 }  // namespace plosk
