@@ -1,6 +1,7 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/event_watch.hpp"
 #include "ads/market_version_checker.hpp"
+#include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "support/game_test.hpp"
@@ -105,6 +106,7 @@ TEST_F(OnlineServicesTest, ASilentConsentServiceOnlyDelaysTheAds) {
     return std::nullopt;
   });
   Launch({{"ageGate", 1}});
+  Http().patience = 4;
   Do("wait 4");
   EXPECT_EQ(watch.Count("initialized"), 0);
   Do({"wait 2", "expect texts lacks \"Accept\""});

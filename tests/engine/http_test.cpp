@@ -123,6 +123,7 @@ TEST_F(HttpTest, OnlyACompleteDownloadReplacesTheFile) {
 
 TEST_F(HttpTest, SimulatedTimeKeepsTheOrderAndTimesOutInGameTime) {
   client.SetSimulatedTime(true);
+  client.patience = 3;
   Send({.url = base + "/slow"});
   Send({.url = base + "/silent", .timeout = 0.25});
   Send({.url = base + "/hello"});

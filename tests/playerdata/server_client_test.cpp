@@ -1,5 +1,6 @@
 #include <future>
 
+#include "engine/services/http.hpp"
 #include "playerdata/profile_test.hpp"
 #include "playerdata/server/irv_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
@@ -73,9 +74,11 @@ TEST_F(ServerClient, ASilentServerLosesTheGamesCommandsButTellsTheEditor) {
     if (request.method == "POST") silence.wait();
     return std::nullopt;
   });
+  const double patience = std::exchange(Http().patience, 1);
   NetRequestUserCSReward::Request(Note());
   NetRequestLoadMapData::Request(Note());
   engine->RunFor(61);
+  Http().patience = patience;
   release.set_value();
   EXPECT_THAT(outcomes, ElementsAre("null"));
   EXPECT_EQ(log.Count("Http Timeout"), 1);

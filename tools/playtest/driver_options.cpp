@@ -45,6 +45,10 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& words) {
   };
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
+    if (word == "--table") {
+      options.table = true;
+      continue;
+    }
     if (!word.starts_with("--")) {
       options.script = word;
       continue;

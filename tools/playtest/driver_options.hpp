@@ -30,6 +30,8 @@ struct DriverOptions {
   // "FROM-TO" or a level file.
   std::string sweep;
   int seeds = 1;
+  // A table for people rather than JSON.
+  bool table = false;
   // Where a sweep lists every play, as CSV.
   Path record;
 

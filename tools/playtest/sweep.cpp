@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
 #include "engine/core/strings.hpp"
@@ -26,6 +27,8 @@ struct Outcome {
   int movesLeft = 0;
   // With the bonus phase.
   int score = 0;
+  double gameSeconds = 0;
+  double cpuSeconds = 0;
   std::array<char, 400> error{};
 
   void Fail(bool isStall, std::string_view why) {
@@ -48,9 +51,11 @@ Outcome Play(DriverOptions options, const std::string& level) {
     outcome.movesLeft = GameMain::main->MoveCount();
     if (outcome.won) AwaitBonusPhase(driver);
     outcome.score = GameMain::main->Score();
+    outcome.gameSeconds = Time().unscaledNow;
   } catch (const std::exception& error) {
     outcome.Fail(dynamic_cast<const Stall*>(&error) != nullptr, error.what());
   }
+  outcome.cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
   return outcome;
 }
 
@@ -63,6 +68,24 @@ std::string Quartiles(std::vector<int> values) {
 
 void PrintRow(std::string_view level, std::string_view wins, std::string_view movesLeft, std::string_view scores) {
   fmt::print("{:>5} {:>5} {:>25} {:>27}\n", level, wins, movesLeft, scores);
+  std::fflush(stdout);
+}
+
+void PrintTotals(const std::string& level, const std::map<uint64_t, Outcome>& plays) {
+  const auto total = [&plays](auto member) {
+    decltype(+(Outcome{}.*member)) sum = 0;
+    for (const auto& [seed, outcome] : plays) sum += outcome.*member;
+    return sum;
+  };
+  const auto number = ParseInt(level);
+  const Json line{{"level", number ? Json(*number) : Json(level)},
+                  {"plays", plays.size()},
+                  {"wins", total(&Outcome::won)},
+                  {"stalls", total(&Outcome::stalled)},
+                  {"faults", total(&Outcome::faulted)},
+                  {"gameSeconds", std::round(total(&Outcome::gameSeconds))},
+                  {"cpuSeconds", std::round(total(&Outcome::cpuSeconds) * 1000) / 1000}};
+  fmt::print("{}\n", line.dump());
   std::fflush(stdout);
 }
 
@@ -83,7 +106,7 @@ class Sweeper {
       record.open(options.record);
       if (!(record << "level,seed,won,movesLeft,score\n")) throw std::runtime_error("cannot write the record");
     }
-    PrintRow("level", "wins", "moves left (quartiles)", "winning score (quartiles)");
+    if (options.table) PrintRow("level", "wins", "moves left (quartiles)", "winning score (quartiles)");
     cpu_set_t cores;
     const size_t workers = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
     for (size_t levelIndex = 0; levelIndex < levels.size(); ++levelIndex) {
@@ -134,10 +157,11 @@ class Sweeper {
         scores.push_back(outcome.score);
       }
       if (!outcome.stalled && !outcome.faulted) continue;
-      fmt::print("level {} with seed {} {}: {}\n", level, seed, outcome.stalled ? "stalls" : "faults",
+      fmt::print(stderr, "level {} with seed {} {}: {}\n", level, seed, outcome.stalled ? "stalls" : "faults",
                  outcome.error.data());
       isClean = false;
     }
+    if (!options.table) return PrintTotals(level, outcomes[levelIndex]);
     PrintRow(level, fmt::format("{}%", 100 * std::ssize(scores) / options.seeds), Quartiles(movesLeft),
              Quartiles(scores));
   }

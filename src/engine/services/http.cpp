@@ -10,8 +10,6 @@
 namespace plosk {
 namespace {
 
-// Generous, so that a busy machine plays the same game as an idle one.
-constexpr TimeSpan kPromptAnswer{4};
 constexpr std::string_view kUnreachable = "The network is unreachable";
 
 bool IsUnreserved(char c) {
@@ -143,7 +141,7 @@ void HttpClient::CollectAnswers() {
 
 void HttpClient::AwaitNewRequests() {
   const auto isNew = [](const Pending& request) { return !request.response && !request.wasAwaited; };
-  while (std::ranges::any_of(pending, isNew) && worker->WaitForAnswer(kPromptAnswer)) CollectAnswers();
+  while (std::ranges::any_of(pending, isNew) && worker->WaitForAnswer(TimeSpan(patience))) CollectAnswers();
   for (Pending& request : pending) request.wasAwaited = true;
 }
 

@@ -81,6 +81,8 @@ class HttpClient {
   // thus always answers on the next frame, in the order asked, and a silent one holds up only that frame.
   void SetSimulatedTime(bool simulated) { isTimeSimulated = simulated; }
   void Advance(double seconds);
+  // The real seconds after which a server counts as silent. Generous, so that a busy machine plays the same game.
+  double patience = 20;
   // Fails every request at the next Poll. New ones never touch the network.
   void SetUnreachable(bool unreachable);
 
