@@ -181,6 +181,7 @@ TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMedia
       {"pond.mp4", "/request", {"{}"}, "NoAdData"},
       {"pond.mp4", ".mp4", {.status = 500}, "NetworkError"},
       {"pond.mp4", ".mp4", {"no video"}, "TimeOutVideoPrepare"},
+      {"pond_banner.png", ".png", {"no picture"}, "NoAdResource"},
       {"..", "/..", {"x"}, "NoAdResource"},
       {"..\\MapData.txt", ".txt", {"x"}, "NoAdResource"},
   };

@@ -75,6 +75,9 @@ void CrossPromotionResources::PrepareResource(const AdInfo& ad, CrossPromotionVi
     const auto bytes = ReadFile(resource.file);
     if (!bytes) return fail({AdErrorType::NoAdResource, "Can't find a resource."});
     resource.sprite = Sprite::Whole(Texture::Decode(*bytes));
+    // A banner passes over such a picture by itself; a full-screen ad would show black.
+    if (!resource.sprite.texture && ad.PlacementType != AdType::Banner)
+      return fail({AdErrorType::NoAdResource, "Can't load a resource."});
   }
   const auto keep = [this, id = ad.Id, resource, onLoaded] {
     loadedResources[id] = resource;
