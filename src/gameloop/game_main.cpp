@@ -75,7 +75,7 @@ Routine GameMain::GamePlaySession() {
   SetUpGoals();
   while (true) {
     // Going round while the player thinks would find nothing new, and allocate routines in idle frames.
-    co_await While([this] { return IsPlayersTurn() && eventCount <= shuffleOrder; });
+    co_await While([this] { return IsPlayersTurn() && !IsGameSuccess(false) && eventCount <= shuffleOrder; });
     co_await Until([this] { return isPlaying; });
     co_await Until([this] { return CanIWait(); });
     if (IsGameSuccess(false) || IsGameSuccess(true)) break;
