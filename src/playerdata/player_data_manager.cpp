@@ -12,6 +12,8 @@
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "platform/device_info.hpp"
+#include "platform/platform.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
@@ -29,8 +31,10 @@ void StoreNow(std::string_view key) { Prefs().SetString(key, Clock().Now().ToStr
 
 std::optional<DateTime> StoredTime(std::string_view key) { return DateTime::Parse(Prefs().GetString(key)); }
 
-// Not from the game's seeded source, which would give two devices the same id.
+// The device's own identifier. Without a device, not from the game's seeded source, which would give two profiles
+// the same id.
 std::string NewDeviceId() {
+  if (IDeviceInfo* device = Platform::Find<IDeviceInfo>()) return device->UniqueIdentifier();
   std::random_device entropy;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }

@@ -1,3 +1,5 @@
+#include "platform/device_info.hpp"
+#include "platform/platform.hpp"
 #include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
@@ -30,6 +32,8 @@ TEST_F(MenusTest, TheDeviceIdIsCopiedWithAToast) {
   BootAt(1);
   Do({"wait 3", "tap Option", "wait 1", "tap Copy", "wait 0.5", R"(expect texts has "Copied to clipboard.")"});
   EXPECT_TRUE(Logged("DeviceID : " + PlayerDataManager::GetDeviceID()));
+  // The game server and the analytics must know the device by one id.
+  EXPECT_EQ(PlayerDataManager::GetDeviceID(), Platform::Get<IDeviceInfo>().UniqueIdentifier());
 }
 
 TEST_F(MenusTest, ALevelCanBeResumedRetriedOrGivenUp) {
