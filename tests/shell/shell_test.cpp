@@ -119,6 +119,14 @@ TEST_F(ShellTest, ALongerAbsenceBeginsASessionAndADayRefreshesTheTables) {
   EXPECT_TRUE(Ui().refreshLobby);
 }
 
+TEST_F(ShellTest, ADayAwayLeavesTheTablesAloneWhileALevelIsBeingPlayed) {
+  Arrive("--pref NoAds=1");
+  Do({"level 1", "background 86400"});
+  EXPECT_FALSE(Ui().refreshLobby);
+  Do({"autoplay", R"(expect level.result "won")", "background 86400"});
+  EXPECT_TRUE(Ui().refreshLobby);
+}
+
 TEST_F(ShellTest, TheFreeCoinTagShowsUnlessTheCoinsWereTakenToday) {
   for (const auto& [taken, shown] : {std::pair("2026-03-02", false), {"2026-03-01", true}, {"rubbish", true}}) {
     Arrive(std::string("--pref LastDailyFreeCoin=") + taken);
