@@ -109,6 +109,16 @@ TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
   }
 }
 
+TEST_F(LiveEventTest, AGameThatEndsWhileTheReelsTurnKeepsThePriceAndThePrizeTogether) {
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");
+  Spin("FreeSpin");
+  const Stock before = StockNow();
+  Do({"tap Spin", "wait 1", "restart", "wait 3"});
+  const Stock gain = GainSince(before);
+  EXPECT_GT(std::accumulate(gain.begin(), gain.end(), 0), -ServerDataSlotEvent::costCoin);
+  EXPECT_EQ(player().SlotLuckyGaugeValue, 2);
+}
+
 TEST_F(LiveEventTest, ShortOfCoinsTheMachineOffersItsTwoSalesAndThenTheShop) {
   Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref halloweenTime=2026-10-20T09:00:00_0_1");
   Do({"tap IconHalloween", "wait 1"});

@@ -1,4 +1,5 @@
 #include "screens/level_screens_test.hpp"
+#include "screens/rewards/popup_bonus_level_clear_reward.hpp"
 #include "screens/rewards/popup_daily_spin_reward.hpp"
 #include "screens/rewards/popup_reward_items.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -13,6 +14,14 @@ class RewardsTest : public LevelScreensTest {
   // Coins and boosters together: every prize raises it by its count.
   static int Wealth() {
     return std::accumulate(player().BoosterCount.begin(), player().BoosterCount.end(), player().Coin);
+  }
+
+  // The counts of the prizes on show.
+  static int PrizesShown(const Node& below) {
+    if (!below.IsActiveInHierarchy()) return 0;
+    int sum = below.name == "Item" ? std::stoi(below.GetInChildren<Text>()->Value().substr(2)) : 0;
+    for (const Node* child : below.Children()) sum += PrizesShown(*child);
+    return sum;
   }
 
   static std::string Describe(const Node& prize) {
@@ -87,13 +96,26 @@ TEST_F(RewardsTest, TheFirstBoxIsFreeAndTheOthersCostThreeCoinsOrFiveTogether) {
     OpenBoxes(11, 0);
     const Ref<Node> boxes = Top();
     player().Coin = c.coins;
+    const int before = Wealth() - PrizesShown(*boxes);
     TapWhenReady(c.button);
-    EXPECT_EQ(player().Coin, c.coinsLeft);
-    const int before = Wealth();
     Do("wait 2.2");
     EXPECT_EQ(Shown("Item", *boxes), c.prizes);
-    EXPECT_GE(Wealth() - before, c.prizes - 1);
+    EXPECT_EQ(Wealth() - PrizesShown(*boxes), before - (c.coins - c.coinsLeft));
   }
+}
+
+TEST_F(RewardsTest, AGameThatEndsWhileAPaidPrizeIsShownKeepsThePriceAndThePrizeTogether) {
+  const auto gainAfterRestart = [this](std::string_view button) {
+    const int before = Wealth();
+    TapWhenReady(button);
+    Do({"wait 1", "restart", "wait 3"});
+    return Wealth() - before;
+  };
+  BootAt(1, "--pref CCC=20");
+  Do({"wait 3", "tap DailySpin", "wait 1"});
+  EXPECT_GT(gainAfterRestart("PaidSpin"), -PopupDailySpinReward::RetryCoinCount);
+  OpenBoxes(11, 20);
+  EXPECT_GT(gainAfterRestart("Box1"), -PopupBonusLevelClearReward::PRICE_COIN_FOR_OPEN);
 }
 
 TEST_F(RewardsTest, AVeteranWhoNeverPaidOpensBoxesWithAdvertisements) {

@@ -65,7 +65,8 @@ void PopupSlotGame::OnPopupStart() {
 void PopupSlotGame::OnUpdate() {
   CoinBarPopup::OnUpdate();
   ObjView->SetActive(IsOnTop());
-  RefreshControls();
+  // The spin's prize is already counted, but the gauge and the buttons wait for the reels.
+  if (!spinLock) RefreshControls();
 }
 
 void PopupSlotGame::RefreshControls() {
@@ -104,20 +105,14 @@ void PopupSlotGame::Spin(int cost) {
   if (!prize) return LogWarning("The slot machine has no prizes to draw");
   spinLock = Input().Lock();
   SoundSFX::Play(SFXIndex::SlotGameStart);
-  if (cost > 0) {
-    PlayerDataManager& player = PlayerDataManager::Instance();
-    player.DecreaseCoin(cost);
-    AppEventManager::Instance().SendAppEventCoinConsumed(
-        cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
-        fmt::format("HalloweenSlot : {}", PrizeName(prize->item_index)), prize->value);
-  }
+  Award(*prize, cost);
   const auto symbols = ReelSymbolsFor(*prize, CosmeticRandom());
   for (size_t i = 0; i < symbols.size(); ++i) slotGameReels[i]->StartSpin(symbols[i]);
   for (const PayTableItem& row : listPayTables) row.highlight->SetActive(false);
-  Start(ShowResult(*prize, cost > 0));
+  Start(ShowResult(*prize));
 }
 
-Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
+Routine PopupSlotGame::ShowResult(RewardItemData prize) {
   for (const Ref<SlotGameReel>& reel : slotGameReels) {
     co_await Seconds(SlotGameReel::STOP_IMPEDENCE_DELAY_TIME);
     reel->StopSpin();
@@ -131,27 +126,33 @@ Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
   SoundSFX::Play(SFXIndex::SlotGameReward);
   co_await Seconds(.6f);
   ObjReelMatchEffect->SetActive(false);
-  Award(prize, paid);
+  if (LuckyGauge() == MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
+  ShowPrize(prize);
   co_await Seconds(.4f);
   spinLock.reset();
 }
 
-void PopupSlotGame::Award(RewardItemData prize, bool paid) {
-  const Preferences::Batch prizeAndSpinTogether(Prefs());
+// The price, the prize and the spin are stored together, so that a game that ends while the reels turn loses none.
+void PopupSlotGame::Award(RewardItemData prize, int cost) {
+  const Preferences::Batch priceAndPrizeTogether(Prefs());
   PlayerDataManager& player = PlayerDataManager::Instance();
+  if (cost > 0) {
+    player.DecreaseCoin(cost);
+    AppEventManager::Instance().SendAppEventCoinConsumed(cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
+                                                         fmt::format("HalloweenSlot : {}", PrizeName(prize.item_index)),
+                                                         prize.value);
+  }
   const int before = player.Coin;
   player.RewardServerItem(prize.item_index, prize.value,
                           IsHalloween() ? ItemEarnedBy::HalloweenEvent : ItemEarnedBy::SaintPatickEvent, 1, true);
   if (IsHalloween()) {
     AppEventManager::Instance().SendAppEventHalloweenSlot(
         before, player.Coin, popupData ? eHalloweenSlotAccessed::ICON : eHalloweenSlotAccessed::AUTOMATIC,
-        prize.item_index, prize.value, paid ? eHalloweenSpinType::Coin : eHalloweenSpinType::Free);
+        prize.item_index, prize.value, cost > 0 ? eHalloweenSpinType::Coin : eHalloweenSpinType::Free);
   }
   LuckyGauge() = LuckyGauge() >= MAX_LUCKY_GAUGE ? 1 : LuckyGauge() + 1;
-  if (LuckyGauge() == MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
   IsHalloween() ? player.SaveSlotGameData() : player.SaveSaintSlotGameData();
   if (Local().IsFreeSpin) Local().UpdateFreeSpin(false);
-  ShowPrize(prize);
 }
 
 PopupSlotSale::PopupSlotSale(eEventKey key) : key(key) {

@@ -39,8 +39,8 @@ class PopupSlotGame : public CoinBarPopup {
   UserLocalSlotTime& Local() const { return CommonUserLocalData::Current().Slot(event.key); }
   int& LuckyGauge() const;
   void Spin(int cost);
-  Routine ShowResult(RewardItemData prize, bool paid);
-  void Award(RewardItemData prize, bool paid);
+  Routine ShowResult(RewardItemData prize);
+  void Award(RewardItemData prize, int cost);
   void RefreshControls();
 
   // --- popup_slot_game_view.cpp ---

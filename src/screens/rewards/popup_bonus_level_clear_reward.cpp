@@ -3,6 +3,7 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/records/map_data.hpp"
+#include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/rewards/prizes.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -80,13 +81,16 @@ void PopupBonusLevelClearReward::OnOpenRewardBox(RewardBox& box) {
     AdNetworkManager::Instance().ShowRewardAVIAd(Bind(*this, [this, &box](bool watched) {
       if (watched) Start(OpenRewardBox(box));
     }));
-  } else if (Pay(PRICE_COIN_FOR_OPEN)) {
-    Start(OpenRewardBox(box));
+  } else {
+    const Preferences::Batch priceAndPrizeTogether(Prefs());
+    if (Pay(PRICE_COIN_FOR_OPEN)) Start(OpenRewardBox(box));
   }
 }
 
 void PopupBonusLevelClearReward::OnOpenAll() {
-  if (openingCount > 0 || !Pay(PRICE_COIN_FOR_OPEN_ALL)) return;
+  if (openingCount > 0) return;
+  const Preferences::Batch priceAndPrizesTogether(Prefs());
+  if (!Pay(PRICE_COIN_FOR_OPEN_ALL)) return;
   for (const Ref<RewardBox>& box : ObjRewardBox) {
     if (box->IsClosed()) Start(OpenRewardBox(box, RemainRewardBoxCount() == 1));
   }
@@ -97,6 +101,8 @@ Routine PopupBonusLevelClearReward::OpenRewardBox(Ref<RewardBox> box, bool compl
   ShowOffers(false);
   box->BeginOpening();
   const WeightedPrize prize = listProbTable[DrawPrize(listProbTable)];
+  // The prize is the player's before the box opens, so that a game that ends meanwhile keeps it; the coin bar waits.
+  PlayerDataManager::Instance().RewardServerItem(prize.item, prize.count, ItemEarnedBy::BonusBox, -1, true);
   const int boxNumber = kBoxCount + 1 - RemainRewardBoxCount();
   if (completesOpenAll)
     AppEventManager::Instance().SendAppEventRandomBoxResult(boxNumber, prize.item, prize.count, true);
@@ -105,7 +111,7 @@ Routine PopupBonusLevelClearReward::OpenRewardBox(Ref<RewardBox> box, bool compl
   co_await Seconds(RewardBox::kOpeningTime);
 
   box->Reveal({prize.item, prize.count});
-  PlayerDataManager::Instance().RewardServerItem(prize.item, prize.count, ItemEarnedBy::BonusBox);
+  UIManager::Instance().holdOnUpdateCoin = false;
   co_await Seconds(kRevealTime);
 
   if (--openingCount == 0) ShowOffers(true);

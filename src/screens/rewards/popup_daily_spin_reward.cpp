@@ -5,6 +5,7 @@
 #include "ads/attribution/adjust_log_event.hpp"
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/offers/offer_data.hpp"
+#include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -61,11 +62,19 @@ void PopupDailySpinReward::OnPressSpin() {
   if (isSpinning) return;
   // Midnight may have passed since the wheel was drawn.
   UpdateSpinData();
+  // The price, the day's spin and the prize are stored together, so that a game that ends while the wheel turns
+  // loses none of them. The coin bar waits for the prize to be shown.
+  const Preferences::Batch priceAndPrizeTogether(Prefs());
   if (spinByCoin && !SpendCoinsOrOpenShop({.price = RetryCoinCount, .category = CoinCategory::DailySpin})) return;
-  Start(Spin());
+  const int slot = DrawPrize(ItemData(spinByCoin));
+  const WeightedPrize& prize = ItemData(spinByCoin)[slot];
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  if (!spinByCoin) player.SetDailyBonusReceived();
+  player.RewardServerItem(prize.item, prize.count, ItemEarnedBy::Daily_Spin_Bonus, -1, true);
+  Start(Spin(slot));
 }
 
-Routine PopupDailySpinReward::Spin() {
+Routine PopupDailySpinReward::Spin(int slot) {
   isSpinning = DisableBackKey = true;
   objCloseButton->SetActive(false);
   for (Node* button : {freeButton.Get(), paidButton.Get()}) button->Require<Button>().SetInteractable(false);
@@ -74,7 +83,6 @@ Routine PopupDailySpinReward::Spin() {
   co_await rouletteBody->SetRotation(0).RotateTo(kRunUpTurns * 360, kRunUpTime).Ease(Ease::Linear);
   Audio().Stop(loopSound);
 
-  const int slot = DrawPrize(ItemData(spinByCoin));
   LogInfo("spin result = {}", slot);
   SoundSFX::Play("TV_Lobby_wheel_end");
   co_await rouletteBody->SetRotation(0)
@@ -83,20 +91,16 @@ Routine PopupDailySpinReward::Spin() {
   rouletteBody->Child(slot).PunchScale(Vec2(.3f), kResultDelay, 4);
   co_await Seconds(kResultDelay);
 
-  GrantPrize(slot);
+  ShowPrize(slot);
   UpdateSpinData();
   for (Node* button : {freeButton.Get(), paidButton.Get()}) button->Require<Button>().SetInteractable(true);
   isSpinning = DisableBackKey = false;
 }
 
-void PopupDailySpinReward::GrantPrize(int slot) {
+void PopupDailySpinReward::ShowPrize(int slot) {
   const WeightedPrize& prize = ItemData(spinByCoin)[slot];
-  PlayerDataManager& player = PlayerDataManager::Instance();
   AppEventManager::Instance().SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox.AutoDailyRewardPopup,
                                                                   slot + 1, prize.item, spinByCoin);
-  // The date goes first, so that the save which keeps the prize keeps it too.
-  if (!spinByCoin) player.SetDailyBonusReceived();
-  player.RewardServerItem(prize.item, prize.count, ItemEarnedBy::Daily_Spin_Bonus, -1, true);
   PopupRewardItems::OpenOnTop().SetData(prize.item, prize.count, CanBeDoubled(slot, spinByCoin));
   AdjustLogEvent::LogEvent(AdjustLogEvent::Token().BonusSpin);
 }

@@ -27,8 +27,9 @@ class PopupDailySpinReward : public Popup {
   void UpdateSpinData();
   void ShowSlots(std::span<const WeightedPrize> table);
   void OnPressSpin();
-  Routine Spin();
-  void GrantPrize(int slot);
+  Routine Spin(int slot);
+  // The prize has been granted when the wheel was pressed.
+  void ShowPrize(int slot);
 
   // The wheel on show is the paid one.
   bool spinByCoin = false;
