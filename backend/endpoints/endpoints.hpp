@@ -11,10 +11,11 @@ void AddEditorEndpoints(Routes& routes);
 void AddNetworkEndpoints(Routes& routes);
 void AddPublisherEndpoints(Routes& routes);
 void AddPromotionEndpoints(Routes& routes);
+void AddSearchEndpoints(Routes& routes);
 
 inline constexpr void (*kEndpointFamilies[])(Routes&) = {
     AddTableEndpoints,   AddPlayerEndpoints,    AddEditorEndpoints,
-    AddNetworkEndpoints, AddPublisherEndpoints, AddPromotionEndpoints,
+    AddNetworkEndpoints, AddPublisherEndpoints, AddPromotionEndpoints, AddSearchEndpoints,
 };
 
 }  // namespace plosk::backend

@@ -1,5 +1,10 @@
 #include "editor/map_tool_manager.hpp"
 
+#include "engine/input/input.hpp"
+#include "engine/services/http.hpp"
+#include "engine/services/settings.hpp"
+#include "platform/browser.hpp"
+#include "platform/platform.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -14,6 +19,8 @@ MapData EmptyLevel(int gid) {
   level.isNewLevel = !MapData::dicServerGameData.contains(gid);
   return level;
 }
+
+constexpr std::string_view kSearchPage = "/Publish/TumbleVale/MapToolSearcher/blockTypeSearch.php";
 
 bool HasBackTile(const MapBoardData& board) { return CountForGoal(board, CollectBlockType::RockCandy) > 0; }
 
@@ -39,6 +46,16 @@ void MapToolManager::OnPressOptionAllBackTile() {
   for (const BoardPosition cell : kAllPositions) {
     if (Board().slots[cell]) Board().rockCandyTile[cell] = 2;
   }
+}
+
+bool MapToolManager::OpenSearchInstead(const std::string& key, bool isGoal) const {
+  const bool shift = Input().IsKeyHeld(Key::Shift), control = Input().IsKeyHeld(Key::Control);
+  const char* searchType = isGoal ? (shift ? "collect" : nullptr) : shift ? "obs" : control ? "drop" : nullptr;
+  if (!searchType) return false;
+  const std::string kind = key.substr(0, key.find('.'));
+  Platform::Get<IBrowser>().OpenUrl(WithQuery(Settings().String("editor.toolsServer") + std::string(kSearchPage),
+                                              {{"searchType", searchType}, {"blockType", kind}, {"isMobile", "1"}}));
+  return true;
 }
 
 void MapToolManager::SetSelectedDrop(const std::string& token) {

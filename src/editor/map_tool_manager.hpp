@@ -41,6 +41,11 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   // "RA" for a random piece.
   void SetSelectedDrop(const std::string& token);
 
+  // A click on a palette entry with Shift held opens the tools server's page of the levels whose boards hold the
+  // entry's kind, and with Control of those whose generators drop it; a click on a goal with Shift, of those that
+  // collect it. Returns whether a page was opened, in which case the click chooses nothing.
+  bool OpenSearchInstead(const std::string& key, bool isGoal = false) const;
+
   struct Layers {
     bool directions = true, moving = true, rotating = true, figures = true;
     bool operator==(const Layers&) const = default;

@@ -1,4 +1,7 @@
 #include "editor/map_tool_manager.hpp"
+
+#include <httplib.h>
+
 #include "engine/input/input.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/ui.hpp"
@@ -148,6 +151,31 @@ TEST_F(EditorTest, ADragPaintsEachCellOnceAndWeightsShowWhetherTheyAddUp) {
   Tap("Colour0L Colour5L");
   EXPECT_EQ(total.Value(), "99%");
   EXPECT_EQ(total.color, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(EditorTest, ShiftOrControlOnAnEntryOpensTheSearchForItsKindAndChoosesNothing) {
+  Do("log");
+  const std::string goal = tool().level.collectBlocks[0].blockType;
+  Do({"tap TabObstacle", "key shift down", "tap Obstacle/O9", "key shift up", "key control down", "tap Obstacle/O2.3",
+      "key control up", "tap TabCollect", "tap Goal0", "key shift down", "tap GoalList/O8.1", "key shift up"});
+  EXPECT_EQ(tool().SelectedSpriteKey, "");
+  EXPECT_EQ(tool().level.collectBlocks[0].blockType, goal);
+
+  std::vector<std::string> opened;
+  const Json log = Do("log");
+  for (const Json& event : log["events"]) {
+    if (event["service"] == "browser") opened.push_back(event["url"]);
+  }
+  ASSERT_EQ(opened.size(), 3u);
+  const std::string page = "/Publish/TumbleVale/MapToolSearcher/blockTypeSearch.php?searchType=";
+  EXPECT_THAT(opened[0], testing::EndsWith(page + "obs&blockType=O9&isMobile=1"));
+  EXPECT_THAT(opened[1], testing::EndsWith(page + "drop&blockType=O2&isMobile=1"));
+  EXPECT_THAT(opened[2], testing::EndsWith(page + "collect&blockType=O8&isMobile=1"));
+
+  const size_t path = opened[0].find(page);
+  const auto answer = httplib::Client(opened[0].substr(0, path)).Get(opened[0].substr(path));
+  ASSERT_TRUE(answer);
+  EXPECT_THAT(answer->body, testing::HasSubstr("<td>81</td>")) << "slime arrives on level 81";
 }
 
 TEST(CellEditor, ToolsLeaveTheCellAsItsTextSays) {

@@ -158,6 +158,7 @@ void BuildCollectMenu(Node& tab, MapToolManager& tool) {
       Split("X N1 N2 N3 N4 N5 N6 N0H N0V N0B N0W N0D N0O N0P B J RB O1 O2 O4 O7 O5 O8 O8.1 O8.2 O8.3 O11 O13", ' ');
   for (int i = 0; const std::string& token : tokens) {
     Entry(list, token, Vec2(i % 9, i / 9) * 64.f, 60, {}, [&tool, choosing, token] {
+      if (token != "X" && tool.OpenSearchInstead(token, /*isGoal=*/true)) return;
       MapDataCollectBlock& goal = tool.level.collectBlocks.at(*choosing);
       goal = token == "X" ? MapDataCollectBlock{} : MapDataCollectBlock{token, goal.count};
     });

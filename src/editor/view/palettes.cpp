@@ -99,7 +99,9 @@ float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::str
   for (const std::string& key : Split(Trim(keys), ' ')) {
     const auto isChosen = [&tool, menu, key] { return tool.SelectedMenuType == menu && tool.SelectedSpriteKey == key; };
     Entry(tab, key, Vec2(0, y) + Vec2(count % kPerRow, count / kPerRow) * kPitch, kPitch - 4, isChosen,
-          [&tool, menu, key] { tool.OnSelectItem(menu, key); });
+          [&tool, menu, key] {
+            if (!tool.OpenSearchInstead(key)) tool.OnSelectItem(menu, key);
+          });
     ++count;
   }
   return y + static_cast<float>((count + kPerRow - 1) / kPerRow) * kPitch;
