@@ -5,6 +5,7 @@
 
 #include "editor/model/area_tools.hpp"
 #include "editor/model/cell_editor.hpp"
+#include "editor/model/editor_console.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {
@@ -70,6 +71,9 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   void InitTestGamePlay() const;
 
   Signal<const std::string&> onMessage;
+  // Hears the log from the editor's start; shown over the right-hand panel on request.
+  EditorConsole console;
+  bool isConsoleShown = false;
 
  private:
   static void ShowError(const std::string& message);

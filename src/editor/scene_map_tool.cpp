@@ -36,6 +36,7 @@ SceneMapTool::SceneMapTool() {
   BuildPalettes(Box(canvas, "Palettes", {10, 86}, {602, 804}, kPanel), tool);
   BuildOptionMenu(Box(canvas, "OptionMenu", {1392, 86}, {498, 182}, kPanel), tool);
   BuildGeneratorMenus(Box(canvas, "GeneratorMenu", {1392, 278}, {498, 612}, kPanel), tool);
+  BuildConsole(canvas, tool, {1392, 278}, {498, 612});
   AddMessageLine(canvas, tool);
 }
 

@@ -178,6 +178,19 @@ TEST_F(EditorTest, ShiftOrControlOnAnEntryOpensTheSearchForItsKindAndChoosesNoth
   EXPECT_THAT(answer->body, testing::HasSubstr("<td>81</td>")) << "slime arrives on level 81";
 }
 
+TEST_F(EditorTest, TheConsoleShowsWhatWasLoggedSinceTheEditorStarted) {
+  LogWarning("the first line");
+  for (int i = 0; i < static_cast<int>(EditorConsole::kKept); ++i) LogInfo("line {}", i);
+  const auto latest = tool().console.Latest(1000);
+  ASSERT_EQ(latest.size(), EditorConsole::kKept);
+  EXPECT_EQ(latest.front().text, "line 0");
+  EXPECT_EQ(latest.back().text, fmt::format("line {}", EditorConsole::kKept - 1));
+
+  LogError("Reload map data error (Network)");
+  Do(R"x(expect texts lacks "Reload map data error (Network)")x");
+  Do({"tap Console", R"x(expect texts has "Reload map data error (Network)")x"});
+}
+
 TEST(CellEditor, ToolsLeaveTheCellAsItsTextSays) {
   using enum MenuType;
   using Clicks = std::vector<std::pair<MenuType, std::string>>;

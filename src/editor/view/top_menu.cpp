@@ -106,7 +106,7 @@ void BuildOptionMenu(Node& panel, MapToolManager& tool) {
       [&tool](Node& node) {
         if (!tool.SelectedSpriteKey.empty()) AddToolPicture(node, tool.SelectedSpriteKey, 52);
       });
-  Text& name = Caption(panel, "", {86, 20}, 280, kWhite);
+  Text& name = Caption(panel, "", {86, 20}, 214, kWhite);
   Watch(panel, [&tool, &name] {
     const bool linking = tool.cellEditor.selectedRailPosition.has_value();
     name.Set(linking                          ? "Click the next rail cell"
@@ -114,7 +114,10 @@ void BuildOptionMenu(Node& panel, MapToolManager& tool) {
                                               : "Tool: " + tool.SelectedSpriteKey);
     name.color = linking ? kRed : kWhite;
   });
-  Caption(panel, "rev " + BuildNumber::GetSVNRevision(), {400, 20}, 90);
+  Switch(
+      panel, "Console", {304, 14}, 100, [&tool] { return tool.isConsoleShown; },
+      [&tool] { tool.isConsoleShown = !tool.isConsoleShown; });
+  Caption(panel, "rev " + BuildNumber::GetSVNRevision(), {414, 20}, 76);
   AddLayerSwitches(panel, tool.layers);
 
   Push(panel, "Copy", {14, 128}, 84, [&tool] { tool.OnPressLevelCopy(); });

@@ -11,6 +11,8 @@ void BuildBoardView(Node& area, MapToolManager& tool);
 void BuildPalettes(Node& panel, MapToolManager& tool);
 void BuildOptionMenu(Node& panel, MapToolManager& tool);
 void BuildGeneratorMenus(Node& panel, MapToolManager& tool);
+// Over the right-hand panel while it is asked for.
+void BuildConsole(Node& canvas, MapToolManager& tool, Vec2 at, Vec2 size);
 
 // Tabs of the palette panel.
 void BuildDropMenu(Node& tab, MapToolManager& tool);
