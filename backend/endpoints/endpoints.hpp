@@ -14,8 +14,8 @@ void AddPromotionEndpoints(Routes& routes);
 void AddSearchEndpoints(Routes& routes);
 
 inline constexpr void (*kEndpointFamilies[])(Routes&) = {
-    AddTableEndpoints,   AddPlayerEndpoints,    AddEditorEndpoints,
-    AddNetworkEndpoints, AddPublisherEndpoints, AddPromotionEndpoints, AddSearchEndpoints,
+    AddTableEndpoints,     AddPlayerEndpoints,    AddEditorEndpoints, AddNetworkEndpoints,
+    AddPublisherEndpoints, AddPromotionEndpoints, AddSearchEndpoints,
 };
 
 }  // namespace plosk::backend
