@@ -2,6 +2,7 @@
 
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/analytics/item_earned_by.hpp"
+#include "engine/services/preferences.hpp"
 #include "gameloop/current_level_cache.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
@@ -42,6 +43,7 @@ void ItemsInGameStore::OnPressBuyItem() {
   const std::string label =
       fmt::format("{} Pack {} : {} Items", AppEventCommonParameters::GetBoosterName(shelf.boosterType),
                   buyingItemListIndex + 1, itemData.normal_cnt);
+  const Preferences::Batch priceAndBoostersTogether(Prefs());
   if (!SpendCoinsOrOpenShop({.price = itemData.normal_price,
                              .category = CoinCategory::InGameItem,
                              .gid = MapData::main->gid,
