@@ -28,6 +28,10 @@ expect_refusal "missing" "$home/bare"
 pid=$!
 window=$(timeout 60 xdotool search --sync --name "Quendle Plosk") || fail "no window opened"
 sleep 3
+for file in applications/quendle-plosk.desktop icons/hicolor/256x256/apps/quendle-plosk.png; do
+  [[ -s $home/prefix/share/$file ]] || fail "$file was not installed"
+done
+xprop -len 8 -id "$window" _NET_WM_ICON | grep -q "Icon (256 x 256)" || fail "the window has no icon"
 xdotool windowsize "$window" 900 700 mousemove --window "$window" 450 350 click 1 sleep 1 key Escape sleep 1
 kill "$pid"
 wait "$pid" || fail "the game did not quit cleanly"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/drawing/screen.hpp"
 
@@ -38,6 +39,15 @@ SDL_Rect ToPixels(const Rect& rect) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+// The desktop shows this beside the title; a build without one keeps the system's.
+void ShowIcon(SDL_Window* window) {
+  const Path file = ContentFolder() / "icon.png";
+  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::ivec2 size) {
@@ -45,8 +55,10 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::iv
   // SDL falls back on drivers that show nothing, which would leave the game running unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") FailToOpen("there is no display");
-  return std::unique_ptr<Renderer>(
-      new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  auto renderer =
+      std::unique_ptr<Renderer>(new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  ShowIcon(renderer->device->window);
+  return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
