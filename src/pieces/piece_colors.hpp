@@ -34,6 +34,7 @@ constexpr bool IsPieceColor(int id) { return id >= 0 && id < kPieceColorCount; }
 
 inline std::vector<Color> RainbowColors() {
   std::vector<Color> colors;
+  colors.reserve(kPieceColors.size());
   for (const PieceColor& color : kPieceColors) colors.push_back(color.base);
   return colors;
 }

@@ -18,10 +18,11 @@ class MonoSingleton : public Component {
   // For callers that must not bring one into being.
   static T* Existing() { return static_cast<T*>(instance.Get()); }
 
- protected:
-  MonoSingleton() { RegisterInstance(); }
-
  private:
+  // Only T itself derives from MonoSingleton<T>.
+  MonoSingleton() { RegisterInstance(); }
+  friend T;
+
   void RegisterInstance() { instance = this; }
 
   static inline Ref<Component> instance;

@@ -70,6 +70,7 @@ TEST_F(PackArt, NamesTheFileAndTheMistake) {
 
 TEST(ArtLayout, SpillsOntoFurtherPagesWithoutOverlap) {
   std::vector<Picture> pictures;
+  pictures.reserve(200);
   for (int i = 0; i < 200; ++i) {
     pictures.push_back(
         {.name = i % 2 ? "pieces/a" : "fx/b", .width = 9.0 + i * 37 % 300, .height = 9.0 + i * 53 % 120});

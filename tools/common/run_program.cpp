@@ -10,6 +10,7 @@ namespace plosk {
 
 bool RunProgram(std::vector<std::string> words, const std::string& package) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -81,7 +81,7 @@ std::string GerServerItemNameForAppEvent(ServerItemIndex itemIndex) {
 }
 
 std::string GetServerItemRewardType(ServerItemIndex itemIndex, bool forStepSpin) {
-  const std::string label = GerServerItemNameForAppEvent(itemIndex);
+  std::string label = GerServerItemNameForAppEvent(itemIndex);
   if (label == "ETC" || (itemIndex == ServerItemIndex::None && forStepSpin)) return label;
   return std::string(NameOf(itemIndex));
 }

@@ -19,6 +19,7 @@ const Builder* Templates::Find(std::string_view name) const {
 
 std::vector<std::string> Templates::Names() const {
   std::vector<std::string> names;
+  names.reserve(builders.size());
   for (const auto& [name, builder] : builders) names.push_back(name);
   return names;
 }

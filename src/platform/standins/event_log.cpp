@@ -13,7 +13,8 @@ EventLog::EventLog() {
 void EventLog::Record(std::string_view service, std::string_view event, const Json& details) {
   Json entry{{"service", service}, {"event", event}};
   entry.update(details);
-  Platform::Get<EventLog>().file << entry.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  // Flushed at once, so that a crash keeps what was seen.
+  Platform::Get<EventLog>().file << entry.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
   onRecorded.Emit(entry);
 }
 
