@@ -51,6 +51,7 @@ void BoardManager::CreateBoard() {
   GenerateWalls();
   GenerateBlocks();
   SetYarnBlocks();
+  SetRibbonBlocks();
   RefreshNearSlots();
   GenerateChips();
   SetRailSlot();

@@ -22,6 +22,7 @@ class GreenSlimeParent;
 class MilkCarton;
 class NumberChocolateBlock;
 class PastryBag;
+class Ribbon;
 class Slot;
 class Wall;
 
@@ -153,6 +154,14 @@ class BoardManager : public Component {
   std::vector<Ref<NumberChocolateBlock>> listNumberChocolate;
   int remainRescueFriendInBoard = 0;
 
+  // --- Ribbon chains (board_manager_ribbons.cpp)
+
+  // True when no other cell of the start's chain still has a knot, so that the chain may go.
+  bool CheckCanRemoveRibbonBlock(int sx, int sy, const Ribbon* startRibbonData) const;
+  // Points every link of the start's chain away from the start, on both sides; a closed loop is cut where the two
+  // sides meet. The chain then unrolls outward from the start.
+  void ReplaceRibbonLink(int sx, int sy, Ribbon* startRibbonData);
+
   // --- What the goals put on a board (board_manager_goals.cpp)
 
   // Paints the starting jelly, once the start message has closed.
@@ -199,6 +208,7 @@ class BoardManager : public Component {
   void CrushChip(Slot& slot, const CrushOptions& crush);
   void GenerateBlocks();
   void SetYarnBlocks();
+  void SetRibbonBlocks();
   void SetRailSlot();
   void GenerateGoalFixtures();
   void GenerateTumbleValeGate();

@@ -1,6 +1,7 @@
 #include "board/board_manager.hpp"
 #include "board/content_assistant.hpp"
 #include "board/slot.hpp"
+#include "pieces/blockers/ribbon.hpp"
 #include "pieces/blockers/yarn.hpp"
 
 namespace plosk {
@@ -93,5 +94,7 @@ BlockInterface& BoardManager::PutBlock(Slot& slot, std::string_view templateName
 }
 
 void BoardManager::SetYarnBlocks() { plosk::Yarn::StringBoard(); }
+
+void BoardManager::SetRibbonBlocks() { Ribbon::TieBoard(); }
 
 }  // namespace plosk

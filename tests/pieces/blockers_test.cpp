@@ -129,6 +129,32 @@ TEST_F(BlockerTest, YarnUnravelsFromABrokenButtonAndSparesOneWithAnotherThread) 
   EXPECT_EQ(CountBlocks(Yarn), 0) << "unravelled from both ends at once";
 }
 
+TEST_F(BlockerTest, ARibbonUnrollsOnlyOnceTheLastKnotOfItsChainIsCut) {
+  // ━ ━(2) ━ ┓ over ┃, over ━ ━(1) ┛, and a piece of another chain beside it.
+  PlayRows({"E:RBN01 E:RBN01.2 E:RBN01 E:RBN05", ". N3 . E:RBN02", "N1 E:RBN01 E:RBN01.1 E:RBN06 N2 E:RBN01.1"});
+  EXPECT_EQ(CountBlocks(Ribbon), 9);
+  Blast(0, 2);
+  game().EventCounter();
+  board().SlotCrush(1, 1, {.radius = true});  // A match beside the knot, and a blast through it, in one event.
+  board().SlotCrush(1, 2, {});
+  Blast(2, 0);
+  Do("wait 3");
+  EXPECT_EQ(CountBlocks(Ribbon), 9) << "a knotless cell takes no hit, and one knot is left";
+  EXPECT_FALSE(board().GetSlot(2, 0)->gravity);
+
+  Blast(1, 2);
+  Do("wait 3");
+  EXPECT_EQ(CountBlocks(Ribbon), 1) << "the other chain keeps its knot";
+  for (const auto [x, y] : {std::pair(0, 2), {3, 1}, {1, 0}}) EXPECT_TRUE(board().GetSlot(x, y)->gravity);
+}
+
+TEST_F(BlockerTest, AClosedRibbonUnrollsBothWaysAndMeetsItself) {
+  PlayRows({"E:RBN04 E:RBN01.1 E:RBN05", "E:RBN03 E:RBN01 E:RBN06"});
+  Blast(1, 1);
+  Do("wait 3");
+  EXPECT_EQ(CountBlocks(Ribbon), 0);
+}
+
 TEST_F(BlockerTest, MilkRisesToTheExitsAndThenCrackersDrop) {
   PlayRows({". . E:G:BDS", ". . N2", ". . N3:BDE", "O10 O10 N4", "N1:MK N2:MK N3:MK"},
            {{"goal", "CollectCracker"}, {"collect", "N0O:1"}});

@@ -16,6 +16,7 @@ using Colors = std::vector<Color>;
 constexpr Color kChocolate = Color::Rgb(0x7a4424), kMilkChocolate = Color::Rgb(0xb87843), kWafer = Color::Rgb(0xf2c06a);
 constexpr Color kSlime = Color::Rgb(0x9be32a), kMagic = Color::Rgb(0xe58cff), kWool = Color::Rgb(0xff7fa8);
 constexpr Color kGold = Color::Rgb(0xffe27a);
+constexpr Color kSatin = Color::Rgb(0x2fc2c4), kSatinLight = Color::Rgb(0x9ff3ea);
 
 Builder Crumble(Colors colors, std::string sprite = "fx/shard") {
   return [=](Node& node) {
@@ -78,6 +79,39 @@ void BuildPocketGulp(Node& node) {
   fx::Ring(node, kGold, 120, .25f);
 }
 
+// The ribbon as it is taken off the board: a roll that turns as it is drawn along, and the scraps it leaves.
+void AddRibbonEffects(Templates& templates) {
+  const auto effect = [&](Effect kind, Builder builder) {
+    templates.Add(SpawnStringEffect::Get(kind), std::move(builder));
+  };
+  const Color knots[] = {Color::Rgb(0xff7fb0), Color::Rgb(0xffc53d), Color::Rgb(0x4a62d8)};
+  for (int level = 0; level < 3; ++level) {
+    effect(KindAfter(Effect::RemoveKnotHP1, level), Crumble({knots[level], kWhite}, "fx/confetti"));
+  }
+  // The knot is gone, and the ribbon gathers itself before it unrolls.
+  effect(Effect::RemoveRibbonStart, [](Node& node) {
+    fx::Flash(fx::OverBoard(node, 5), kSatinLight, 150, 0, .5f);
+    fx::Gather(node, {kSatinLight, kWhite}, .9f, {.count = 24, .reach = 80, .size = 20});
+    fx::Flash(node, kWhite, 120, .85f, .35f);
+    fx::Ring(node, kSatin, 150, .9f);
+  });
+  const int scraps[] = {4, 6, 6, 5};
+  for (int shape = 0; shape < 4; ++shape) {
+    effect(KindAfter(Effect::RemoveRibbonHV, shape), [count = scraps[shape]](Node& node) {
+      fx::Shards(fx::OverBoard(node), {kSatin, kSatinLight}, {.count = count, .reach = 40, .size = 16}, "fx/confetti");
+    });
+  }
+  effect(Effect::RemoveRibbonRolling, [](Node& node) {
+    fx::Trail(fx::OverBoard(node, 10), {kSatinLight, kWhite}, 14);
+    AddImage(node, "blockers/ribbon_roll", {.name = "Body"});
+    const Track roll{"Body", Channel::Rotation, {{0, 0}, {.3f, -360}}};
+    node.Add<Animator>().AddDefault({.name = "Roll", .length = .3f, .loop = true, .tracks = {roll}});
+  });
+  effect(Effect::RemoveRibbonRollingEnd, [](Node& node) {
+    fx::Puffs(fx::OverBoard(node), {kSatinLight.WithAlpha(.8f)}, {.count = 4, .reach = 30, .size = 26});
+  });
+}
+
 void AddHits(Templates& templates) {
   templates.Add("BlockCrush", Crumble({kChocolate, kMilkChocolate, kWafer}));
   templates.Add("ChocolateJailCrush", Crumble({kChocolate, kMilkChocolate}));
@@ -102,6 +136,7 @@ void AddBlockerEffectTemplates(Templates& templates) {
     templates.Add(SpawnStringGamePlaying::Get(kind), std::move(builder));
   };
   AddHits(templates);
+  AddRibbonEffects(templates);
 
   playing(Playing::CrowBeAttacked, Crumble({Color::Rgb(0x4a4f70), Color::Rgb(0x9aa0c4)}, "blockers/feather"));
   playing(Playing::MagicalCrowBeAttacked, Crumble({kMagic, kWhite}, "blockers/feather"));

@@ -8,6 +8,7 @@
 #include "pieces/blockers/goal_blockers.hpp"
 #include "pieces/blockers/green_slime.hpp"
 #include "pieces/blockers/pastry_bag.hpp"
+#include "pieces/blockers/ribbon.hpp"
 #include "pieces/blockers/yarn.hpp"
 #include "pieces/piece_colors.hpp"
 #include "shell/layers.hpp"
@@ -118,6 +119,7 @@ void AddBlockerTemplates(Templates& templates) {
                 PestWith<PastryBag>("blockers/pastry_bag", "ChocolateJailCrush",
                                     clips::Strain("Shoot", "blockers/pastry_bag_shoot", .567f)));
   templates.Add("Yarn", BuildYarn);
+  templates.Add("Ribbon", Plain<Ribbon>(""));
 
   templates.Add("Obstacle_Pocket", Plain<Pocket>(""));
   templates.Add("Obstacle_gingerman_idle", Plain<RescueFriend>(""));
