@@ -5,6 +5,7 @@
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chips/simple_chip.hpp"
+#include "pieces/combinations/bomb_mix_effect.hpp"
 #include "support/game_test.hpp"
 
 namespace plosk {
@@ -134,6 +135,29 @@ TEST_F(PiecesTest, ARainbowMakesLineBombsOfItsPartnersColour) {
   Do({"swap 3 4 4 4", "wait 0.45"});
   EXPECT_EQ(Count(ChipType::HBomb) + Count(ChipType::VBomb), 2);
   EXPECT_EQ(ChipAt(6, 0).chipType, ChipType::SimpleChip);
+}
+
+TEST_F(PiecesTest, TwoRainbowsAtWorkKeepPiecesFromFallingUntilBothAreDone) {
+  Cells cells{{{1, 4}, "N0W"}, {{6, 4}, "N0W"}};
+  for (int x = 0; x < kBoardSize; ++x) cells[{x, 8}] = cells[{x, 0}] = x % 2 ? "N1" : "N2";
+  Play(cells);
+  const auto working = [] {
+    return std::ranges::count_if(BoardManager::main->AllSlots(),
+                                 [](Slot* slot) { return dynamic_cast<BombMixEffect*>(slot->GetChip()) != nullptr; });
+  };
+  GameMain::main->EventCounter();
+  BoardManager::main->SlotCrush(1, 4, {});
+  Do("wait .4");
+  GameMain::main->EventCounter();
+  BoardManager::main->SlotCrush(6, 4, {});
+  ASSERT_EQ(working(), 2);
+
+  bool fell = false;
+  driver->WaitUntil([&] { return (fell |= working() > 0 && !GameMain::main->isLockDrop) || working() == 0; }, 60,
+                    "both rainbows to end");
+  EXPECT_FALSE(fell) << "the first rainbow to end let pieces fall";
+  Do("settle");
+  ExpectNothingHeld();
 }
 
 TEST_F(PiecesTest, BlastsCarryJellyOnFromWhereTheyMeetIt) {

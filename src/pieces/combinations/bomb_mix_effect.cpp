@@ -39,6 +39,13 @@ constexpr BombPair kPairs[] = {
 // How long the cell that the moved piece came from stays empty.
 constexpr float kFromCellPause = .24f;
 
+// The effects that keep pieces from falling. Two rainbows may work at once, and the drops stay locked until the last
+// of them lets go. An effect destroyed with its scene drops out of the list by itself.
+std::vector<Ref<BombMixEffect>>& DropHolders() {
+  static std::vector<Ref<BombMixEffect>> holders;
+  return holders;
+}
+
 const BombPair* FindPair(ChipType a, ChipType b) {
   for (const BombPair& pair : kPairs) {
     if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) return &pair;
@@ -141,7 +148,11 @@ void BombMixEffect::ReleaseSlots() {
 }
 
 void BombMixEffect::LockDrops(bool locked) {
-  if (std::exchange(locksDrops, locked) != locked && GameMain::main) GameMain::main->isLockDrop = locked;
+  if (std::exchange(locksDrops, locked) == locked) return;
+  std::vector<Ref<BombMixEffect>>& holders = DropHolders();
+  std::erase_if(holders, [this](const Ref<BombMixEffect>& holder) { return !holder || holder == this; });
+  if (locked) holders.emplace_back(this);
+  if (GameMain::main) GameMain::main->isLockDrop = !holders.empty();
 }
 
 void BombMixEffect::SetRolling(bool value) {
