@@ -69,6 +69,7 @@ void MapToolManager::OpenLevel(int gid, const std::function<MapData()>& read) {
   try {
     level = read();
   } catch (const MissingBoardsError&) {
+    LogError("Map board data is lost. contact tool developer.");
     level = EmptyLevel(gid);
     ShowError("Sorry, Map board data is lost");
   } catch (const LevelFormatError& error) {
