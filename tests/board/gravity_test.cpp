@@ -47,6 +47,19 @@ TEST_F(GravityTest, APieceWithTwoWaysDownTakesEither) {
   EXPECT_THAT(endings, testing::ElementsAre(Rows{"1._"}, Rows{"_.1"}));
 }
 
+TEST_F(GravityTest, ATeleportSendsItsPieceOnWheneverItsTargetIsFree) {
+  // Cell (0, 0) sends to (2, 0), which nothing else feeds.
+  Build(Board({"N2 . .", "N1 . E"}), Json::object(), [](MapBoardData& record) { record.teleport[BoardPosition{0, 0}] = 3; });
+  Do("wait 2");
+  EXPECT_EQ(Colours(3, 2), (Rows{"_..", "2.1"}));
+  ExpectAllAtRest();
+
+  board().SlotCrush(2, 0, {});
+  Do("wait 2");
+  EXPECT_EQ(Colours(3, 2), (Rows{"_..", "_.2"}));
+  ExpectAllAtRest();
+}
+
 TEST_F(GravityTest, APausedCellTakesNothingUntilItsLatestPauseIsOver) {
   Build(Board({"N1 .", "E E:G"}));
   const auto pause = [] {

@@ -38,13 +38,16 @@ class LiveBoardTest : public GameTest {
     Do("level " + file.string());
   }
 
-  // Builds the board with nobody playing: pieces fall, but nothing is matched or shuffled.
-  void Build(const Json& boardText, const Json& members = Json::object()) {
+  // Builds the board with nobody playing: pieces fall, but nothing is matched or shuffled. `edit` may set on the
+  // record what no level text can.
+  void Build(const Json& boardText, const Json& members = Json::object(),
+             const std::function<void(MapBoardData&)>& edit = {}) {
     if (!driver) Play({Board(Rows(5, "R R R R R"))});
     GameMain::main->StopRoutines();
     SecondScheduler().StopAll();
     const LevelFile file = LevelFile::Parse(LevelText({boardText}, members), 1);
     MapData::main = std::make_shared<MapData>(file.level, file.boards);
+    if (edit) edit(MapData::main->CurrentMapBoardData());
     board().StartBoard();
   }
 
