@@ -182,7 +182,7 @@ class GameMain : public Component {
   // Calls back only if the board was ready and has been shuffled.
   Routine ShuffleBooster(Action onShuffled = {});
 
-  // --- What the board does between moves
+  // --- What the board does between moves (board/mechanics/, with the board whose cells they move)
 
   // Off during the level's opening moves, and for the rest of a turn in which a jail was broken.
   bool canMakeChocolateJail = false;
@@ -261,7 +261,7 @@ class GameMain : public Component {
   Routine Shuffle();
   bool Reshuffle();
 
-  // The board's own moves
+  // The board's own moves: board/mechanics/rail_step.cpp, moving_areas.cpp, rotating_areas.cpp, blocker_turns.cpp
   Routine DoMoveRailBoard();
   Routine DoMoveBoard(bool firstMove);
   Routine DoRotationBoard(bool firstMove);
