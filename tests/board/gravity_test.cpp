@@ -49,7 +49,8 @@ TEST_F(GravityTest, APieceWithTwoWaysDownTakesEither) {
 
 TEST_F(GravityTest, ATeleportSendsItsPieceOnWheneverItsTargetIsFree) {
   // Cell (0, 0) sends to (2, 0), which nothing else feeds.
-  Build(Board({"N2 . .", "N1 . E"}), Json::object(), [](MapBoardData& record) { record.teleport[BoardPosition{0, 0}] = 3; });
+  Build(Board({"N2 . .", "N1 . E"}), Json::object(),
+        [](MapBoardData& record) { record.teleport[BoardPosition{0, 0}] = 3; });
   Do("wait 2");
   EXPECT_EQ(Colours(3, 2), (Rows{"_..", "2.1"}));
   ExpectAllAtRest();
