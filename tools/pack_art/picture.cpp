@@ -90,7 +90,7 @@ std::vector<Variant> VariantsOf(std::string_view svg, const Json& tables) {
   const auto list = Attribute(RootTag(svg), "data-variants");
   if (!list) return {Variant{}};
   const size_t times = list->find('*');
-  const auto rows = ParseRows(std::string(Trim(list->substr(0, times))), tables);
+  auto rows = ParseRows(std::string(Trim(list->substr(0, times))), tables);
   if (times == kNone) return rows;
 
   std::vector<Variant> pairs;
@@ -112,7 +112,7 @@ std::string SpriteName(std::string stem, const Variant& variant) {
 }
 
 std::string Fill(std::string svg, const Variant& variant) {
-  for (const auto& [field, value] : variant) svg = ReplaceAll(std::move(svg), "{{" + field + "}}", value);
+  for (const auto& [field, value] : variant) svg = ReplaceAll(std::move(svg), fmt::format("{{{{{}}}}}", field), value);
   if (const size_t left = svg.find("{{"); left != kNone) {
     throw std::runtime_error(fmt::format("no value for {}", svg.substr(left, svg.find("}}", left) + 2 - left)));
   }
@@ -236,6 +236,7 @@ std::vector<Picture> ReadPictures(const Path& root) {
   SourceReader reader(root);
   reader.ReadFolder(root, {});
   std::vector<Picture> pictures;
+  pictures.reserve(reader.pictures.size());
   for (auto& [name, picture] : reader.pictures) pictures.push_back(std::move(picture));
   return pictures;
 }

@@ -8,6 +8,7 @@ namespace plosk {
 namespace {
 
 constexpr int kSymbols = kReelStrip.size();
+constexpr int kHalfStrip = kSymbols / 2;
 constexpr float kPitch = 104;
 constexpr float kSymbolsPerSecond = 18;
 
@@ -37,7 +38,7 @@ void SlotGameReel::OnUpdate() {
 
 void SlotGameReel::StopSpin() {
   if (!std::exchange(isSpin, false)) return;
-  const float target = targetSymbol + kSymbols * (targetSymbol - offset < -kSymbols / 2 ? 2 : 1);
+  const float target = targetSymbol + kSymbols * (targetSymbol - offset < -kHalfStrip ? 2 : 1);
   TweenValue(node, offset, target, STOP_IMPEDENCE_DELAY_TIME, [this](float at) { SetOffset(at); }).OnComplete([this] {
     isResult = true;
     SoundSFX::Play(SFXIndex::SlotGameReelStop);

@@ -23,7 +23,8 @@ int Sum(std::span<int> weights) {
 void AddWeightRows(Node& parent, const std::string& name, Weights weights, float y,
                    const std::function<void(Node&, int)>& addPicture) {
   for (int i = 0; i < std::ssize(weights()); ++i) {
-    const Vec2 at(i % 2 * 280, y + static_cast<float>(i / 2) * kLine);
+    const int row = i / 2;
+    const Vec2 at(i % 2 * 280, y + static_cast<float>(row) * kLine);
     Node& picture = Area(parent, "Kind", at, Vec2(kRow + 6));
     addPicture(picture, i);
     Watch(picture, [&picture, weights, i] { picture.SetOpacity(weights()[i] == 0 ? kUnused : 1); });
@@ -60,6 +61,7 @@ void BuildSubMapMenu(Node& menu, MapToolManager& tool) {
   const auto name = [&level](int index) { return fmt::format("{0} - {1}", level.gid, index + 1); };
   const auto names = [&level, name] {
     std::vector<std::string> all;
+    all.reserve(level.SubMapCount());
     for (int i = 0; i < level.SubMapCount(); ++i) all.push_back(name(i));
     return all;
   };

@@ -12,6 +12,7 @@ constexpr std::string_view kCloseTag = "</color>";
 
 std::string MadeValid(std::string_view text) {
   if (text.empty()) return {};
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
   const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), g_free);
   return valid.get();
 }

@@ -43,6 +43,10 @@ class TweenPunch : public Tweener {
     };
     SetValue(from + Vec2(swing(0), swing(1)) * wave);
   }
+
+ private:
+  TweenPunch() = default;
+  friend Self;
 };
 
 class TweenPunchPosition final : public TweenPunch<TweenPunchPosition> {
