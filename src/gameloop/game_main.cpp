@@ -105,9 +105,13 @@ Routine GameMain::PrepareNextMove() {
 
 void GameMain::DoGameContinue() {
   PlayGameBGM();
+  Continue();
+  failReason = GameFailResultReason::None;
+}
+
+void GameMain::Continue() {
   waitContinue = isGameResult = false;
   isPlaying = true;
-  failReason = GameFailResultReason::None;
 }
 
 // --- A turn

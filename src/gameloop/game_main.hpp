@@ -111,8 +111,10 @@ class GameMain : public Component {
   void TurnEnd();
   // Spends no move; pastry bags and slimes do not act.
   void TurnEndAfterUsingBooster();
-  // Resumes a lost level that has been given more moves.
+  // Resumes a lost level that has been given more moves, with its music.
   void DoGameContinue();
+  // Lets play go on after a stop: a continue, or the road's opening look at its milk.
+  void Continue();
 
   // At most once a frame each.
   void PlaySoundBlockRemove();

@@ -174,7 +174,7 @@ Routine GameMain::firstDyanmicBoard() {
     co_await Until([this] { return CanIAnimate(); });
     isPlaying = false;
     co_await Seconds(kRoadIntroTime);
-    isPlaying = true;
+    Continue();
   }
   co_await waitDynamicBoard(true);
 
