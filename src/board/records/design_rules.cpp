@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "board/records/ribbon_shapes.hpp"
+
 namespace plosk {
 namespace {
 
@@ -75,6 +77,30 @@ void CheckCell(const MapData& level, const MapBoardData& board, BoardPosition ce
   RequireAt(cell, IsFigureCovered(board, cell), "nothing covers the figure");
 }
 
+// A ribbon goes only when the last knot of its chain is cut, so a chain without a knot would stay for good.
+void CheckRibbons(const MapBoardData& board) {
+  Grid<bool> seen;
+  for (const BoardPosition start : kAllPositions) {
+    if (!board.slots[start] || !IsRibbonShape(board.ribbon[start]) || seen[start]) continue;
+    bool knotted = false;
+    std::vector<BoardPosition> chain{start};
+    seen[start] = true;
+    while (!chain.empty()) {
+      const BoardPosition cell = chain.back();
+      chain.pop_back();
+      knotted |= board.ribbon[cell] <= kLastStraightRibbon && board.knot[cell] > 0;
+      for (const Side side : RibbonEnds(board.ribbon[cell])) {
+        const BoardPosition next = cell.Toward(side);
+        if (!next.IsOnBoard() || !board.slots[next] || seen[next]) continue;
+        if (!RibbonRunsTo(board.ribbon[next], Utils::MirrorSide(side))) continue;
+        seen[next] = true;
+        chain.push_back(next);
+      }
+    }
+    RequireAt(start, knotted, "a ribbon has no knot on a straight cell");
+  }
+}
+
 void CheckJelly(const MapData& level, const MapBoardData& board) {
   const auto countOffRails = [&](bool painted) {
     return CountCells(board, [&](BoardPosition cell) { return !board.rail[cell] && board.jellyTile[cell] == painted; });
@@ -106,6 +132,7 @@ void CheckBoard(const MapData& level, const MapBoardData& board) {
   for (const BoardPosition cell : kAllPositions) {
     if (board.slots[cell]) CheckCell(level, board, cell);
   }
+  CheckRibbons(board);
   if (BringsObjectsDown(level.target))
     Require(HighestRow(board.bringDownGenerator) >= 0 && HighestRow(board.bringDownGoal) >= 0, "BDS or BDE is missing");
   if (level.target == GoalTarget::CollectCracker) CheckCrackers(board);

@@ -1,6 +1,7 @@
 #include "pieces/blockers/ribbon.hpp"
 
 #include "board/board_manager.hpp"
+#include "board/records/ribbon_shapes.hpp"
 #include "board/slot.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -10,14 +11,7 @@ namespace {
 
 using Effect = SpawnStringEffectType;
 
-constexpr int kShapeCount = 6, kLastStraightShape = 2, kMaxKnotLevel = 3;
-// The two sides that each shape runs to, as the editor draws them: ━ ┃ ┗ ┏ ┓ ┛.
-constexpr std::array<std::array<Side, 2>, kShapeCount> kEnds{{{Side::Left, Side::Right},
-                                                              {Side::Bottom, Side::Top},
-                                                              {Side::Top, Side::Right},
-                                                              {Side::Bottom, Side::Right},
-                                                              {Side::Bottom, Side::Left},
-                                                              {Side::Top, Side::Left}}};
+constexpr int kMaxKnotLevel = 3;
 // An arm reaches from just past the middle of the cell to a little beyond its edge.
 constexpr float kArmOffset = 10, kHalfCell = 34;
 constexpr float kUntieTime = 1.167f, kRollTime = .24f;
@@ -39,17 +33,17 @@ void Ribbon::TieBoard() {
   std::vector<Ribbon*> ribbons;
   for (Slot* cell : board.AllSlots()) {
     const int shape = board.boardData->ribbon[cell->Position()];
-    if (shape < 1 || shape > kShapeCount || cell->GetBlock()) continue;
+    if (!IsRibbonShape(shape) || cell->GetBlock()) continue;
     auto& ribbon = static_cast<Ribbon&>(board.PutBlock(*cell, "Ribbon", "Ribbon_"));
     ribbon.SetShape(shape);
-    ribbon.CreateKnot(shape <= kLastStraightShape ? board.boardData->knot[cell->Position()] : 0);
+    ribbon.CreateKnot(shape <= kLastStraightRibbon ? board.boardData->knot[cell->Position()] : 0);
     ribbons.push_back(&ribbon);
   }
   for (Ribbon* ribbon : ribbons) ribbon->LinkNeighbours();
 }
 
 void Ribbon::SetShape(int value) {
-  shape = std::clamp(value, 1, kShapeCount);
+  shape = std::clamp(value, 1, kRibbonShapeCount);
   curRibbonName = fmt::format("ribbon_{:02}", shape);
   for (int end = 0; end < 2; ++end) {
     const Side side = Ends()[end];
@@ -59,9 +53,9 @@ void Ribbon::SetShape(int value) {
   }
 }
 
-std::array<Side, 2> Ribbon::Ends() const { return kEnds[shape - 1]; }
+std::array<Side, 2> Ribbon::Ends() const { return RibbonEnds(shape); }
 
-bool Ribbon::RunsTo(Side side) const { return Ends()[0] == side || Ends()[1] == side; }
+bool Ribbon::RunsTo(Side side) const { return RibbonRunsTo(shape, side); }
 
 void Ribbon::LinkNeighbours() {
   Ref<Ribbon>* links[] = {&prevRibbon, &nextRibbon};
@@ -126,10 +120,10 @@ Routine Ribbon::Unroll(Ref<Ribbon> self, Ref<Ribbon> from) {
   const Side exit = self->Ends()[self->Ends()[0] == entry ? 1 : 0];
   const Ref<Ribbon> onward = self->GetOtherRibbon(from.Get());
   const Vec2 middle = self->node.Position();
-  const Effect look = !onward                             ? Effect::RemoveRibbonEdge
-                      : self->shape <= kLastStraightShape ? Effect::RemoveRibbonHV
-                      : TurnsLeft(entry, exit)            ? Effect::RemoveRibbonCorner
-                                                          : Effect::RemoveRibbonCornerReverse;
+  const Effect look = !onward                              ? Effect::RemoveRibbonEdge
+                      : self->shape <= kLastStraightRibbon ? Effect::RemoveRibbonHV
+                      : TurnsLeft(entry, exit)             ? Effect::RemoveRibbonCorner
+                                                           : Effect::RemoveRibbonCornerReverse;
   SpawnStringEffect::SpawnFor(kRollTime * 3, look, middle);
   SoundSFX::PlayCap(SFXIndex::RibbonRoll);
   const Ref<Node> roller =
