@@ -12,6 +12,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playtest/level_commands.hpp"
 #include "playtest/level_reader.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/screen_reader.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -26,6 +27,7 @@ const Driver::Commands& AllCommands() {
     Driver::Commands all;
     AddGeneralCommands(all);
     AddLevelCommands(all);
+    AddMonkeyCommand(all);
     return all;
   }();
   return commands;
@@ -78,8 +80,7 @@ Driver::Driver(DriverOptions given)
     const Path served = options.scratch / "content";
     if (!std::filesystem::exists(served))
       std::filesystem::copy(options.backend, served, std::filesystem::copy_options::recursive);
-    backend = std::make_unique<backend::Backend>(
-        backend::BackendOptions{.content = served, .state = options.scratch / "state"});
+    SetBackendUp(true);
   }
   EventLog::onRecorded.Connect(lifetime, [this](const Json& event) { events.push_back(event); });
   Boot();
@@ -98,8 +99,8 @@ void Driver::Boot() {
   engine.emplace(std::move(setup));
 
   Clock().Simulate(options.now);
-  Http().SetUnreachable(!backend);
-  if (backend) Settings().Set("backend", backend->Url());
+  Http().SetUnreachable(!HasBackend());
+  if (HasBackend()) Settings().Set("backend", backendUrl);
   for (const std::string& setting : options.settings) {
     const auto [key, value] = Assignment(setting);
     Settings().Set(key, value);
@@ -108,6 +109,15 @@ void Driver::Boot() {
   for (const std::string& preference : std::exchange(options.prefs, {})) SetPreference(preference);
   Audio().onPlayed = [this](std::string_view clip) { sounds.push_back(clip); };
   Launch(options.start);
+}
+
+void Driver::SetBackendUp(bool up) {
+  if (!HasBackend() || up == IsBackendUp()) return;
+  if (!up) return backend.reset();
+  backend = std::make_unique<backend::Backend>(backend::BackendOptions{
+      .content = options.scratch / "content", .state = options.scratch / "state", .port = backendPort});
+  backendPort = backend->Port();
+  backendUrl = backend->Url();
 }
 
 void Driver::Restart() {

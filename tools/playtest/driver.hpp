@@ -44,6 +44,14 @@ class Driver {
   Json TakeLog();
   // Quits and starts again on the same profile.
   void Restart();
+  // The faults logged since the last call, which then no longer fail the command that is running.
+  std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
+
+  // Whether the game was given a server at all, and whether it is up just now.
+  bool HasBackend() const { return !options.backend.empty(); }
+  bool IsBackendUp() const { return backend != nullptr; }
+  // Takes the server down, or brings it back at the same address with what it had stored.
+  void SetBackendUp(bool up);
 
   // Gives `restart` a truly new process. Without it the engine is rebuilt in this one.
   std::function<void(const DriverOptions&)> replaceProcess;
@@ -56,6 +64,9 @@ class Driver {
   DriverOptions options;
   std::optional<TemporaryFolder> scratch;
   std::unique_ptr<backend::Backend> backend;
+  // Where the server listens, kept while it is down.
+  int backendPort = 0;
+  std::string backendUrl;
   Json lines = Json::array(), events = Json::array(), sounds = Json::array();
   std::vector<std::string> faults;
   LogListener listener;

@@ -42,6 +42,7 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& words) {
       {"--sweep", [&](Value text) { options.sweep = text; }},
       {"--record", [&](Value text) { options.record = text; }},
       {"--seeds", [&](Value text) { options.seeds = ParseInt(text).value(); }},
+      {"--kills", [&](Value text) { options.kills = ParseInt(text).value(); }},
   };
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];

@@ -35,6 +35,9 @@ struct DriverOptions {
   // Where a sweep lists every play, as CSV.
   Path record;
 
+  // How many times the soak kills the game.
+  int kills = 0;
+
   // Holds the temporary profile and the backend's files. A restart hands it on to the next process.
   Path scratch;
 };

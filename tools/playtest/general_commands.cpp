@@ -54,6 +54,19 @@ void Background(Driver& driver, const Words& words) {
   driver.Step();
 }
 
+// The wall clock jumps, as when the player sets the phone's date; back for a negative number of hours.
+void JumpClock(Driver& driver, const Words& words) {
+  Clock().Advance(std::chrono::hours(1) * NumberAt(words, 0));
+  driver.Step();
+}
+
+void SwitchServer(Driver& driver, const Words& words) {
+  if (!driver.HasBackend()) throw std::runtime_error("there is no server without --backend");
+  if (WordAt(words, 0) != "up" && words[0] != "down") throw std::invalid_argument("the server goes up or down");
+  driver.SetBackendUp(words[0] == "up");
+  driver.Step();
+}
+
 Json StateAt(Driver& driver, const std::string& path) {
   return driver.State().value(Json::json_pointer("/" + ReplaceAll(path, ".", "/")), Json());
 }
@@ -100,6 +113,8 @@ void AddGeneralCommands(Driver::Commands& commands) {
   commands["key"] = Silent(PressKey);
   commands["type"] = Silent(Type);
   commands["background"] = Silent(Background);
+  commands["clock"] = Silent(JumpClock);
+  commands["server"] = Silent(SwitchServer);
   commands["restart"] = Silent([](Driver& driver, const Words&) { driver.Restart(); });
   commands["expect"] = Silent(Expect);
   commands["await"] = Silent(Await);

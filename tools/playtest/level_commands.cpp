@@ -84,19 +84,13 @@ void DismissPopups() {
 
 // --- Playing
 
-Vec2 PointOf(BoardPosition cell) {
-  if (!BoardManager::main || !BoardManager::main->slotGroup) throw std::runtime_error("no level is running");
-  if (!cell.IsOnBoard()) throw std::invalid_argument("a cell's column and row run from 0 to 8");
-  return Camera::Main().WorldToScreen(BoardManager::main->GetSlotPosition(cell.x, cell.y));
-}
-
 BoardPosition CellAt(const Words& words, size_t index) {
   return {static_cast<int>(NumberAt(words, index)), static_cast<int>(NumberAt(words, index + 1))};
 }
 
 void DragCell(Driver& driver, CellDrag drag) {
   constexpr int kSteps = 2;
-  driver.Drag(PointOf(drag.from), PointOf(drag.to), kSteps);
+  driver.Drag(PointOfCell(drag.from), PointOfCell(drag.to), kSteps);
 }
 
 // Also waits out a shuffle, and the search for a move that may lead to one.
@@ -123,6 +117,12 @@ void PlayOneMove(Driver& driver) {
 }
 
 }  // namespace
+
+Vec2 PointOfCell(BoardPosition cell) {
+  if (!BoardManager::main || !BoardManager::main->slotGroup) throw std::runtime_error("no level is running");
+  if (!cell.IsOnBoard()) throw std::invalid_argument("a cell's column and row run from 0 to 8");
+  return Camera::Main().WorldToScreen(BoardManager::main->GetSlotPosition(cell.x, cell.y));
+}
 
 void EnterLevel(Driver& driver, const std::string& numberOrFile) {
   AwaitStillScene(driver);
@@ -162,7 +162,7 @@ void AddLevelCommands(Driver::Commands& commands) {
   commands["level"] = Silent([](Driver& driver, const Words& words) { EnterLevel(driver, WordAt(words, 0)); });
   commands["swap"] =
       Silent([](Driver& driver, const Words& words) { DragCell(driver, {CellAt(words, 0), CellAt(words, 2)}); });
-  commands["cell"] = Silent([](Driver& driver, const Words& words) { driver.Tap(PointOf(CellAt(words, 0))); });
+  commands["cell"] = Silent([](Driver& driver, const Words& words) { driver.Tap(PointOfCell(CellAt(words, 0))); });
   commands["settle"] = Silent([](Driver& driver, const Words&) {
     if (!GameMain::main) throw std::runtime_error("no level is running");
     AwaitRest(driver, level_reader::IsAtRest, "the turn to end");

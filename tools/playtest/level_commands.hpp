@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/records/board_position.hpp"
 #include "playtest/driver.hpp"
 
 namespace plosk {
@@ -10,6 +11,9 @@ namespace plosk {
 struct Stall : std::runtime_error {
   using runtime_error::runtime_error;
 };
+
+// The screen point of a cell of the running level, counted from the bottom left.
+Vec2 PointOfCell(BoardPosition cell);
 
 // Enters a level, given by its number or its file, and runs until the board takes a swap.
 void EnterLevel(Driver& driver, const std::string& numberOrFile);

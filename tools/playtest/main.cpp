@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/kill_soak.hpp"
 #include "playtest/sweep.hpp"
 
 namespace plosk {
@@ -67,6 +68,7 @@ int Playtest(std::vector<std::string> words) {
   }
   DriverOptions options = DriverOptions::Parse(WithScriptOptions(words));
   if (!options.sweep.empty()) return Sweep(options) ? 0 : 1;
+  if (options.kills > 0) return KillSoak(options) ? 0 : 1;
   const bool isRestart = note.is_object();
   bool failed = isRestart && note["failed"];
   if (isRestart) {

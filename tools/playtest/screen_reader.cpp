@@ -56,10 +56,21 @@ std::vector<std::string> VisibleTexts() {
   return texts;
 }
 
+std::vector<Tappable> Tappables() {
+  std::vector<Tappable> found;
+  for (SceneWalk walk; const Entry& entry : walk.Collect()) {
+    // A plain target only keeps taps from what lies behind it.
+    const PointerTarget* target = entry.node->Get<PointerTarget>();
+    if (!target || typeid(*target) == typeid(PointerTarget) || !WouldGetTap(entry)) continue;
+    found.push_back({entry.node->name, MiddleOf(entry), dynamic_cast<const Button*>(target) != nullptr});
+  }
+  return found;
+}
+
 std::vector<std::string> TappableButtons() {
   std::vector<std::string> names;
-  for (SceneWalk walk; const Entry& entry : walk.Collect()) {
-    if (entry.node->Get<Button>() && WouldGetTap(entry)) names.push_back(entry.node->name);
+  for (const Tappable& tappable : Tappables()) {
+    if (tappable.isButton) names.push_back(tappable.name);
   }
   return names;
 }

@@ -67,6 +67,7 @@ void Preferences::Save() {
     return;
   }
   if (changed.empty()) return;
+  if (onWriting && store) onWriting(values);
   if (!store || store->Write(values, changed)) changed.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -54,6 +55,10 @@ class Preferences {
 
   // A failure is logged, and the changes are tried again by the next Save.
   void Save();
+
+  // Hears of each save just before it is written, with every value as it will then stand on disk. The driver's soak
+  // test compares a profile after a kill against this.
+  static inline std::function<void(const Values&)> onWriting;
 
  private:
   template <class Type>
