@@ -72,6 +72,9 @@ void CheckCell(const MapData& level, const MapBoardData& board, BoardPosition ce
   RequireAt(cell, !IsBlockBetween(block, IBlockType::CandyFactory_1, IBlockType::CandyFactory_6),
             "candy factories do not work in play");
   RequireAt(cell, !board.bringDownGenerator[cell] || IsGenerator(board, cell), "BDS is not on a generator");
+  RequireAt(cell,
+            board.knot[cell] == 0 || (IsRibbonShape(board.ribbon[cell]) && board.ribbon[cell] <= kLastStraightRibbon),
+            "a knot needs a straight ribbon");
   if (board.rescueGinerManSize[cell] == RescueGingerManSize::Null) return;
   RequireAt(cell, Wanted(level, Goal::RescueGingerMan) > 0, "a figure needs an RB goal");
   RequireAt(cell, IsFigureCovered(board, cell), "nothing covers the figure");

@@ -1,12 +1,10 @@
 #include "editor/model/cell_editor.hpp"
 
+#include "board/records/ribbon_shapes.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {
 namespace {
-
-// The ribbons that are straight, and so can carry a knot.
-constexpr int kLastStraightRibbon = 2;
 
 int NumberAfter(std::string_view key, std::string_view prefix) {
   return ParseInt(key.substr(prefix.size())).value_or(0);

@@ -44,6 +44,7 @@ TEST(DesignRules, NameWhatIsWrongAndWhere) {
       {"Score", "N1:5", "R:G R O3.1", "R R R", "cell 28: candy factories"},
       {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05", "E:RBN01 R E:RBN06", "board 1: cell 07: a ribbon has no knot"},
       {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05", "R E:RBN01 E:RBN06", "none"},
+      {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05.2", "R E:RBN01 E:RBN06", "cell 28: a knot needs a straight ribbon"},
       {"Jelly", "J:5", "R:G R R", "R:J R R", "none"},
       {"Jelly", "J:4", "R:G R R", "R:J R:RAIL27 R:RAIL17", "more jelly"},
       {"Jelly", "J:1", "R:G R R", "R R:J:RAIL27 R:RAIL17", "off the rails"},
