@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/endpoints/endpoints.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk::backend {
@@ -73,7 +74,7 @@ Answer NextAds(const Routes& routes, const Request& request, std::map<std::strin
 }
 
 Answer Log(const Routes& routes, const Request& request) {
-  Json entry = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+  Json entry = ParseJson(request.body, /*allowExceptions=*/false);
   if (!entry.is_object()) throw BadRequest("the body is no object");
   entry.erase("key");
   entry.erase("user_id");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/endpoints/endpoints.hpp"
+#include "engine/core/parse_json.hpp"
 
 namespace plosk::backend {
 namespace {
@@ -39,7 +40,7 @@ Answer ReceiveEvent(const Routes& routes, const Request& request) {
   const auto key = request.headers.find("x-api-key");
   if (key == request.headers.end() || key->second.empty())
     return {JsonText({{"status", "error"}, {"error", "no API key"}}), "application/json", 403};
-  const Json event = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+  const Json event = ParseJson(request.body, /*allowExceptions=*/false);
   if (!event.contains("ev_name")) throw BadRequest("the body is no event");
   routes.AppendLog("analytics.jsonl", event);
   return {JsonText({{"status", "success"}, {"error", ""}})};

@@ -1,6 +1,7 @@
 #include "playerdata/facebook_manager.hpp"
 
 #include "ads/analytics/app_event_manager.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "platform/platform.hpp"
 #include "platform/social_network.hpp"
@@ -39,7 +40,7 @@ void FacebookManager::CallFBLogin([[maybe_unused]] FacebookLoginFromWhere fbLogi
 }
 
 void FacebookManager::LoginCallback(const SocialLoginResult& result) {
-  const Json answer = Json::parse(result.rawResult, nullptr, /*allow_exceptions=*/false);
+  const Json answer = ParseJson(result.rawResult, /*allowExceptions=*/false);
   LogInfo("FaceBookManager / LoginCallback() / {}", ForTheLog(answer));
   UIManager::Instance().HideLoading();
   if (!result.error.empty()) return LogWarning("login failed : {}", result.error);

@@ -144,5 +144,16 @@ TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_FALSE(FileExists(state.path / "levels.jsonl"));
 }
 
+// Copying or writing out such a body would overflow the stack of the thread that serves it.
+TEST_F(BackendTest, ABodyNestedDeeperThanAnyFormatIsRefusedAndTheServerCarriesOn) {
+  const size_t depth = 500000;
+  const std::string deep = "{\"ev_name\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  httplib::Client client(server->Url());
+  EXPECT_EQ(client.Put("/v1/click", deep, "application/json").value().status, 400);
+  EXPECT_EQ(client.Put("/analytics/event", {{"x-api-key", "key"}}, deep, "application/json").value().status, 400);
+  EXPECT_EQ(client.Get("/quendle_plosk/ping").value().body, "pong");
+  EXPECT_FALSE(FileExists(state.path / "analytics.jsonl"));
+}
+
 }  // namespace
 }  // namespace plosk

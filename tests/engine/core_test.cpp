@@ -2,6 +2,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/named_enum.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {
@@ -19,6 +20,15 @@ TEST(NamedEnum, NamesFollowExplicitValues) {
 TEST(Strings, OnlyWholeNumbersThatFitAreParsed) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* text : {"", "12a", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(Json, OutsideTextNestedDeeperThanOurFormatsIsMalformed) {
+  const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(ParseJson(nested(64)).dump(), nested(64));
+  for (const size_t depth : {65, 1000000}) {
+    EXPECT_THROW(ParseJson(nested(depth)), Json::parse_error) << depth;
+    EXPECT_TRUE(ParseJson(nested(depth), /*allowExceptions=*/false).is_discarded()) << depth;
+  }
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #include "ads/consent/app_tracking_transparency_server_request.hpp"
 
+#include "engine/core/parse_json.hpp"
 #include "engine/scene/signal.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
@@ -13,7 +14,7 @@ void Send(const std::string& id, const std::string& applicationVersion, std::fun
       .method = "POST", .url = Settings().String("consent.configUrl"), .form = {{"packet_param", JsonText(packet)}}};
   Http().Send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
     if (!response.Ok()) LogError("{}", response.error);
-    const Json answer = Json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    const Json answer = ParseJson(response.body, /*allowExceptions=*/false);
     const Json::json_pointer flag("/return_data/ATT_ENABLE");
     Invoke(callback, response.Ok() && answer.contains(flag) && answer[flag] == 1);
   });

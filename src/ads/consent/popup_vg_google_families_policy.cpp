@@ -2,6 +2,7 @@
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "engine/core/json.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/preferences.hpp"
@@ -22,7 +23,7 @@ constexpr double kServiceTimeout = 5;
 enum Switch { kOff, kAsk, kShutDown, kAskFromSecondLaunch };
 
 int SwitchIn(const HttpResponse& response) {
-  Json answer = Json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+  Json answer = ParseJson(response.body, /*allowExceptions=*/false);
   if (!response.Ok() || !answer.is_object() || !answer["popup_on_android"].is_number_integer()) return kOff;
   return answer["popup_on_android"].get<int>();
 }

@@ -1,6 +1,7 @@
 #include "ads/publisher/zentrel_analytics_local_back_up.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/parse_json.hpp"
 #include "playerdata/records/record.hpp"
 
 namespace plosk {
@@ -16,7 +17,7 @@ void ZentrelAnalyticsLocalBackUp::SaveRestoreFile(const std::deque<AppEventSend>
 std::deque<AppEventSend> ZentrelAnalyticsLocalBackUp::LoadRestoreData() const {
   const std::string text = ReadFile(restoreFilePath).value_or("");
   if (text.empty()) return {};
-  const Json list = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json list = ParseJson(text, /*allowExceptions=*/false);
   if (!list.is_array()) {
     LogError("{} is damaged; its events are lost", restoreFilePath.filename().string());
     SaveRestoreFile({});

@@ -1,5 +1,6 @@
 #include "crosspromo/maker/cm_main.hpp"
 
+#include "engine/core/parse_json.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
 #include "screens/lobby/scene_lobby.hpp"
@@ -18,7 +19,7 @@ void CM_main::callAppInfo(const std::string& projectCode, const std::string& dis
 
 void CM_main::OnList(const HttpResponse& response) try {
   if (!response.Ok()) return Fail("error");
-  const Json list = Json::parse(response.body);
+  const Json list = ParseJson(response.body);
   if (list.empty()) return Fail("Fail get cross promotion data. Please check your Project Code or Device Text");
   const Json& title = list.at(0);
   TargetProjectCode = title.value("destination_app", "");

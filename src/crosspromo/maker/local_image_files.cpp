@@ -2,6 +2,7 @@
 
 #include "crosspromo/bare_file_name.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/preferences.hpp"
@@ -15,7 +16,7 @@ constexpr size_t kMaxNames = 10;
 constexpr std::array kListNames{"listIcon", "listBanner", "listPopup"};
 
 Json ReadLists() {
-  const Json stored = Json::parse(Prefs().GetString(kKey), nullptr, /*allow_exceptions=*/false);
+  const Json stored = ParseJson(Prefs().GetString(kKey), /*allowExceptions=*/false);
   Json lists;
   for (const char* name : {"listIcon", "listPopup", "listBanner"})
     lists[name] = stored.contains(name) && stored[name].is_array() ? stored[name] : Json::array();

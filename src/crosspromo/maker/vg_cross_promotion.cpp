@@ -1,5 +1,6 @@
 #include "crosspromo/maker/vg_cross_promotion.hpp"
 
+#include "engine/core/parse_json.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
@@ -33,7 +34,7 @@ void VGCrossPromotion::LoadData() {
 }
 
 VGCrossPromotion::VGCPData VGCrossPromotion::ReadData(const std::string& text) try {
-  const Json answer = Json::parse(text), images = answer.value("xpm_image_info", Json::object());
+  const Json answer = ParseJson(text), images = answer.value("xpm_image_info", Json::object());
   const auto textOf = [](const Json& object, const char* name) {
     return object.contains(name) && object[name].is_string() ? object[name].get<std::string>() : "";
   };

@@ -1,6 +1,7 @@
 #include "crosspromo/sdk/cross_promotion_networks.hpp"
 
 #include "crosspromo/sdk/cross_promotion_config.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "platform/device_info.hpp"
@@ -93,6 +94,14 @@ void Put(const std::string& logType, const std::string& address, const Json& bod
 
 }  // namespace
 
+AdPlacementRatio CrossPromotionNetworks::ReadSessionAnswer(const std::string& body) {
+  return ReadRatios(Member(ParseJson(body), "data"));
+}
+
+CrossPromotionNetworks::Ads CrossPromotionNetworks::ReadRequestAnswer(const std::string& body) {
+  return ReadAds(Member(ParseJson(body), "data"));
+}
+
 HttpFields CrossPromotionNetworks::CommonFields() {
   if (deviceFields.empty()) {
     const IDeviceInfo& device = Platform::Get<IDeviceInfo>();
@@ -112,7 +121,7 @@ HttpFields CrossPromotionNetworks::CommonFields() {
 
 template <class Result>
 void CrossPromotionNetworks::Get(std::string tag, const std::string& path, const HttpFields& fields,
-                                 Result (*read)(const Json&), std::function<void(const Result&)> onSuccess,
+                                 Result (*read)(const std::string&), std::function<void(const Result&)> onSuccess,
                                  AdErrorHandler onError) {
   HttpFields shown = fields;
   for (auto& [name, value] : shown) {
@@ -126,7 +135,7 @@ void CrossPromotionNetworks::Get(std::string tag, const std::string& path, const
     if (response.body.empty()) return onError({AdErrorType::NetworkResultEmpty, "The result is empty."});
     Result result;
     try {
-      result = read(Member(Json::parse(response.body), "data"));
+      result = read(response.body);
     } catch (const std::exception& error) {
       LogError("[ZCrossPromotion.{}.OnSuccess] parsing error / Result: {}", tag, response.body);
       LogError("[ZCrossPromotion.{}.OnSuccess] {}", tag, error.what());
@@ -141,14 +150,14 @@ void CrossPromotionNetworks::Get(std::string tag, const std::string& path, const
 
 void CrossPromotionNetworks::SendSessionProtocol(std::function<void(const AdPlacementRatio&)> onSuccess,
                                                  AdErrorHandler onError) {
-  Get("SessionProtocol", "/session", CommonFields(), ReadRatios, std::move(onSuccess), std::move(onError));
+  Get("SessionProtocol", "/session", CommonFields(), ReadSessionAnswer, std::move(onSuccess), std::move(onError));
 }
 
 void CrossPromotionNetworks::SendRequestProtocol(AdType placement, std::function<void(const Ads&)> onSuccess,
                                                  AdErrorHandler onError) {
   HttpFields fields = CommonFields();
   fields.emplace_back("ad_type", WireName(placement));
-  Get("RequestProtocol", "/request", fields, ReadAds, std::move(onSuccess), std::move(onError));
+  Get("RequestProtocol", "/request", fields, ReadRequestAnswer, std::move(onSuccess), std::move(onError));
 }
 
 void CrossPromotionNetworks::SendDownloadProtocol(const std::string& address, const Path& file, Action onSuccess,

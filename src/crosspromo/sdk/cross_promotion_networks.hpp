@@ -20,6 +20,10 @@ class CrossPromotionNetworks : public Object {
   void SendRequestProtocol(AdType placement, std::function<void(const Ads&)> onSuccess, AdErrorHandler onError);
   void SendDownloadProtocol(const std::string& address, const Path& file, Action onSuccess, AdErrorHandler onError);
 
+  // Read the bodies of the session and request answers. They throw a std::exception for a body that is no such answer.
+  static AdPlacementRatio ReadSessionAnswer(const std::string& body);
+  static Ads ReadRequestAnswer(const std::string& body);
+
   // Analytics: never retried, and their answers are only logged.
   void LogAdLoaded(int adId) { SendAnalytics("loaded", adId); }
   void LogAdImpression(const AdInfo& ad);
@@ -33,7 +37,7 @@ class CrossPromotionNetworks : public Object {
  private:
   HttpFields CommonFields();
   template <class Result>
-  void Get(std::string tag, const std::string& path, const HttpFields& fields, Result (*read)(const Json&),
+  void Get(std::string tag, const std::string& path, const HttpFields& fields, Result (*read)(const std::string&),
            std::function<void(const Result&)> onSuccess, AdErrorHandler onError);
   void SendAnalytics(const std::string& logType, int adId, const Json& parameters = {});
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {
@@ -32,7 +33,7 @@ void ReadJson(const Json& json, std::string& value) {
 
 Json ParseJsonText(std::string_view text) {
   try {
-    return Json::parse(text);
+    return ParseJson(text);
   } catch (const Json::exception& error) {
     throw RecordError(error.what());
   }
