@@ -21,7 +21,10 @@ std::map<int, int> LoadByLevel(std::string_view key) {
   return values;
 }
 
+// A damaged level number must not make the array endless: past the last level that the game has and the last one
+// with a value, there is nothing to keep.
 void StoreByLevel(std::string_view key, const std::map<int, int>& values, int lastLevel) {
+  lastLevel = std::min(lastLevel, std::max(ServerDataTable::MAX_LEVEL, values.empty() ? 0 : values.rbegin()->first));
   Json array = Json::array();
   for (int level = 1; level <= lastLevel; ++level) array.push_back(values.contains(level) ? values.at(level) : 0);
   Prefs().SetString(key, JsonText(array));

@@ -72,6 +72,17 @@ TEST_F(PlayerData, GarbledStoredValuesDoNotStopTheLoading) {
   EXPECT_FALSE(ServerDataTable::Instance().m_dicTableCoin.empty());
 }
 
+TEST_F(PlayerData, ADamagedLevelNumberKeepsTheScoresAndStoresNoEndlessList) {
+  Launch();
+  Prefs().SetString("LvS", "[0,5]");
+  Prefs().SetInt("LocalGid", 1772300000);
+  Prefs().Save();
+  Launch().SaveLocalScoreAndStarPoint();
+  const auto scores = FromJsonText<std::vector<int>>(Prefs().GetString("LvS"));
+  ASSERT_EQ(scores.size(), size_t(ServerDataTable::MAX_LEVEL));
+  EXPECT_EQ(scores[1], 5);
+}
+
 TEST_F(PlayerData, TheCountryIsLookedUpUntilItIsKnown) {
   Sabotage([](const auto&) { return backend::Answer{"<html>"}; });
   Launch();
