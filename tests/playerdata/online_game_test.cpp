@@ -1,3 +1,6 @@
+#include "ads/event_watch.hpp"
+#include "economy/store/order.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/services/settings.hpp"
 #include "playerdata/facebook_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
@@ -11,7 +14,36 @@ namespace plosk {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
+
+// The values of the settings that are keys, tokens or secrets, found by their names so that a new one is not missed.
+void CollectSecrets(const Json& settings, bool isSecret, std::vector<std::string>& secrets) {
+  constexpr size_t kShortest = 6;  // Shorter values, such as the secret's number, would be found in any log.
+  for (const auto& [name, value] : settings.items()) {
+    const std::string lower = ToLower(name);
+    const bool secret = isSecret || std::ranges::any_of(std::array{"key", "token", "secret"}, [&](const char* word) {
+                          return lower.find(word) != lower.npos;
+                        });
+    if (value.is_structured()) {
+      CollectSecrets(value, secret, secrets);
+    } else if (std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+               secret && text.size() >= kShortest) {
+      secrets.push_back(std::move(text));
+    }
+  }
+}
+
+// Every line of every file in the folder.
+std::string Contents(const Path& folder) {
+  std::string all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.find(".db") == name.npos && !name.ends_with(".txt"))
+      all += ReadFile(entry.path()).value_or("") + "\n";
+  }
+  return all;
+}
 
 // The whole game against a backend that the test can change and watch.
 class OnlineGame : public GameTest, protected WatchedBackend {
@@ -84,6 +116,26 @@ TEST_F(OnlineGame, RequestsCarryTheTokenOnlyWhileLoggedInAndTheLogNeverDoes) {
 
   FacebookManager::Instance().CallFBLogout();
   EXPECT_EQ(TokenSent(), "");
+}
+
+TEST_F(OnlineGame, NoKeyTokenOrReceiptReachesAnyLog) {
+  const EventWatch watch;  // The file of events begins afresh at each launch.
+  BootOnline();
+  LogIn("tap \"Log in\"");
+  const std::string token = TokenSent();
+  ASSERT_NE(token, "");
+  ASSERT_TRUE(Order::For(StoreProductType::Coin5).Place({}));
+  Do({"wait .4", "tap Buy", "wait 1", "level 1", "autoplay 3", "restart", "wait 3"});
+  EXPECT_THAT(TakeRequests("game_data"), Not(IsEmpty())) << "the tables were refreshed";
+
+  std::vector<std::string> secrets{token, "receipt-"};
+  CollectSecrets(Json::parse(ReadFile("content/settings.json").value()), false, secrets);
+  // The game's log, the stand-ins' events, and the backend's logs and state. The tables and preferences hold the key
+  // and the token by design, and are no logs.
+  const std::string logged = fmt::format("{}\n{}\n{}\n{}", fmt::join(log.lines, "\n"), Json(watch.events).dump(),
+                                         Contents(profile.path), Contents(state.path));
+  ASSERT_THAT(logged, testing::HasSubstr("purchase"));
+  for (const std::string& secret : secrets) EXPECT_EQ(logged.find(secret), logged.npos) << secret;
 }
 
 TEST_F(OnlineGame, ALoginThatFailsEndsTheWaitAndOnlyARefusalIsShown) {
