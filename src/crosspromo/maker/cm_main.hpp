@@ -20,8 +20,10 @@ class CM_main : public MonoSingleton<CM_main> {
   std::shared_ptr<Texture> CM_LageBanner, CM_SmallIcon;
   std::string TargetAppUrl, TargetProjectCode;
 
- private:
+  // Takes the first title of the banner server's list, and fetches its pictures.
   void OnList(const HttpResponse& response);
+
+ private:
   void FetchImage(const std::string& url, std::shared_ptr<Texture>& target);
   void Fail(std::string_view line);
 };

@@ -24,7 +24,6 @@ class VGCrossPromotion : public MonoSingleton<VGCrossPromotion> {
 
   void OnUpdate() override;
 
- private:
   struct VGCPData {
     int show_on = 0;
     std::string xpm_url;
@@ -32,8 +31,10 @@ class VGCrossPromotion : public MonoSingleton<VGCrossPromotion> {
     // By VGXPMSource.
     std::array<std::string, 3> imageNames;
   };
-
+  // The promotion that the server's answer describes; none, for an answer that cannot be read.
   static VGCPData ReadData(const std::string& text);
+
+ private:
   void OnRequestFinishedXPMInfo(const HttpResponse& response);
   Routine ImageCachingOrDownload();
   Routine DownloadImage(VGXPMSource source);
