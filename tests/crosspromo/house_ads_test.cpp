@@ -2,6 +2,7 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "crosspromo/promotion_test.hpp"
+#include "crosspromo/sdk/cross_promotion_networks.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
 #include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
 #include "engine/services/preferences.hpp"
@@ -14,6 +15,23 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// An answer with a number where none fits is refused as a whole, as one that does not parse is.
+TEST(HouseAdAnswers, ANumberThatIsNoWholeOneOrDoesNotFitSpoilsTheAnswer) {
+  const auto ad = [](const char* id) {
+    return fmt::format(R"({{"data":{{"banner":{{"ad_id":{},"placement_type":"banner","resource_url":"x/a.png"}}}}}})",
+                       id);
+  };
+  EXPECT_EQ(CrossPromotionNetworks::ReadRequestAnswer(ad("7")).at(AdType::Banner).Id, 7);
+  EXPECT_EQ(CrossPromotionNetworks::ReadSessionAnswer(R"({"data":{"banner_placement_ratio":50}})")[AdType::Banner], 50);
+  for (const char* id : {"4.44444e+101", "1.5", "2147483648"}) {
+    EXPECT_THROW(CrossPromotionNetworks::ReadRequestAnswer(ad(id)), std::exception) << id;
+    EXPECT_THROW(
+        CrossPromotionNetworks::ReadSessionAnswer(fmt::format(R"({{"data":{{"reward_placement_ratio":{}}}}})", id)),
+        std::exception)
+        << id;
+  }
+}
 
 class HouseAdsTest : public PromotionTest {
  protected:

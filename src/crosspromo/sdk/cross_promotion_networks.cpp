@@ -6,6 +6,7 @@
 #include "engine/services/wall_clock.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "playerdata/records/record.hpp"
 #include "shell/settings/global_setting.hpp"
 
 namespace plosk {
@@ -18,10 +19,12 @@ Json Member(const Json& object, const std::string& name) {
   return object.is_null() ? Json() : object.value(name, Json());
 }
 
+// Throws a RecordError for a value of the wrong type, a number that is no whole one or does not fit included.
 template <class Value>
 Value Read(const Json& object, const std::string& name) {
-  const Json member = Member(object, name);
-  return member.is_null() ? Value() : member.get<Value>();
+  Value value{};
+  if (const Json member = Member(object, name); !member.is_null()) ReadJson(member, value);
+  return value;
 }
 
 std::string WireName(auto value) { return ToLower(NameOf(value)); }
