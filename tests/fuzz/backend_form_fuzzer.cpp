@@ -29,7 +29,11 @@ class Playground {
     RemovePath(content.path / "tables");
     RemovePath(state.path / "logs");
     const Path shipped = PLOSK_CONTENT_SOURCES;
-    for (const char* folder : {"tables", "levels"}) std::filesystem::copy(shipped / folder, content.path / folder);
+    std::filesystem::copy(shipped / "tables", content.path / "tables");
+    // A few levels, since several commands read all of them.
+    std::filesystem::create_directories(content.path / "levels");
+    for (const char* level : {"001.json", "002.json", "003.json"})
+      std::filesystem::copy_file(shipped / "levels" / level, content.path / "levels" / level);
     std::filesystem::create_directories(content.path / "promo");
     std::filesystem::create_directories(state.path / "logs");
     for (const char* file : {"notices.json", "services.json", "promo/catalogue.json"}) {

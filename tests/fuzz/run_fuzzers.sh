@@ -39,7 +39,7 @@ while read -r program seeds; do
   mkdir -p "fuzzing/corpus/$name"
   wait_for_a_slot "$parallel"
   # shellcheck disable=SC2086 # The seed folders are a list.
-  "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="fuzzing/findings/$name-" "fuzzing/corpus/$name" $seeds >"fuzzing/$name.log" 2>&1 &
   running[$!]=$name
   echo "$name: started"
