@@ -113,9 +113,10 @@ TEST_F(LiveEventTest, AGameThatEndsWhileTheReelsTurnKeepsThePriceAndThePrizeToge
   Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");
   Spin("FreeSpin");
   const Stock before = StockNow();
-  Do({"tap Spin", "wait 1", "restart", "wait 3"});
+  const int cost = ServerDataSlotEvent::costCoin;
+  Do({"tap Spin", "wait 1", fmt::format(R"(expect texts has "{}")", before[0] - cost), "restart", "wait 3"});
   const Stock gain = GainSince(before);
-  EXPECT_GT(std::accumulate(gain.begin(), gain.end(), 0), -ServerDataSlotEvent::costCoin);
+  EXPECT_GT(std::accumulate(gain.begin(), gain.end(), 0), -cost);
   EXPECT_EQ(player().SlotLuckyGaugeValue, 2);
 }
 

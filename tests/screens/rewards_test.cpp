@@ -104,18 +104,20 @@ TEST_F(RewardsTest, TheFirstBoxIsFreeAndTheOthersCostThreeCoinsOrFiveTogether) {
   }
 }
 
+// The counter shows the price at once, and the prize only once it has been shown.
 TEST_F(RewardsTest, AGameThatEndsWhileAPaidPrizeIsShownKeepsThePriceAndThePrizeTogether) {
-  const auto gainAfterRestart = [this](std::string_view button) {
-    const int before = Wealth();
+  const auto gainAfterRestart = [this](std::string_view button, int price) {
+    const int before = Wealth(), coins = player().Coin;
     TapWhenReady(button);
-    Do({"wait 1", "restart", "wait 3"});
+    Do({"wait 1", fmt::format(R"(expect texts has "{}")", coins - price), "restart", "wait 3"});
     return Wealth() - before;
   };
   BootAt(1, "--pref CCC=20");
   Do({"wait 3", "tap DailySpin", "wait 1"});
-  EXPECT_GT(gainAfterRestart("PaidSpin"), -PopupDailySpinReward::RetryCoinCount);
+  EXPECT_GT(gainAfterRestart("PaidSpin", PopupDailySpinReward::RetryCoinCount), -PopupDailySpinReward::RetryCoinCount);
   OpenBoxes(11, 20);
-  EXPECT_GT(gainAfterRestart("Box1"), -PopupBonusLevelClearReward::PRICE_COIN_FOR_OPEN);
+  constexpr int kBoxPrice = PopupBonusLevelClearReward::PRICE_COIN_FOR_OPEN;
+  EXPECT_GT(gainAfterRestart("Box1", kBoxPrice), -kBoxPrice);
 }
 
 TEST_F(RewardsTest, AVeteranWhoNeverPaidOpensBoxesWithAdvertisements) {

@@ -7,6 +7,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/rewards/popup_reward_items.hpp"
+#include "screens/rewards/prizes.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -105,14 +106,27 @@ void PopupSlotGame::Spin(int cost) {
   if (!prize) return LogWarning("The slot machine has no prizes to draw");
   spinLock = Input().Lock();
   SoundSFX::Play(SFXIndex::SlotGameStart);
-  Award(*prize, cost);
   const auto symbols = ReelSymbolsFor(*prize, CosmeticRandom());
   for (size_t i = 0; i < symbols.size(); ++i) slotGameReels[i]->StartSpin(symbols[i]);
   for (const PayTableItem& row : listPayTables) row.highlight->SetActive(false);
-  Start(ShowResult(*prize));
+  // The price, the prize and the spin are stored together, so that a game that ends while the reels turn loses none.
+  const Preferences::Batch priceAndPrizeTogether(Prefs());
+  Pay(cost, *prize);
+  Start(ShowResult(*prize, cost > 0));
 }
 
-Routine PopupSlotGame::ShowResult(RewardItemData prize) {
+void PopupSlotGame::Pay(int cost, RewardItemData prize) {
+  if (cost <= 0) return;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.DecreaseCoin(cost);
+  AppEventManager::Instance().SendAppEventCoinConsumed(cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
+                                                       fmt::format("HalloweenSlot : {}", PrizeName(prize.item_index)),
+                                                       prize.value);
+}
+
+Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
+  SecretPrize secret;
+  Award(prize, paid, secret);
   for (const Ref<SlotGameReel>& reel : slotGameReels) {
     co_await Seconds(SlotGameReel::STOP_IMPEDENCE_DELAY_TIME);
     reel->StopSpin();
@@ -127,28 +141,20 @@ Routine PopupSlotGame::ShowResult(RewardItemData prize) {
   co_await Seconds(.6f);
   ObjReelMatchEffect->SetActive(false);
   if (LuckyGauge() == MAX_LUCKY_GAUGE) SoundSFX::Play(SFXIndex::SlotGameLuckySlot);
+  secret.Unveil(true);
   ShowPrize(prize);
   co_await Seconds(.4f);
   spinLock.reset();
 }
 
-// The price, the prize and the spin are stored together, so that a game that ends while the reels turn loses none.
-void PopupSlotGame::Award(RewardItemData prize, int cost) {
-  const Preferences::Batch priceAndPrizeTogether(Prefs());
+void PopupSlotGame::Award(RewardItemData prize, bool paid, SecretPrize& secret) {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  if (cost > 0) {
-    player.DecreaseCoin(cost);
-    AppEventManager::Instance().SendAppEventCoinConsumed(cost, 0, player.Coin + cost, player.Coin, event.spinCategory,
-                                                         fmt::format("HalloweenSlot : {}", PrizeName(prize.item_index)),
-                                                         prize.value);
-  }
   const int before = player.Coin;
-  player.RewardServerItem(prize.item_index, prize.value,
-                          IsHalloween() ? ItemEarnedBy::HalloweenEvent : ItemEarnedBy::SaintPatickEvent, 1, true);
+  secret.Grant(prize, IsHalloween() ? ItemEarnedBy::HalloweenEvent : ItemEarnedBy::SaintPatickEvent, 1);
   if (IsHalloween()) {
     AppEventManager::Instance().SendAppEventHalloweenSlot(
         before, player.Coin, popupData ? eHalloweenSlotAccessed::ICON : eHalloweenSlotAccessed::AUTOMATIC,
-        prize.item_index, prize.value, cost > 0 ? eHalloweenSpinType::Coin : eHalloweenSpinType::Free);
+        prize.item_index, prize.value, paid ? eHalloweenSpinType::Coin : eHalloweenSpinType::Free);
   }
   LuckyGauge() = LuckyGauge() >= MAX_LUCKY_GAUGE ? 1 : LuckyGauge() + 1;
   IsHalloween() ? player.SaveSlotGameData() : player.SaveSaintSlotGameData();

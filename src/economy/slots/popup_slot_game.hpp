@@ -8,6 +8,7 @@
 namespace plosk {
 
 class Button;
+class SecretPrize;
 class Slider;
 class Text;
 
@@ -39,8 +40,9 @@ class PopupSlotGame : public CoinBarPopup {
   UserLocalSlotTime& Local() const { return CommonUserLocalData::Current().Slot(event.key); }
   int& LuckyGauge() const;
   void Spin(int cost);
-  Routine ShowResult(RewardItemData prize);
-  void Award(RewardItemData prize, int cost);
+  void Pay(int cost, RewardItemData prize);
+  Routine ShowResult(RewardItemData prize, bool paid);
+  void Award(RewardItemData prize, bool paid, SecretPrize& secret);
   void RefreshControls();
 
   // --- popup_slot_game_view.cpp ---

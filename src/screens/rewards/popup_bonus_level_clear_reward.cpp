@@ -101,8 +101,8 @@ Routine PopupBonusLevelClearReward::OpenRewardBox(Ref<RewardBox> box, bool compl
   ShowOffers(false);
   box->BeginOpening();
   const WeightedPrize prize = listProbTable[DrawPrize(listProbTable)];
-  // The prize is the player's before the box opens, so that a game that ends meanwhile keeps it; the coin bar waits.
-  PlayerDataManager::Instance().RewardServerItem(prize.item, prize.count, ItemEarnedBy::BonusBox, -1, true);
+  SecretPrize secret;
+  secret.Grant({prize.item, prize.count}, ItemEarnedBy::BonusBox);
   const int boxNumber = kBoxCount + 1 - RemainRewardBoxCount();
   if (completesOpenAll)
     AppEventManager::Instance().SendAppEventRandomBoxResult(boxNumber, prize.item, prize.count, true);
@@ -111,7 +111,7 @@ Routine PopupBonusLevelClearReward::OpenRewardBox(Ref<RewardBox> box, bool compl
   co_await Seconds(RewardBox::kOpeningTime);
 
   box->Reveal({prize.item, prize.count});
-  UIManager::Instance().holdOnUpdateCoin = false;
+  secret.Unveil();
   co_await Seconds(kRevealTime);
 
   if (--openingCount == 0) ShowOffers(true);

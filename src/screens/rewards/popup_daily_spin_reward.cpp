@@ -63,14 +63,13 @@ void PopupDailySpinReward::OnPressSpin() {
   // Midnight may have passed since the wheel was drawn.
   UpdateSpinData();
   // The price, the day's spin and the prize are stored together, so that a game that ends while the wheel turns
-  // loses none of them. The coin bar waits for the prize to be shown.
+  // loses none of them.
   const Preferences::Batch priceAndPrizeTogether(Prefs());
   if (spinByCoin && !SpendCoinsOrOpenShop({.price = RetryCoinCount, .category = CoinCategory::DailySpin})) return;
   const int slot = DrawPrize(ItemData(spinByCoin));
   const WeightedPrize& prize = ItemData(spinByCoin)[slot];
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  if (!spinByCoin) player.SetDailyBonusReceived();
-  player.RewardServerItem(prize.item, prize.count, ItemEarnedBy::Daily_Spin_Bonus, -1, true);
+  if (!spinByCoin) PlayerDataManager::Instance().SetDailyBonusReceived();
+  secretPrize.Grant({prize.item, prize.count}, ItemEarnedBy::Daily_Spin_Bonus);
   Start(Spin(slot));
 }
 
@@ -101,6 +100,7 @@ void PopupDailySpinReward::ShowPrize(int slot) {
   const WeightedPrize& prize = ItemData(spinByCoin)[slot];
   AppEventManager::Instance().SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox.AutoDailyRewardPopup,
                                                                   slot + 1, prize.item, spinByCoin);
+  secretPrize.Unveil(true);
   PopupRewardItems::OpenOnTop().SetData(prize.item, prize.count, CanBeDoubled(slot, spinByCoin));
   AdjustLogEvent::LogEvent(AdjustLogEvent::Token().BonusSpin);
 }

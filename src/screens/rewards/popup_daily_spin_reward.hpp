@@ -34,6 +34,7 @@ class PopupDailySpinReward : public Popup {
   // The wheel on show is the paid one.
   bool spinByCoin = false;
   bool isSpinning = false;
+  SecretPrize secretPrize;
   SoundHandle loopSound;
   Ref<Image> boardImage;
   Ref<Node> rouletteBody, selectBar, freeButton, paidButton, objCloseButton;

@@ -17,6 +17,20 @@ int DrawPrize(std::span<const WeightedPrize> table) {
   return index;
 }
 
+void SecretPrize::Grant(RewardItemData prize, ItemEarnedBy earnedBy, int gid) {
+  PlayerDataManager::Instance().RewardServerItem(prize.item_index, prize.value, earnedBy, gid);
+  if (prize.item_index != ServerItemIndex::Coin) return;
+  hiddenCoins += prize.value;
+  UIManager::Instance().coinsNotShownYet += prize.value;
+}
+
+void SecretPrize::Unveil(bool holdForFlight) {
+  UIManager* ui = UIManager::Existing();
+  if (!ui || hiddenCoins == 0) return;
+  ui->coinsNotShownYet -= std::exchange(hiddenCoins, 0);
+  if (holdForFlight) ui->holdOnUpdateCoin = true;
+}
+
 Node& AddItemIcon(Node& parent, ServerItemIndex item, Vec2 at, float size) {
   Node& icon = parent.AddChild("Item", at).SetSize(Vec2(size));
   icon.Add<Image>().SetSprite(UIManager::Instance().GetServerRewardItemTypeSprite(item));

@@ -11,7 +11,7 @@ namespace plosk {
 class UpdateCoin : public Component {
  public:
   void OnLateUpdate() override {
-    const int coins = PlayerDataManager::Instance().Coin;
+    const int coins = PlayerDataManager::Instance().Coin - UIManager::Instance().coinsNotShownYet;
     if (coins == shown || UIManager::Instance().holdOnUpdateCoin) return;
     shown = coins;
     node.Require<Text>().Set(Utils::GetCurrencyNumberString(coins));

@@ -33,6 +33,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void ShowGetCoinEffect(Node& parent, Vec2 offset, Action callBack, int getCoin);
   // While set, the counter waits for the flying coins rather than following the balance.
   bool holdOnUpdateCoin = false;
+  // Coins that the player has won but that the counter leaves out until their prize is shown.
+  int coinsNotShownYet = 0;
   bool HasEnteredFreeCoinShop = false;
 
   // --- The bar's + button ---
