@@ -196,6 +196,7 @@ Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
   if (!board->boardData->listMovingSlot.empty()) co_await DoMoveBoard(moveBoardForce);
   if (!board->boardData->listRotationSlot.empty()) co_await DoRotationBoard(moveBoardForce);
   if (!moveBoardForce && !board->listCrowBlock.empty()) co_await DoMoveCrow();
+  if (!moveBoardForce && !board->listCandyFactory.empty()) co_await DoBombCandyFactory();
   SetBestMovesNull();
 }
 

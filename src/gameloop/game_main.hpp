@@ -191,7 +191,7 @@ class GameMain : public Component {
   int magicalCrowHitCount = 0;
   // Slimes and pastry bags at work just now.
   int spreadingBlockerCount = 0;
-  // Lets full candy factories spread. No turn of the game sets it.
+  // Lets full candy factories spread: open only in the step of the turn's end that waits for them.
   bool canBombCandyFactory = false;
   bool chameleonColorChanged = false;
 
@@ -270,6 +270,7 @@ class GameMain : public Component {
   Routine DoMoveCrow();
   Routine DoShotPastryBag();
   Routine DoBreedingSlime();
+  Routine DoBombCandyFactory();
 
   // game_main_win.cpp
   void ResultGameWin();

@@ -1,5 +1,6 @@
 #include "gameloop/level_test.hpp"
 #include "pieces/blockers/block_interface.hpp"
+#include "pieces/chip.hpp"
 
 namespace plosk {
 namespace {
@@ -127,6 +128,24 @@ TEST_F(BlockerTest, YarnUnravelsFromABrokenButtonAndSparesOneWithAnotherThread) 
   board().SlotCrush(0, 0, {});
   Blast(4, 0);
   EXPECT_EQ(CountBlocks(Yarn), 0) << "unravelled from both ends at once";
+}
+
+TEST_F(BlockerTest, AFullCandyFactoryTurnsThreePiecesItsColourAtTheTurnsEnd) {
+  // Its only targets are the three pieces beside it, which cannot line up; the top row with the spare move is safe.
+  Rows rows(kBoardSize, ".");
+  rows[0] = "N5:SAFE N5:SAFE N6:SAFE N5:SAFE";
+  rows[6] = ". N4 .";
+  rows[7] = "N2 O3.1 N3";
+  Play({Board(rows)});
+  const auto reds = [] {
+    return std::ranges::count_if(board().AllSlots(),
+                                 [](Slot* cell) { return cell->GetChip() && cell->GetChip()->id == 0; });
+  };
+  for (int hit = 0; hit < 3; ++hit) Blast(1, 1);
+  EXPECT_EQ(reds(), 0) << "it waits for the end of the turn";
+  PassTurns();
+  EXPECT_EQ(reds(), 3);
+  EXPECT_EQ(board().GetBlock(1, 1)->blockType, CandyFactory_1) << "and is there to fill again";
 }
 
 TEST_F(BlockerTest, ARibbonUnrollsOnlyOnceTheLastKnotOfItsChainIsCut) {

@@ -1,6 +1,7 @@
 #include "board/board_manager.hpp"
 #include "board/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
+#include "pieces/blockers/candy_factory.hpp"
 #include "pieces/blockers/crow.hpp"
 #include "pieces/blockers/goal_blockers.hpp"
 #include "pieces/blockers/green_slime.hpp"
@@ -51,6 +52,21 @@ Routine GameMain::DoBreedingSlime() {
     if (slime && !isGameResult) slime->Breeding();
     co_await NextFrame();
   }
+}
+
+// Full factories spread one after another, each once the board is still, and the turn waits for the last of them.
+Routine GameMain::DoBombCandyFactory() {
+  const auto anyFull = [] {
+    return std::ranges::any_of(BoardManager::main->listCandyFactory, [](const Ref<CandyFactory>& factory) {
+      return factory && factory->needCreateCandyCount == 0;
+    });
+  };
+  co_await WaitUntilQuiet();
+  if (isGameResult || !anyFull()) co_return;
+  canBombCandyFactory = true;
+  co_await Until([&] { return isGameResult || (!anyFull() && CanISpewCandyFactory()); });
+  canBombCandyFactory = false;
+  co_await WaitUntilQuiet();
 }
 
 void GameMain::ActiveNumberChocolate(int inOrder) {

@@ -69,8 +69,6 @@ void CheckCell(const MapData& level, const MapBoardData& board, BoardPosition ce
   const IBlockType block = board.blocks[cell];
   RequireAt(cell, !FallsInRing(board, cell), "gravity runs in a ring");
   RequireAt(cell, !board.rail[cell] || block != IBlockType::ChocolateJail, "a jail stands on a rail");
-  RequireAt(cell, !IsBlockBetween(block, IBlockType::CandyFactory_1, IBlockType::CandyFactory_6),
-            "candy factories do not work in play");
   RequireAt(cell, !board.bringDownGenerator[cell] || IsGenerator(board, cell), "BDS is not on a generator");
   RequireAt(cell,
             board.knot[cell] == 0 || (IsRibbonShape(board.ribbon[cell]) && board.ribbon[cell] <= kLastStraightRibbon),

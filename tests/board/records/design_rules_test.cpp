@@ -41,7 +41,7 @@ TEST(DesignRules, NameWhatIsWrongAndWhere) {
       {"Score", "N1:5", "R R R", "R R R", "no generator"},
       {"Score", "N1:5", "R:G R:DR R", "R R:DU R:DL", "board 1: cell 17: gravity runs in a ring"},
       {"Score", "N1:5", "R:G R R", "R R:RAIL27 R:O1:RAIL17", "cell 27: a jail"},
-      {"Score", "N1:5", "R:G R O3.1", "R R R", "cell 28: candy factories"},
+      {"Score", "N1:5", "R:G R O3.1", "R R R", "none"},
       {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05", "E:RBN01 R E:RBN06", "board 1: cell 07: a ribbon has no knot"},
       {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05", "R E:RBN01 E:RBN06", "none"},
       {"Score", "N1:5", "R:G E:RBN01.1 E:RBN05.2", "R E:RBN01 E:RBN06", "cell 28: a knot needs a straight ribbon"},
