@@ -44,7 +44,7 @@ class CellWriter {
   }
 
   std::string Content() const {
-    const std::string blocker = MapData::GetBlockJsonFormat(block);
+    std::string blocker = MapData::GetBlockJsonFormat(block);
     if (MapData::IsNumberChocolate(block)) return fmt::format("{}:{}", blocker, board.inOrder[cell]);
     if (!blocker.empty() && !MapData::IsBlockTypeIncludingChip(block) && !IsBagWithParameters()) return blocker;
 
