@@ -1,8 +1,8 @@
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
+#include "board/cells/wall.hpp"
 #include "board/content_assistant.hpp"
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
-#include "board/wall.hpp"
 
 namespace plosk {
 namespace {

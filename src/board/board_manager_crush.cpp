@@ -1,5 +1,5 @@
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/score_manager.hpp"
 #include "pieces/blockers/block_interface.hpp"

@@ -1,6 +1,6 @@
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
-#include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
 
 namespace plosk {

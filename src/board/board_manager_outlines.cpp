@@ -1,7 +1,7 @@
 #include "board/board_manager.hpp"
 #include "board/board_outline.hpp"
+#include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
-#include "board/slot.hpp"
 #include "engine/drawing/image.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "shell/layers.hpp"

@@ -1,7 +1,7 @@
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
 #include "board/rail_pictures.hpp"
-#include "board/slot.hpp"
 #include "engine/core/random.hpp"
 
 namespace plosk {

@@ -1,8 +1,8 @@
 #include "board/board_templates.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
-#include "board/wall.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/wall.hpp"
 #include "engine/clips/animator.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/drawing/image.hpp"

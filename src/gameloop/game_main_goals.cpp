@@ -2,7 +2,7 @@
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/clips/animator.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"

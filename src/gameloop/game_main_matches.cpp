@@ -1,6 +1,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
 #include "shell/sound/sound_sfx.hpp"

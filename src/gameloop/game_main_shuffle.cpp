@@ -1,5 +1,5 @@
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"

@@ -2,7 +2,7 @@
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/core/random.hpp"

@@ -1,7 +1,7 @@
 #include "pieces/chip.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"

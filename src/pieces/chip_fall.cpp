@@ -1,5 +1,5 @@
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
 

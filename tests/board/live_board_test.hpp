@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
 #include "board/records/level_file.hpp"
-#include "board/slot.hpp"
 #include "engine/core/strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"

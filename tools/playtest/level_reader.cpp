@@ -1,7 +1,7 @@
 #include "playtest/level_reader.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/blockers/rock_candy.hpp"

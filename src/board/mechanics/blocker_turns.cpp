@@ -1,5 +1,5 @@
 #include "board/board_manager.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/candy_factory.hpp"
 #include "pieces/blockers/crow.hpp"

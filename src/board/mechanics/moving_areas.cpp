@@ -1,6 +1,6 @@
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
 #include "board/mechanics/board_mechanic.hpp"
-#include "board/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "shell/sound/sound_sfx.hpp"
 

@@ -1,7 +1,7 @@
 #include "gameloop/input/control_assistant.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/input/input.hpp"
 #include "gameloop/game_main.hpp"

@@ -1,8 +1,8 @@
 #include "pieces/blockers/block_interface.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "shell/resources/game_pools.hpp"
 

@@ -1,7 +1,7 @@
 #include "pieces/blockers/goal_blockers.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chips/goal_chips.hpp"
 #include "pieces/spawn_strings.hpp"

@@ -1,8 +1,8 @@
 #include "pieces/blockers/layer_blockers.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/piece_colors.hpp"
 #include "shell/sound/sound_sfx.hpp"

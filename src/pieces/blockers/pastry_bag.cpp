@@ -1,8 +1,8 @@
 #include "pieces/blockers/pastry_bag.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "engine/core/random.hpp"
 #include "pieces/blockers/lob.hpp"
 #include "pieces/chip.hpp"

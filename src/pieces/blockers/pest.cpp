@@ -1,6 +1,6 @@
 #include "pieces/blockers/pest.hpp"
 
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/boosters/booster_kinds.hpp"
 

@@ -1,8 +1,8 @@
 #include "pieces/blockers/ribbon.hpp"
 
 #include "board/board_manager.hpp"
+#include "board/cells/slot.hpp"
 #include "board/records/ribbon_shapes.hpp"
-#include "board/slot.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 

@@ -1,7 +1,7 @@
 #include "pieces/blockers/yarn.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 

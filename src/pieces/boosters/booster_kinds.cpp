@@ -2,7 +2,7 @@
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"

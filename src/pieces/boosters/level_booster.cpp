@@ -1,7 +1,7 @@
 #include "pieces/boosters/level_booster.hpp"
 
 #include "ads/analytics/app_event_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/current_level_cache.hpp"

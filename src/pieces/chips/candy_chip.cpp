@@ -1,6 +1,6 @@
 #include "pieces/chips/candy_chip.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/combinations/small_candy_mix_effect.hpp"

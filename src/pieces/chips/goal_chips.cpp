@@ -1,6 +1,6 @@
 #include "pieces/chips/goal_chips.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"
 #include "pieces/piece_colors.hpp"

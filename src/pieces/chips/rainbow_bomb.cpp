@@ -1,6 +1,6 @@
 #include "pieces/chips/rainbow_bomb.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/combinations/bomb_mix_effect.hpp"
 

@@ -1,7 +1,7 @@
 #include "pieces/chips/simple_bomb.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"

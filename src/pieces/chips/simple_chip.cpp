@@ -1,7 +1,7 @@
 #include "pieces/chips/simple_chip.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"

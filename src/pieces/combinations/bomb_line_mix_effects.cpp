@@ -1,6 +1,6 @@
 #include "pieces/combinations/bomb_line_mix_effects.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "pieces/chips/simple_bomb.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"

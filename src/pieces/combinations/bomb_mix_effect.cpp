@@ -1,6 +1,6 @@
 #include "pieces/combinations/bomb_mix_effect.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/spawn_strings.hpp"

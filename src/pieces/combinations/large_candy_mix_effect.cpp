@@ -1,7 +1,7 @@
 #include "pieces/combinations/large_candy_mix_effect.hpp"
 
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/combinations/small_candy_mix_effect.hpp"
 #include "pieces/effects/effect_kit.hpp"

@@ -1,6 +1,6 @@
 #include "pieces/combinations/rainbow_mix_effects.hpp"
 
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"

@@ -1,6 +1,6 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/boosters/level_booster.hpp"

@@ -1,7 +1,7 @@
-#include "board/wall.hpp"
+#include "board/cells/wall.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 
 namespace plosk {
 

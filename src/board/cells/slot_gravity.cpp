@@ -1,7 +1,7 @@
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot_gravity.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"

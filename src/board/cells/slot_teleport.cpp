@@ -1,8 +1,8 @@
-#include "board/slot_teleport.hpp"
+#include "board/cells/slot_teleport.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"
 #include "pieces/chip.hpp"

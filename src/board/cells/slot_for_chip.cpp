@@ -1,7 +1,7 @@
-#include "board/slot_for_chip.hpp"
+#include "board/cells/slot_for_chip.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 #include "pieces/chip.hpp"
 
 namespace plosk {

@@ -1,7 +1,7 @@
-#include "board/slot.hpp"
+#include "board/cells/slot.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/slot_gravity.hpp"
+#include "board/cells/slot_gravity.hpp"
 #include "engine/drawing/image.hpp"
 #include "pieces/blockers/block_interface.hpp"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "board/cells/slot_for_chip.hpp"
 #include "board/records/board_position.hpp"
-#include "board/slot_for_chip.hpp"
 #include "engine/scene.hpp"
 
 namespace plosk {
