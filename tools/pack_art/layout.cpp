@@ -19,7 +19,7 @@ struct Shelf {
 };
 
 std::string GroupOf(const Picture& picture) {
-  const std::string folder = picture.name.substr(0, picture.name.find('/'));
+  std::string folder = picture.name.substr(0, picture.name.find('/'));
   if (folder == "backdrops") return ReplaceAll(picture.name, "/", "_");
   if (folder != "board" && folder != "pieces" && folder != "blockers" && folder != "fx") return folder;
   // The few large pictures are rarely shown, and would push the everyday ones onto a second page.

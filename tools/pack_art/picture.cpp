@@ -112,7 +112,7 @@ std::string SpriteName(std::string stem, const Variant& variant) {
 }
 
 std::string Fill(std::string svg, const Variant& variant) {
-  for (const auto& [field, value] : variant) svg = ReplaceAll(std::move(svg), fmt::format("{{{{{}}}}}", field), value);
+  for (const auto& [field, value] : variant) svg = ReplaceAll(std::move(svg), "{{" + field + "}}", value);
   if (const size_t left = svg.find("{{"); left != kNone) {
     throw std::runtime_error(fmt::format("no value for {}", svg.substr(left, svg.find("}}", left) + 2 - left)));
   }

@@ -104,7 +104,8 @@ float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::str
           });
     ++count;
   }
-  return y + static_cast<float>((count + kPerRow - 1) / kPerRow) * kPitch;
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  return y + static_cast<float>(rows) * kPitch;
 }
 
 void BuildPalettes(Node& panel, MapToolManager& tool) {
