@@ -97,10 +97,10 @@ Routine GameMain::PrepareNextMove() {
   const auto isBetweenTurns = [this] { return CanINextTurn(); };
   co_await Until(isBetweenTurns);
   if (isGameResult) co_return;
-  co_await Utils::WaitFor(isBetweenTurns, kSettleTime);
+  co_await HeldFor(isBetweenTurns, kSettleTime);
   co_await Until([this] { return fillingMilkEffectCount == 0; });
   if (eventCount > shuffleOrder) co_await Shuffle();
-  co_await Utils::WaitFor(isBetweenTurns, kSettleTime);
+  co_await HeldFor(isBetweenTurns, kSettleTime);
 }
 
 void GameMain::DoGameContinue() {

@@ -2,7 +2,6 @@
 #include "board/cells/slot.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
-#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -31,7 +30,7 @@ std::vector<BoardPosition> CellsToShow(const Move& move) {
 Routine GameMain::ShowingHintRoutine() {
   int hintOrder = 0;
   while (true) {
-    co_await Utils::WaitFor([this] { return CanIWait(); }, kCalmTime);
+    co_await HeldFor([this] { return CanIWait(); }, kCalmTime);
     const double due = Time().now + kHintDelay;
     co_await Until([this, due] { return !CanIWait() || Time().now >= due; });
     if (CanIWait() && hintOrder < eventCount) {

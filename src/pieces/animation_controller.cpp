@@ -3,7 +3,6 @@
 #include "board/board_manager.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
-#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -57,9 +56,11 @@ void AnimationController::ProcessAnimation() {
 }
 
 Routine AnimationController::RunSchedule() {
-  co_await Utils::WaitFor([] { return GameMain::main && GameMain::main->CanIWait(); }, kStillnessBeforeStart);
+  co_await HeldFor([] { return GameMain::main && GameMain::main->CanIWait(); }, kStillnessBeforeStart);
   for (;;) {
-    for (const auto round = animationQueueGoal; const Entry& entry : round) {
+    // By place, not over a copy, which would allocate every round: the queue changes only as the schedule restarts.
+    for (size_t i = 0; i < animationQueueGoal.size(); ++i) {
+      const Entry entry = animationQueueGoal[i];
       if (entry.type != Pause) PlayAnimation(entry);
       co_await Seconds(entry.prop->time);
       entry.prop->aniCount = 0;

@@ -15,7 +15,7 @@ PLOSK_ENUM(NetStatus, Offline, PendingVerification, Error, Mismatch, NetVerified
 // Asks the game server now and then whether it is there. Only the setting "reachability.offline" makes it Offline.
 class ReachabilityChecker : public Component {
  public:
-  void OnCreated() override { Probe(); }
+  void OnCreated() override { Start(Probing()); }
 
   NetStatus Status() const { return status; }
   const std::string& LastError() const { return lastError; }
@@ -26,9 +26,11 @@ class ReachabilityChecker : public Component {
   void Probe();
   void OnAnswer(const HttpResponse& response);
   void SetStatus(NetStatus value);
-  Routine ProbeAgain();
+  // One routine for the checker's life, so that a probe allocates no routine of its own.
+  Routine Probing();
 
   NetStatus status = NetStatus::PendingVerification;
+  bool isAwaitingAnswer = false;
   std::string lastError;
 };
 

@@ -96,6 +96,7 @@ void Driver::Boot() {
   setup.seed = options.seed;
   setup.language = options.language;
   setup.pixels = options.size.value_or(setup.pixels);
+  setup.windowed = options.windowed;
   engine.emplace(std::move(setup));
 
   Clock().Simulate(options.now);

@@ -19,6 +19,8 @@ struct DriverOptions {
   DateTime now = DateTime::FromParts(2026, 3, 2, 10);
   std::string language = "en";
   std::optional<glm::ivec2> size;
+  // Draws every frame in a real window, still on the simulated clock. For measuring what a window costs.
+  bool windowed = false;
   StartScene start = StartScene::Game;
   // The content folder that a backend serves a copy of; empty for no server at all.
   Path backend;

@@ -6,7 +6,6 @@
 #include "pieces/blockers/goal_blockers.hpp"
 #include "pieces/blockers/green_slime.hpp"
 #include "pieces/blockers/pastry_bag.hpp"
-#include "shell/util/utils.hpp"
 
 // What the blockers do between moves.
 namespace plosk {
@@ -36,7 +35,7 @@ Routine GameMain::DoMoveCrow() {
 
 Routine GameMain::DoShotPastryBag() {
   co_await WaitUntilQuiet();
-  co_await Utils::WaitFor([this] { return CanIGravity(); }, .1f);
+  co_await HeldFor([this] { return CanIGravity(); }, .1f);
   std::vector<RoutineHandle> shots;
   for (const auto bags = BoardManager::main->listPastryBag; PastryBag * bag : bags) {
     if (bag && canMakeChocolateJail && !isGameResult) shots.push_back(bag->Start(bag->ShotChocolate()));

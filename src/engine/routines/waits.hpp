@@ -49,6 +49,30 @@ auto While(Predicate predicate) {
   return Until([predicate = std::move(predicate)] { return !predicate(); });
 }
 
+// Ends once the predicate has held without a break for more than so many unscaled seconds. It is asked from this frame
+// on, and the wait always lasts until a later frame. Unlike a routine that counts the same, it allocates nothing.
+template <class Predicate>
+class HeldFor final : public Wait {
+ public:
+  HeldFor(Predicate predicate, float seconds) : predicate(std::move(predicate)), seconds(seconds) {}
+  bool await_ready() const {
+    Ask();
+    return false;
+  }
+  bool IsOver() const override {
+    if (held > seconds) return true;
+    Ask();
+    return false;
+  }
+
+ private:
+  void Ask() const { held = predicate() ? held + Time().unscaledDelta : 0; }
+
+  Predicate predicate;
+  float seconds;
+  mutable float held = 0;
+};
+
 inline auto operator co_await(RoutineHandle handle) {
   return While([handle = std::move(handle)] { return handle.IsRunning(); });
 }

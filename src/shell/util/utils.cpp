@@ -57,12 +57,7 @@ Vec2 Bezier(float t, Vec2 startPos, Vec2 pointPos, Vec2 targetPos) {
   return Mix(Mix(startPos, pointPos, t), Mix(pointPos, targetPos, t), t);
 }
 
-Routine WaitFor(std::function<bool()> predicate, float delay) {
-  for (float held = 0; held <= delay;) {
-    held = predicate() ? held + Time().unscaledDelta : 0;
-    co_await NextFrame();
-  }
-}
+Routine WaitFor(std::function<bool()> predicate, float delay) { co_await HeldFor(std::move(predicate), delay); }
 
 Routine LookAtTarget(Ref<Node> objThrowItem, float throwFlyingTime) {
   for (float elapsed = 0; objThrowItem && elapsed < throwFlyingTime; elapsed += Time().delta) {

@@ -27,7 +27,8 @@ void DisableAllSpriteRenderer(Node& root);
 // The point of a quadratic curve; `t` is clamped.
 Vec2 Bezier(float t, Vec2 startPos, Vec2 pointPos, Vec2 targetPos);
 
-// Ends once the predicate has held without a break for more than `delay` unscaled seconds.
+// Ends once the predicate has held without a break for more than `delay` unscaled seconds. A routine that awaits it
+// at once does better with HeldFor, which allocates nothing.
 Routine WaitFor(std::function<bool()> predicate, float delay);
 
 // Keeps the top of a flying object pointing the way it moves.

@@ -1,0 +1,42 @@
+// The yardstick for the game's launch and memory: an empty SDL window of the size and with the renderer that the game
+// asks for, and nothing else linked in. It writes "frame" to descriptor 3 once its first frame is shown, then draws
+// a second of frames and writes its peak memory.
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "fmt/format.h"
+
+#include "peak_memory.hpp"
+
+int main(int, char**) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  // As the game's window: a phone's shape, shrunk to fit the desktop.
+  constexpr int kWidth = 640, kHeight = 1136;
+  constexpr float kShareOfDesktop = .92f;
+  SDL_Rect desktop{0, 0, kWidth, kHeight};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float scale = std::min({desktop.w * kShareOfDesktop / kWidth, desktop.h * kShareOfDesktop / kHeight, 1.f});
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kWidth * scale),
+                       static_cast<int>(kHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) return 1;
+  constexpr int kFrames = 60;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (frame == 0) plosk::bench::Tell(plosk::bench::WindowDescription());
+    SDL_Delay(1000 / kFrames);
+  }
+  plosk::bench::Tell(fmt::format("peak {}", plosk::bench::PeakMemoryKb()));
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

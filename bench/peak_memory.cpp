@@ -1,0 +1,41 @@
+#include "peak_memory.hpp"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "fmt/format.h"
+
+namespace plosk::bench {
+namespace {
+
+long StatusKb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+  }
+  return -1;
+}
+
+}  // namespace
+
+long PeakMemoryKb() { return StatusKb("VmHWM:"); }
+long ResidentMemoryKb() { return StatusKb("VmRSS:"); }
+
+std::string WindowDescription() {
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  SDL_RendererInfo info{};
+  int width = 0, height = 0;
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "frame ? no renderer";
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return fmt::format("frame {}x{} {}", width, height, info.name);
+}
+
+void Tell(const std::string& line) {
+  const std::string text = line + "\n";
+  [[maybe_unused]] const auto written = write(kReportDescriptor, text.data(), text.size());
+}
+
+}  // namespace plosk::bench

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace plosk::bench {
+
+// One line of the table that `./run bench` prints: what was measured, beside the limit it must keep.
+inline void PrintFigure(std::string_view figure, std::string_view measured, std::string_view limit, bool holds) {
+  fmt::print("{:<46} {:>16} {:>16}   {}\n", figure, measured, limit, holds ? "holds" : "MISSES");
+  std::fflush(stdout);
+}
+
+// A line that explains the ones around it, such as what a comparison was made against.
+inline void PrintNote(std::string_view note) {
+  fmt::print("  {}\n", note);
+  std::fflush(stdout);
+}
+
+}  // namespace plosk::bench

@@ -1,0 +1,175 @@
+// What the game costs in a real window, against an empty SDL window of the same size and renderer measured in the same
+// run: the time from starting the process to the first frame of the lobby, and the peak memory while a level is played.
+// It needs a display; `./run bench` gives it one under Xvfb.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+
+#include "app/application.hpp"
+#include "engine/scene.hpp"
+#include "peak_memory.hpp"
+#include "playtest/driver.hpp"
+#include "report.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+
+namespace plosk::bench {
+namespace {
+
+constexpr int kRounds = 5;
+constexpr double kMaxLaunchRatio = 2;
+constexpr long kMaxExtraMemoryMb = 100;
+// Played one after another in one window, each to its result.
+constexpr const char* kLevels[] = {"12", "47", "100"};
+
+// --- The measured processes
+
+// Says so once the lobby's first frame has been drawn, and ends the run.
+class LobbyWatch : public Component {
+ public:
+  void OnStart() override { Start(AwaitLobby()); }
+
+ private:
+  static Routine AwaitLobby() {
+    co_await Until([] { return SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby; });
+    co_await EndOfFrame();
+    Tell(WindowDescription());
+    Tell(fmt::format("peak {}", PeakMemoryKb()));
+    Engine::Current().RequestQuit();
+  }
+};
+
+// The game as its own program starts, on a fresh profile.
+int Launch() {
+  SetConsoleLogLevel(LogLevel::Fault);
+  const TemporaryFolder profile;
+  EngineOptions options = OptionsFor(StartScene::Game);
+  options.dataFolder = profile.path;
+  options.windowed = true;
+  Engine engine(std::move(options));
+  plosk::Launch(StartScene::Game);
+  Node::Root().AddChild("LobbyWatch").Add<LobbyWatch>();
+  engine.Run();
+  return 0;
+}
+
+// Levels played by the automatic player in a window that draws every frame.
+int PlayLevels() {
+  SetConsoleLogLevel(LogLevel::Fault);
+  Driver driver({.windowed = true});
+  for (const char* level : kLevels) {
+    for (const std::string& command : {fmt::format("level {}", level), std::string("autoplay")}) {
+      const Json answer = driver.Run(command);
+      if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+    }
+  }
+  Tell(WindowDescription());
+  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  return 0;
+}
+
+// --- The bench
+
+struct Measured {
+  double frameSeconds = 0;
+  std::string window;
+  long peakKb = 0;
+};
+
+// Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
+Measured Measure(const Path& program, const std::string& mode) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    // Either end may already be descriptor 3; a stray write to the window system's socket would hang it.
+    if (ends[1] == kReportDescriptor) {
+      fcntl(ends[1], F_SETFD, 0);
+    } else {
+      dup2(ends[1], kReportDescriptor);
+    }
+    execl(program.c_str(), program.c_str(), mode.empty() ? nullptr : mode.c_str(), nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  Measured measured;
+  std::string line;
+  for (char c; read(ends[0], &c, 1) == 1;) {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    if (line.starts_with("frame")) {
+      measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      measured.window = line.substr(6);
+    } else if (line.starts_with("peak")) {
+      measured.peakKb = std::stol(line.substr(5));
+    }
+    line.clear();
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || measured.peakKb == 0)
+    throw std::runtime_error(fmt::format("{} {} did not finish its run", program.filename().string(), mode));
+  return measured;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+int Compare() {
+  // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const Path self = folder / "bench-window", empty = folder / "bench-empty-window";
+  std::vector<double> emptyTimes, gameTimes;
+  Measured emptyWindow, game;
+  // Taken in turns, so that a change in the machine's load falls on both alike.
+  for (int round = 0; round < kRounds; ++round) {
+    emptyWindow = Measure(empty, "");
+    emptyTimes.push_back(emptyWindow.frameSeconds);
+    game = Measure(self, "--launch");
+    gameTimes.push_back(game.frameSeconds);
+  }
+  const Measured level = Measure(self, "--levels");
+  if (game.window != emptyWindow.window || level.window != emptyWindow.window)
+    PrintNote(fmt::format("the windows differ: {} and {} against {}", game.window, level.window, emptyWindow.window));
+
+  const double emptyTime = Median(emptyTimes), gameTime = Median(gameTimes);
+  PrintFigure("launch to the first lobby frame", fmt::format("{:.2f} s", gameTime), "", true);
+  PrintFigure("  an empty window to its first frame", fmt::format("{:.2f} s", emptyTime), "", true);
+  PrintFigure("  the ratio of the two", fmt::format("{:.1f} x", gameTime / emptyTime),
+              fmt::format("<= {} x", kMaxLaunchRatio), gameTime / emptyTime <= kMaxLaunchRatio);
+  PrintNote(fmt::format("medians of {} starts each, taken in turns; window {}", kRounds, emptyWindow.window));
+
+  const long extraMb = (level.peakKb - emptyWindow.peakKb) / 1024;
+  PrintFigure("peak memory in a level", fmt::format("{} MB", level.peakKb / 1024), "", true);
+  PrintFigure("  an empty window", fmt::format("{} MB", emptyWindow.peakKb / 1024), "", true);
+  PrintFigure("  the difference", fmt::format("{} MB", extraMb), fmt::format("<= {} MB", kMaxExtraMemoryMb),
+              extraMb <= kMaxExtraMemoryMb);
+  PrintNote(
+      fmt::format("levels {}, {} and {} played to their results in one window", kLevels[0], kLevels[1], kLevels[2]));
+  return 0;
+}
+
+}  // namespace
+}  // namespace plosk::bench
+
+int main(int count, char** arguments) try {
+  const std::string_view mode = count > 1 ? arguments[1] : "";
+  if (mode == "--launch") return plosk::bench::Launch();
+  if (mode == "--levels") return plosk::bench::PlayLevels();
+  return plosk::bench::Compare();
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench-window: %s\n", error.what());
+  return 1;
+}
