@@ -85,6 +85,16 @@ TEST_F(UiTest, ATextFieldErasesWholeCharactersAndReportsAtEnter) {
   EXPECT_EQ(clicks, "a");
 }
 
+TEST_F(UiTest, ADigitsOnlyFieldDropsWhatIsNotADigit) {
+  Node& box = root.AddChild("Field").SetSize({100, 40});
+  auto& field = box.Add<TextField>(box.Add<Text>("", TextLook{}));
+  field.digitsOnly = true;
+  Tap();
+  Input().Push({.kind = Kind::Text, .text = "Zq 4ü2"});
+  engine.RunFor(.1);
+  EXPECT_EQ(field.Value(), "42");
+}
+
 TEST_F(UiTest, PicturesOfOnePageShareADrawCallAndATextIsShapedOnce) {
   for (int i = 0; i < 50; ++i) AddImage(root, i % 2 ? "ui/star" : "ui/card", {.size = {300, 300}});
   Text& text = root.AddChild("Text").Add<Text>("12", TextLook{});

@@ -18,6 +18,8 @@ TextField& AgeField(Node& card) {
   theme::Well(well, {0, 0}, {260, 110});
   auto& field = well.Add<TextField>(theme::Label(well, {.box = {220, 90}, .look = theme::Plain(64)}));
   field.maxBytes = 3;
+  // A letter would leave an age that cannot be read, and the gate shut until it was erased.
+  field.digitsOnly = true;
   return field;
 }
 

@@ -41,7 +41,9 @@ void TextField::Edit() {
   if (Input().TypedText().empty() && !Input().WasKeyPressed(Key::Backspace)) return;
   std::string edited = std::exchange(untouched, false) && replacesOnFocus ? "" : value;
   if (Input().WasKeyPressed(Key::Backspace)) EraseLastCharacter(edited);
-  edited += Input().TypedText();
+  for (const char c : Input().TypedText()) {
+    if (!digitsOnly || (c >= '0' && c <= '9')) edited += c;
+  }
   while (edited.size() > maxBytes) EraseLastCharacter(edited);
   if (std::exchange(value, edited) != edited) onChanged.Emit(edited);
 }

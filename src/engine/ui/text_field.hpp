@@ -17,6 +17,8 @@ class TextField : public PointerTarget {
   bool HasFocus() const { return focused; }
 
   size_t maxBytes = 200;
+  // As a phone's number pad: any other character typed is dropped.
+  bool digitsOnly = false;
   // The first thing typed takes the place of the old value, as if it had been selected.
   bool replacesOnFocus = false;
   Signal<const std::string&> onChanged;
