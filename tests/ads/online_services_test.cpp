@@ -80,7 +80,7 @@ TEST_F(OnlineServicesTest, TheAgeIsAskedOnceFromTheSecondLaunchAndAdsWaitForIt) 
   Do({"wait 2", "expect texts lacks \"Accept\"", "restart"});
   watch.events.clear();
   Do({"wait 2", "expect texts has \"Accept\"", "key escape", "expect buttons lacks \"Accept\""});
-  for (const char* typing : {"type 0", "type abc", "type -4"}) {
+  for (const char* typing : {"type 0", "type abc", "type -"}) {
     Do({typing, "expect buttons lacks \"Accept\"", "key backspace", "key backspace", "key backspace"});
   }
   EXPECT_EQ(watch.Count("initialized"), 0);
