@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "board/records/goal_types.hpp"
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 
 namespace plosk::backend {
 

@@ -5,7 +5,7 @@
 
 #include "backend/endpoints/endpoints.hpp"
 #include "backend/level_search.hpp"
-#include "board/records/level_text.hpp"
+#include "board/records/text/level_text.hpp"
 #include "playerdata/records/table_sources.hpp"
 
 namespace plosk::backend {

@@ -1,8 +1,8 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
-#include "pieces/blockers/ribbon.hpp"
-#include "pieces/blockers/yarn.hpp"
+#include "pieces/blockers/chains/ribbon.hpp"
+#include "pieces/blockers/chains/yarn.hpp"
 
 namespace plosk {
 namespace {

@@ -1,5 +1,5 @@
 #include "board/board_manager.hpp"
-#include "pieces/blockers/ribbon.hpp"
+#include "pieces/blockers/chains/ribbon.hpp"
 
 namespace plosk {
 namespace {

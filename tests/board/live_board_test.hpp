@@ -2,7 +2,7 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"

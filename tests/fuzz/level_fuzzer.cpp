@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "board/records/level_file.hpp"
 #include "board/records/map_data.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 

@@ -1,7 +1,7 @@
 #include "playtest/level_commands.hpp"
 
 #include "board/board_manager.hpp"
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/input/input.hpp"

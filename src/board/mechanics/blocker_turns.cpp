@@ -2,10 +2,10 @@
 #include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/candy_factory.hpp"
-#include "pieces/blockers/crow.hpp"
+#include "pieces/blockers/creatures/crow.hpp"
+#include "pieces/blockers/creatures/green_slime.hpp"
+#include "pieces/blockers/creatures/pastry_bag.hpp"
 #include "pieces/blockers/goal_blockers.hpp"
-#include "pieces/blockers/green_slime.hpp"
-#include "pieces/blockers/pastry_bag.hpp"
 
 // What the blockers do between moves.
 namespace plosk {

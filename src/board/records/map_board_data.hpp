@@ -12,7 +12,7 @@
 #include "board/records/drop_lists.hpp"
 #include "board/records/goal_types.hpp"
 #include "board/records/grid.hpp"
-#include "board/records/level_text.hpp"
+#include "board/records/text/level_text.hpp"
 #include "playerdata/records/level_records.hpp"
 
 namespace plosk {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/files.hpp"
 #include "playerdata/records/table_records.hpp"
 

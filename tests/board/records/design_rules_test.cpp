@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {

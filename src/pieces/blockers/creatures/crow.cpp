@@ -1,4 +1,4 @@
-#include "pieces/blockers/crow.hpp"
+#include "pieces/blockers/creatures/crow.hpp"
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"

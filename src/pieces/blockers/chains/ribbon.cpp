@@ -1,4 +1,4 @@
-#include "pieces/blockers/ribbon.hpp"
+#include "pieces/blockers/chains/ribbon.hpp"
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"

@@ -1,4 +1,4 @@
-#include "board/records/level_text.hpp"
+#include "board/records/text/level_text.hpp"
 
 #include <fmt/format.h>
 

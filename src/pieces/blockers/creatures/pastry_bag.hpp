@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/blockers/pest.hpp"
+#include "pieces/blockers/creatures/pest.hpp"
 
 namespace plosk {
 

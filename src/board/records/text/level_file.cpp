@@ -1,4 +1,4 @@
-#include "board/records/level_file.hpp"
+#include "board/records/text/level_file.hpp"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "pieces/blockers/creatures/pest.hpp"
 #include "pieces/blockers/layer_blockers.hpp"
-#include "pieces/blockers/pest.hpp"
 
 namespace plosk {
 

@@ -1,4 +1,4 @@
-#include "pieces/blockers/pest.hpp"
+#include "pieces/blockers/creatures/pest.hpp"
 
 #include "board/cells/slot_gravity.hpp"
 #include "gameloop/game_main.hpp"

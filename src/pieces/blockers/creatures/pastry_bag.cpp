@@ -1,4 +1,4 @@
-#include "pieces/blockers/pastry_bag.hpp"
+#include "pieces/blockers/creatures/pastry_bag.hpp"
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"

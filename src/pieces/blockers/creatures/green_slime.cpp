@@ -1,4 +1,4 @@
-#include "pieces/blockers/green_slime.hpp"
+#include "pieces/blockers/creatures/green_slime.hpp"
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"

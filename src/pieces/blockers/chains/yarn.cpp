@@ -1,4 +1,4 @@
-#include "pieces/blockers/yarn.hpp"
+#include "pieces/blockers/chains/yarn.hpp"
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
