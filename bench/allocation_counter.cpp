@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 
-// glibc's own entry points, which the replacements below forward to.
+// glibc's own entry points, which the replacements below forward to. Their names are glibc's to give.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* old, size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace plosk::bench {
 namespace {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <future>
+
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/drawing/screen.hpp"
@@ -20,6 +22,46 @@ struct Renderer::Device {
 };
 
 namespace {
+
+// Pictures are drawn at two texels to the pixel of a large window. Where the window has no more than one pixel to the
+// unit, a picture file is halved as it is read: it takes a quarter of the memory, and shrinks more smoothly so than the
+// graphics card would shrink it.
+constexpr float kHalvingPixelsPerUnit = 1;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Averages each square of four pixels, weighted by their opacity, so that a transparent one lends no colour.
+Surface Halve(const SDL_Surface& whole) {
+  const int width = (whole.w + 1) / 2, height = (whole.h + 1) / 2;
+  Surface half(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!half) return half;
+  const auto pixel = [&whole](int x, int y) {
+    return static_cast<const uint8_t*>(whole.pixels) + std::min(y, whole.h - 1) * whole.pitch +
+           std::min(x, whole.w - 1) * 4;
+  };
+  for (int y = 0; y < height; ++y) {
+    uint8_t* out = static_cast<uint8_t*>(half->pixels) + y * half->pitch;
+    for (int x = 0; x < width; ++x, out += 4) {
+      std::array<uint32_t, 4> sum{};
+      for (const auto* in :
+           {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y), pixel(2 * x, 2 * y + 1), pixel(2 * x + 1, 2 * y + 1)}) {
+        for (int channel = 0; channel < 3; ++channel) sum[channel] += in[channel] * in[3];
+        sum[3] += in[3];
+      }
+      for (int channel = 0; channel < 3; ++channel) out[channel] = sum[3] ? (sum[channel] + sum[3] / 2) / sum[3] : 0;
+      out[3] = (sum[3] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+Surface ReadPicture(const Path& file, bool halve) {
+  Surface picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!picture || !halve) return picture;
+  if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return picture ? Halve(*picture) : std::move(picture);
+}
 
 [[noreturn]] void FailToOpen(const char* reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
@@ -88,17 +130,40 @@ float Renderer::PixelDensity() const {
   return static_cast<float>(Pixels().x) / static_cast<float>(points);
 }
 
+void Renderer::Keep(Texture& texture, SDL_Texture* made) {
+  if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
+  texture.uploaded =
+      std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+}
+
+void Renderer::ReadPictures(const DrawList& list) {
+  const bool halve = Screen().PixelsPerUnit() <= kHalvingPixelsPerUnit;
+  std::vector<Texture*> due;
+  for (const DrawList::Batch& batch : list.batches) {
+    Texture& texture = *batch.texture;
+    // A window that has grown past the halving size reads its halved pictures again.
+    const bool isDue = !texture.file.empty() && (!texture.uploaded || (texture.isHalved && !halve));
+    if (isDue && std::ranges::find(due, &texture) == due.end()) due.push_back(&texture);
+  }
+  // A scene's first frame may need several pages, and decoding them is most of the time it takes.
+  std::vector<std::future<Surface>> reads;
+  for (const Texture* texture : due) reads.push_back(std::async(std::launch::async, ReadPicture, texture->file, halve));
+  for (size_t i = 0; i < due.size(); ++i) {
+    Texture& texture = *due[i];
+    const Surface picture = reads[i].get();
+    if (!picture) LogError("Cannot read the picture {}", texture.file.string());
+    Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
+    texture.isHalved = halve;
+    // One that cannot be read is not tried again.
+    if (!picture) texture.file.clear();
+  }
+}
+
 SDL_Texture* Renderer::Upload(Texture& texture) {
-  const auto keep = [&](SDL_Texture* made) {
-    if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
-    texture.uploaded =
-        std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
-  };
-  if (!texture.file.empty()) keep(IMG_LoadTexture(device->renderer, std::exchange(texture.file, {}).c_str()));
   if (const auto pixels = std::exchange(texture.rgba, {}); !pixels.empty()) {
     if (!texture.uploaded) {
-      keep(SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
-                             texture.height));
+      Keep(texture, SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                                      texture.height));
     }
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.uploaded.get()), nullptr, pixels.data(), texture.width * 4);
   }
@@ -111,6 +176,7 @@ void Renderer::Render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
   SDL_RenderClear(renderer);
 
+  ReadPictures(list);
   positions.clear();
   for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
     positions.push_back(screen.ToPixel(vertex.position));

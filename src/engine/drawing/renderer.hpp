@@ -28,6 +28,9 @@ class Renderer {
  private:
   struct Device;
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
+  // Reads the picture files that this frame is the first to draw, side by side.
+  void ReadPictures(const DrawList& list);
+  void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
 
   // Shared with the uploaded textures, which must be released before it.

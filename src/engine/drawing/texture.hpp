@@ -30,6 +30,8 @@ class Texture {
   friend class Renderer;
   std::vector<uint8_t> rgba;
   Path file;
+  // Read at half its size, for a small window.
+  bool isHalved = false;
   std::shared_ptr<void> uploaded;
 };
 
