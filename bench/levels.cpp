@@ -19,6 +19,9 @@ constexpr int kPlays = 200;
 constexpr double kMinSpeed = 200;
 // A cache may still take in a new text or two on the second pass.
 constexpr double kMaxGrowthMb = 1;
+// On the first pass the early levels are played before the game has seen most of its pieces and pictures, so the
+// second pass is compared only from the level after this one.
+constexpr int kWarmingLevels = 40;
 
 double CpuSeconds() {
   timespec now{};
@@ -63,7 +66,7 @@ void Run(int plays) {
     const double inUse = HeapInUseMb();
     if (play < levelCount) {
       firstPass.push_back(inUse);
-    } else if (inUse - firstPass[level - 1] > growth) {
+    } else if (level > kWarmingLevels && inUse - firstPass[level - 1] > growth) {
       growth = inUse - firstPass[level - 1];
       worstLevel = level;
     }
@@ -78,9 +81,10 @@ void Run(int plays) {
   const bool twoPasses = plays > levelCount;
   PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", growth),
               fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && growth <= kMaxGrowthMb);
-  PrintNote(fmt::format(
-      "each level of the second pass against the first{}; {:.1f} MB in use at the end, {} MB resident",
-      worstLevel ? fmt::format(", most at level {}", worstLevel) : "", HeapInUseMb(), ResidentMemoryKb() / 1024));
+  PrintNote(
+      fmt::format("levels {} on of the second pass against the first{}; {:.1f} MB in use at the end, {} MB resident",
+                  kWarmingLevels + 1, worstLevel ? fmt::format(", most at level {}", worstLevel) : "", HeapInUseMb(),
+                  ResidentMemoryKb() / 1024));
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ inline void PrintFigure(std::string_view figure, std::string_view measured, std:
   std::fflush(stdout);
 }
 
+// A figure that has no limit of its own, such as what a ratio is taken of.
+inline void PrintValue(std::string_view figure, std::string_view measured) {
+  fmt::print("{:<46} {:>16}\n", figure, measured);
+  std::fflush(stdout);
+}
+
 // A line that explains the ones around it, such as what a comparison was made against.
 inline void PrintNote(std::string_view note) {
   fmt::print("  {}\n", note);

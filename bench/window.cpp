@@ -145,15 +145,15 @@ int Compare() {
     PrintNote(fmt::format("the windows differ: {} and {} against {}", game.window, level.window, emptyWindow.window));
 
   const double emptyTime = Median(emptyTimes), gameTime = Median(gameTimes);
-  PrintFigure("launch to the first lobby frame", fmt::format("{:.2f} s", gameTime), "", true);
-  PrintFigure("  an empty window to its first frame", fmt::format("{:.2f} s", emptyTime), "", true);
+  PrintValue("launch to the first lobby frame", fmt::format("{:.2f} s", gameTime));
+  PrintValue("  an empty window to its first frame", fmt::format("{:.2f} s", emptyTime));
   PrintFigure("  the ratio of the two", fmt::format("{:.1f} x", gameTime / emptyTime),
               fmt::format("<= {} x", kMaxLaunchRatio), gameTime / emptyTime <= kMaxLaunchRatio);
   PrintNote(fmt::format("medians of {} starts each, taken in turns; window {}", kRounds, emptyWindow.window));
 
   const long extraMb = (level.peakKb - emptyWindow.peakKb) / 1024;
-  PrintFigure("peak memory in a level", fmt::format("{} MB", level.peakKb / 1024), "", true);
-  PrintFigure("  an empty window", fmt::format("{} MB", emptyWindow.peakKb / 1024), "", true);
+  PrintValue("peak memory in a level", fmt::format("{} MB", level.peakKb / 1024));
+  PrintValue("  an empty window", fmt::format("{} MB", emptyWindow.peakKb / 1024));
   PrintFigure("  the difference", fmt::format("{} MB", extraMb), fmt::format("<= {} MB", kMaxExtraMemoryMb),
               extraMb <= kMaxExtraMemoryMb);
   PrintNote(
