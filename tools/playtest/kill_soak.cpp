@@ -10,6 +10,7 @@
 
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/monkey.hpp"
@@ -58,14 +59,31 @@ std::vector<std::string> Differences(const Json& saved) {
   return differences;
 }
 
-std::vector<std::string> LostSaves(const Expectation& expected) {
-  if (expected.saves.empty()) return {};
-  std::vector<std::string> lost;
-  for (const Json& save : expected.saves) {
-    lost = Differences(save);
-    if (lost.empty()) return lost;
+// The player's stock as the game holds it, by the keys that it is saved under.
+std::vector<std::pair<std::string, int>> HeldStock() {
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  std::vector<std::pair<std::string, int>> held{
+      {"CCC", player.Coin}, {"LocalGid", player.CurrentLevelNo}, {"P_Count", player.PayCount}};
+  for (size_t i = 0; i < player.BoosterCount.size(); ++i)
+    held.emplace_back(fmt::format("Booster_{}", i), player.BoosterCount[i]);
+  return held;
+}
+
+// Where the stored values match a save, the game must also have read them.
+std::vector<std::string> Misread(const Json& saved) {
+  std::vector<std::string> misread;
+  for (const auto& [key, value] : HeldStock()) {
+    if (saved.contains(key) && saved[key] != value)
+      misread.push_back(fmt::format("{} is held as {}, but saved as {}", key, value, saved[key].dump()));
   }
-  return Differences(expected.saves.back());
+  return misread;
+}
+
+std::vector<std::string> LostSaves(const Expectation& expected) {
+  for (const Json& save : expected.saves) {
+    if (Differences(save).empty()) return Misread(save);
+  }
+  return expected.saves.empty() ? std::vector<std::string>() : Differences(expected.saves.back());
 }
 
 // Each table must be as new as the last process saw it, and have its file.
