@@ -52,11 +52,10 @@ int WorthOf(const BoardSnapshot& board, const Move& move) {
   return a.type == ChipType::RainbowBomb && b.type == ChipType::RainbowBomb ? kTwoRainbows : a.potential * b.potential;
 }
 
-// Every move it is given lives in the caller's list of moves.
-// NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
 const Move& Chosen(const Move& move, std::string_view reason) {
   LogInfo("{}", reason);
-  return move;
+  // Every move it is given lives in the caller's list of moves.
+  return move;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 }  // namespace
