@@ -1,6 +1,7 @@
 #include "engine/drawing/camera.hpp"
 #include "gameloop/level_test.hpp"
 #include "playtest/level_reader.hpp"
+#include "playtest/screen_reader.hpp"
 
 namespace plosk {
 namespace {
@@ -104,6 +105,37 @@ TEST_F(TurnTest, GoalItemsSetOutTogetherAndCountOneByOneOnArrival) {
   EXPECT_NEAR(Time().now - first, .2, .05);
   // The third piece was not wanted.
   Do({"settle", "expect level.score 8060"});
+}
+
+// The free bomb is on offer for the first moves, and again with the warning when a move leaves five.
+TEST_F(TurnTest, FewMovesLeftBringBackTheFreeBombAndAWarning) {
+  const struct {
+    int moves;
+    // After each move: whether the free bomb is on offer, and whether the warning was shown.
+    std::vector<std::pair<bool, bool>> turns;
+  } cases[] = {
+      {7, {{true, false}, {true, true}, {false, false}, {false, false}}},
+      // The third move takes the offer away, though it leaves five.
+      {8, {{true, false}, {true, false}, {false, true}, {false, false}}},
+  };
+  for (const auto& [moves, turns] : cases) {
+    SCOPED_TRACE(moves);
+    PlayRandom({{"moves", moves}});
+    for (const auto& [offered, warned] : turns) {
+      const int before = game().MoveCount();
+      const Move move = FindMoves(GameMain::Snapshot()).front();
+      Do(fmt::format("swap {} {} {} {}", move.from.x, move.from.y, move.to.x, move.to.y));
+      bool isWarned = false;
+      RunUntil([&] {
+        const std::vector<std::string> texts = screen_reader::VisibleTexts();
+        isWarned |= std::ranges::find(texts, "5 moves left!") != texts.end();
+        return game().MoveCount() < before && game().IsPlayersTurn();
+      });
+      const Json buttons = Do("state")["buttons"];
+      EXPECT_EQ(std::ranges::find(buttons, "AdBooster") != buttons.end(), offered) << before;
+      EXPECT_EQ(isWarned, warned) << before;
+    }
+  }
 }
 
 // --- Hint and shuffle
