@@ -1,6 +1,7 @@
 #include "gameloop/level_test.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chip.hpp"
+#include "playerdata/player_data_manager.hpp"
 
 namespace plosk {
 namespace {
@@ -79,6 +80,17 @@ TEST_F(BlockerTest, TheFirstCrowTakesTheOnlyPieceAndFliesToItsGoalWhenHit) {
   ExpectAllAtRest();
   Blast(1, 0);
   Do("expect level.goals.Crow 1");
+}
+
+TEST_F(BlockerTest, ABoosterMovesTheCrowsButNotTheSlime) {
+  PlayRows({"O4 N2 O4 . O9 N1 N2 N3 N4"});
+  PlayerDataManager::Instance().UpdateBoosterData(BoosterType::Hammer, 2);
+  Do({"wait 1.5", "tap Hammer", "cell 8 0", "wait 2.5", "settle", "expect level.moves 50"});
+  EXPECT_EQ(Colours(3, 1), Rows{"2__"});
+  EXPECT_EQ(BlockAt(1, 0), Crow);
+  EXPECT_EQ(CountBlocks(GreenSlimeChild), 1);
+  PassTurns();
+  EXPECT_EQ(CountBlocks(GreenSlimeChild), 2);
 }
 
 TEST_F(BlockerTest, AMagicalCrowRemovesASpecialWithoutSettingItOff) {
