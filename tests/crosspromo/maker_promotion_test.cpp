@@ -10,6 +10,14 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(FeaturedTitleAnswer, OnlyAOneTurnsThePromotionOn) {
+  const std::pair<const char*, int> cases[] = {{"1", 1}, {"1.0", 1}, {"0", 0}, {"\"1\"", 0}, {"3.3e25", 0}};
+  for (const auto& [shown, expected] : cases) {
+    const std::string answer = fmt::format(R"({{"show_on":{},"xpm_url":"http://x/store"}})", shown);
+    EXPECT_EQ(VGCrossPromotion::ReadData(answer).show_on, expected) << shown;
+  }
+}
+
 class MakerPromotionTest : public PromotionTest {
  protected:
   MakerPromotionTest() { catalogue.erase("ads"); }

@@ -38,7 +38,8 @@ VGCrossPromotion::VGCPData VGCrossPromotion::ReadData(const std::string& text) t
   const auto textOf = [](const Json& object, const char* name) {
     return object.contains(name) && object[name].is_string() ? object[name].get<std::string>() : "";
   };
-  return {answer.value("show_on", 0),
+  // Only 1 turns it on; a number that no int can hold is no reason to read one.
+  return {answer.value("show_on", Json()) == 1 ? 1 : 0,
           textOf(answer, "xpm_url"),
           textOf(images, "url"),
           {textOf(images, "icon_name"), textOf(images, "banner_name"), textOf(images, "front_popup_name")}};
