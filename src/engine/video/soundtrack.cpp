@@ -22,9 +22,7 @@ std::unique_ptr<Soundtrack> Soundtrack::Open(const Path& file) {
   track->stream = MediaStream::Open(file, AVMEDIA_TYPE_AUDIO);
   if (!track->stream) return nullptr;
   track->resampler = swr_alloc();
-  const SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = kChannels, .samples = 1024};
-  track->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  return track->device != 0 ? std::move(track) : nullptr;
+  return track;
 }
 
 Soundtrack::~Soundtrack() {
@@ -33,6 +31,7 @@ Soundtrack::~Soundtrack() {
 }
 
 void Soundtrack::Feed(double now, bool muted) {
+  if (device == 0) return;
   for (; stream->Frame() && stream->FrameTime() < now + kLeadSeconds; stream->Advance()) {
     if (stream->FrameTime() >= now - kLeadSeconds) Queue(*stream->Frame(), muted);
   }
@@ -51,10 +50,18 @@ void Soundtrack::Queue(AVFrame& frame, bool muted) {
   av_frame_free(&out);
 }
 
-void Soundtrack::SetPaused(bool paused) { SDL_PauseAudioDevice(device, paused); }
+// A prepared ad may wait a whole session for its turn, and an open output keeps the sound card busy all that time,
+// so the device is opened when the video first plays.
+void Soundtrack::SetPaused(bool paused) {
+  if (device == 0 && !paused) {
+    const SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = kChannels, .samples = 1024};
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  }
+  if (device != 0) SDL_PauseAudioDevice(device, paused);
+}
 
 void Soundtrack::Seek(double seconds) {
-  SDL_ClearQueuedAudio(device);
+  if (device != 0) SDL_ClearQueuedAudio(device);
   stream->Seek(seconds);
 }
 

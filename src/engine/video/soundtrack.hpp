@@ -6,7 +6,8 @@ struct SwrContext;
 
 namespace plosk {
 
-// Feeds a video's sound to the sound card, a little ahead of its pictures. It starts paused.
+// Feeds a video's sound to the sound card, a little ahead of its pictures. It starts paused, and holds no device
+// until it is first unpaused.
 class Soundtrack {
  public:
   // Null if the file is silent or there is no sound card.
