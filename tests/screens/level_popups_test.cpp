@@ -21,6 +21,15 @@ TEST_F(LevelPopupsTest, AContinueCostsNineCoinsAndPlayResumesWhenItsMovesArrive)
   Do({"wait 0.3", "expect level.moves 5", "settle", kSpareMove, "settle", "expect level.moves 4"});
 }
 
+TEST_F(LevelPopupsTest, AFinishedGoalShowsItsTickWithoutACount) {
+  BootAt(1);
+  PlayRows({"N1 N1 N2 N1", "N3 N4 N3 N4"}, {{"moves", 1}, {"collect", "N1:3,N5:3"}});
+  Do("swap 2 1 3 1");
+  AwaitPopup(PopupType::PopupGameOverCollectInfo);
+  Do({"wait 2", R"(expect texts has "<color=#ff0000ff>3 </color>/3")",
+      R"(expect texts lacks "<color=#ff0000ff>0 </color>/3")"});
+}
+
 TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
   BootAt(1, "--pref CCC=8");
   RunOutOfMoves();

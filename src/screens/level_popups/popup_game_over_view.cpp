@@ -21,8 +21,9 @@ void PopupGameOver::AddGoalCell(const ShownGoal& goal, int remaining) {
   const bool isRoad = goal.kind == CollectBlockType::TumbleValeConnect;
   Node& cell = TargetList->AddChild(std::string(NameOf(goal.kind))).SetSize({isRoad ? 80 : 108, 120});
   AddImage(cell, goal.icon, {.at = {0, isRoad ? 0 : 20}, .size = {84, 84}});
+  // A finished goal shows its tick alone: "0 /40" beside it would read as nothing collected.
   if (remaining == 0) AddCheckMark(cell, {30, 0}, 38);
-  if (isRoad) return;
+  if (isRoad || remaining == 0) return;
   theme::Label(cell, {.text = fmt::format("<color=#ff0000ff>{} </color>/{}", remaining, goal.count),
                       .at = {0, -42},
                       .box = {94, 40},
