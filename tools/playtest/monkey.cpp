@@ -149,7 +149,8 @@ class Monkey {
     for (;;) {
       int pick = Below(total);
       for (const Choice& choice : kChoices) {
-        if ((pick -= choice.weight) >= 0) continue;
+        pick -= choice.weight;
+        if (pick >= 0) continue;
         if (auto step = (this->*choice.make)()) return *step;
         break;
       }
