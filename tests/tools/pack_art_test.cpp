@@ -50,6 +50,32 @@ TEST_F(PackArt, PacksAFamilyWithoutFringesAndFollowsAChangeToASharedDefinition) 
   EXPECT_EQ(PixelOf("ui/tile_red_solid", 4, 0), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(PackArt, WritesEachPageAtHalfItsSizeBeside) {
+  Write("ui/dot.svg", R"(viewBox="0 0 4 4")", R"(<rect width="4" height="4" fill="#0f0"/>)");
+  Pack();
+  const Json page = Json::parse(*ReadFile(out / "atlas.json"))["pages"][0];
+  const Bitmap whole = Bitmap::Load(out / page["file"].get<std::string>());
+  const Bitmap half = Bitmap::Load(out / page["half"].get<std::string>());
+  EXPECT_EQ(half.width, (whole.width + 1) / 2);
+  EXPECT_EQ(half.height, (whole.height + 1) / 2);
+}
+
+// A clear pixel must lend the mean no colour, or every sprite's edge darkens on a small window; an odd last column
+// is averaged with itself.
+TEST(Bitmap, HalvesByOpacity) {
+  Bitmap bitmap(3, 2);
+  bitmap.At(0, 0) = {200, 0, 0, 255};
+  bitmap.At(1, 0) = {0, 0, 0, 0};
+  bitmap.At(0, 1) = {100, 0, 0, 85};
+  bitmap.At(1, 1) = {0, 0, 255, 0};
+  bitmap.At(2, 0) = bitmap.At(2, 1) = {10, 20, 30, 40};
+  const Bitmap half = bitmap.Halved();
+  ASSERT_EQ(half.width, 2);
+  ASSERT_EQ(half.height, 1);
+  EXPECT_EQ(half.At(0, 0), (Pixel{175, 0, 0, 85}));
+  EXPECT_EQ(half.At(1, 0), (Pixel{10, 20, 30, 40}));
+}
+
 TEST_F(PackArt, NamesTheFileAndTheMistake) {
   const struct {
     const char *attributes, *body, *complaint;

@@ -12,13 +12,17 @@
 namespace plosk::art {
 namespace {
 
+// The page at half its size, beside it.
+std::string HalfFile(const Page& page) { return Path(page.file).stem().string() + "_half.png"; }
+
 void WritePage(const Page& page, const RasterCache& cache, const Path& folder) {
   std::string contents;
   for (const auto& [picture, x, y] : page.sprites) {
     contents += fmt::format("{} {} {}\n", cache.FileOf(*picture).string(), x, y);
   }
   const Path record = cache.folder / (page.file + ".txt");
-  if (FileExists(folder / page.file) && ReadFile(record) == contents) return;
+  const bool written = FileExists(folder / page.file) && FileExists(folder / HalfFile(page));
+  if (written && ReadFile(record) == contents) return;
 
   Bitmap bitmap(page.width, page.height);
   for (const auto& [picture, x, y] : page.sprites) {
@@ -28,6 +32,7 @@ void WritePage(const Page& page, const RasterCache& cache, const Path& folder) {
   }
   RemovePath(record);
   bitmap.Save(folder / page.file);
+  bitmap.Halved().Save(folder / HalfFile(page));
   WriteFile(record, contents);
 }
 
@@ -45,14 +50,17 @@ Json Describe(std::span<const Page> pages) {
       if (picture->slice) sprite["slice"] = *picture->slice;
       atlas["sprites"][picture->name] = std::move(sprite);
     }
-    atlas["pages"].push_back({{"file", page.file}, {"width", page.width}, {"height", page.height}});
+    atlas["pages"].push_back(
+        {{"file", page.file}, {"half", HalfFile(page)}, {"width", page.width}, {"height", page.height}});
   }
   return atlas;
 }
 
 void RemoveOtherPages(std::span<const Page> pages, const Path& folder) {
   for (const Path& file : std::filesystem::directory_iterator(folder)) {
-    const bool used = std::ranges::count(pages, file.filename().string(), &Page::file) > 0;
+    const std::string name = file.filename().string();
+    const bool used =
+        std::ranges::any_of(pages, [&](const Page& page) { return name == page.file || name == HalfFile(page); });
     if (file.extension() == ".png" && !used) RemovePath(file);
   }
 }

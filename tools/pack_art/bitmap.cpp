@@ -56,4 +56,26 @@ void Bitmap::PasteExtruded(const Bitmap& sprite, int left, int top, int border) 
   }
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half((width + 1) / 2, (height + 1) / 2);
+  const auto pixel = [this](int x, int y) -> const Pixel& {
+    return At(std::min(x, width - 1), std::min(y, height - 1));
+  };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      uint32_t r = 0, g = 0, b = 0, a = 0;
+      for (const Pixel* in :
+           {&pixel(2 * x, 2 * y), &pixel(2 * x + 1, 2 * y), &pixel(2 * x, 2 * y + 1), &pixel(2 * x + 1, 2 * y + 1)}) {
+        r += in->r * in->a;
+        g += in->g * in->a;
+        b += in->b * in->a;
+        a += in->a;
+      }
+      const auto mean = [a](uint32_t sum) { return static_cast<uint8_t>(a ? (sum + a / 2) / a : 0); };
+      half.At(x, y) = {mean(r), mean(g), mean(b), static_cast<uint8_t>((a + 2) / 4)};
+    }
+  }
+  return half;
+}
+
 }  // namespace plosk::art

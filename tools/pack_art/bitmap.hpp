@@ -31,6 +31,11 @@ class Bitmap {
   // Copies the sprite in, and repeats its outermost pixels `border` times around it.
   void PasteExtruded(const Bitmap& sprite, int left, int top, int border);
 
+  // Half as wide and high, each square of four pixels averaged by their opacity, so that a clear one lends no colour.
+  // The game reads these for a small window: a quarter of the memory and the decoding, and a smoother shrink than
+  // the graphics card's.
+  Bitmap Halved() const;
+
   const int width;
   const int height;
 

@@ -28,8 +28,9 @@ Atlas::Atlas(const Path& folder) {
   if (!index.is_object()) throw std::runtime_error("The game's pictures are missing from " + folder.string());
   std::vector<std::shared_ptr<Texture>> pages;
   for (const auto& page : index.at("pages")) {
-    pages.push_back(
-        std::make_shared<Texture>(page.at("width"), page.at("height"), folder / page.at("file").get<std::string>()));
+    pages.push_back(std::make_shared<Texture>(page.at("width"), page.at("height"),
+                                              folder / page.at("file").get<std::string>(),
+                                              folder / page.at("half").get<std::string>()));
   }
   for (const auto& [name, entry] : index.at("sprites").items()) {
     auto& [key, sprite] = *sprites.emplace(name, ReadSprite(entry, pages.at(entry.at("page")))).first;

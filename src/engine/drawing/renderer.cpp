@@ -24,44 +24,12 @@ struct Renderer::Device {
 namespace {
 
 // Pictures are drawn at two texels to the pixel of a large window. Where the window has no more than one pixel to the
-// unit, a picture file is halved as it is read: it takes a quarter of the memory, and shrinks more smoothly so than the
-// graphics card would shrink it.
+// unit, a picture is read from its half-size file.
 constexpr float kHalvingPixelsPerUnit = 1;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// Averages each square of four pixels, weighted by their opacity, so that a transparent one lends no colour.
-Surface Halve(const SDL_Surface& whole) {
-  const int width = (whole.w + 1) / 2, height = (whole.h + 1) / 2;
-  Surface half(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-  if (!half) return half;
-  const auto pixel = [&whole](int x, int y) {
-    return static_cast<const uint8_t*>(whole.pixels) + std::min(y, whole.h - 1) * whole.pitch +
-           std::min(x, whole.w - 1) * 4;
-  };
-  for (int y = 0; y < height; ++y) {
-    uint8_t* out = static_cast<uint8_t*>(half->pixels) + y * half->pitch;
-    for (int x = 0; x < width; ++x, out += 4) {
-      std::array<uint32_t, 4> sum{};
-      for (const auto* in :
-           {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y), pixel(2 * x, 2 * y + 1), pixel(2 * x + 1, 2 * y + 1)}) {
-        for (int channel = 0; channel < 3; ++channel) sum[channel] += in[channel] * in[3];
-        sum[3] += in[3];
-      }
-      for (int channel = 0; channel < 3; ++channel) out[channel] = sum[3] ? (sum[channel] + sum[3] / 2) / sum[3] : 0;
-      out[3] = (sum[3] + 2) / 4;
-    }
-  }
-  return half;
-}
-
-Surface ReadPicture(const Path& file, bool halve) {
-  Surface picture(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (!picture || !halve) return picture;
-  if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
-    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  return picture ? Halve(*picture) : std::move(picture);
-}
+Surface ReadPicture(const Path& file) { return {IMG_Load(file.c_str()), SDL_FreeSurface}; }
 
 [[noreturn]] void FailToOpen(const char* reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
@@ -147,13 +115,15 @@ void Renderer::ReadPictures(const DrawList& list) {
   }
   // A scene's first frame may need several pages, and decoding them is most of the time it takes.
   std::vector<std::future<Surface>> reads;
-  for (const Texture* texture : due) reads.push_back(std::async(std::launch::async, ReadPicture, texture->file, halve));
+  for (Texture* texture : due) {
+    texture->isHalved = halve && !texture->halfFile.empty();
+    reads.push_back(std::async(std::launch::async, ReadPicture, texture->isHalved ? texture->halfFile : texture->file));
+  }
   for (size_t i = 0; i < due.size(); ++i) {
     Texture& texture = *due[i];
     const Surface picture = reads[i].get();
-    if (!picture) LogError("Cannot read the picture {}", texture.file.string());
+    if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
-    texture.isHalved = halve;
     // One that cannot be read is not tried again.
     if (!picture) texture.file.clear();
   }

@@ -14,8 +14,9 @@ namespace plosk {
 class Texture {
  public:
   Texture(int width, int height, std::vector<uint8_t> rgba) : width(width), height(height), rgba(std::move(rgba)) {}
-  // A picture file that is not read until it is drawn.
-  Texture(int width, int height, Path file) : width(width), height(height), file(std::move(file)) {}
+  // A picture file that is not read until it is drawn, and the same picture at half its size for a small window.
+  Texture(int width, int height, Path file, Path halfFile)
+      : width(width), height(height), file(std::move(file)), halfFile(std::move(halfFile)) {}
 
   // A PNG or JPEG; null if the bytes are not one.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -30,7 +31,8 @@ class Texture {
   friend class Renderer;
   std::vector<uint8_t> rgba;
   Path file;
-  // Read at half its size, for a small window.
+  Path halfFile;
+  // Read from the half-size file.
   bool isHalved = false;
   std::shared_ptr<void> uploaded;
 };
