@@ -3,30 +3,31 @@
 namespace plosk {
 
 std::unique_ptr<MediaStream> MediaStream::Open(const Path& file, AVMediaType type) {
-  av_log_set_level(AV_LOG_QUIET);
+  if (!Codecs()) return nullptr;
   std::unique_ptr<MediaStream> media(new MediaStream);
   // Only plain containers: a downloaded playlist could name any other file.
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
-  const int opened = avformat_open_input(&media->format, ("file:" + file.string()).c_str(), nullptr, &options);
-  av_dict_free(&options);
-  if (opened < 0 || avformat_find_stream_info(media->format, nullptr) < 0) return nullptr;
+  Codecs()->av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
+  const int opened =
+      Codecs()->avformat_open_input(&media->format, ("file:" + file.string()).c_str(), nullptr, &options);
+  Codecs()->av_dict_free(&options);
+  if (opened < 0 || Codecs()->avformat_find_stream_info(media->format, nullptr) < 0) return nullptr;
 
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(media->format, type, -1, -1, &decoder, 0);
+  const int index = Codecs()->av_find_best_stream(media->format, type, -1, -1, &decoder, 0);
   if (index < 0) return nullptr;
   media->stream = media->format->streams[index];
-  if (avcodec_parameters_to_context(media->codec, media->stream->codecpar) < 0) return nullptr;
-  if (avcodec_open2(media->codec, decoder, nullptr) < 0) return nullptr;
+  if (Codecs()->avcodec_parameters_to_context(media->codec, media->stream->codecpar) < 0) return nullptr;
+  if (Codecs()->avcodec_open2(media->codec, decoder, nullptr) < 0) return nullptr;
   media->Advance();
   return media->hasFrame ? std::move(media) : nullptr;
 }
 
 MediaStream::~MediaStream() {
-  av_frame_free(&frame);
-  av_packet_free(&packet);
-  avcodec_free_context(&codec);
-  avformat_close_input(&format);
+  Codecs()->av_frame_free(&frame);
+  Codecs()->av_packet_free(&packet);
+  Codecs()->avcodec_free_context(&codec);
+  Codecs()->avformat_close_input(&format);
 }
 
 double MediaStream::FrameTime() const {
@@ -37,20 +38,21 @@ double MediaStream::Length() const { return std::max(0., static_cast<double>(for
 
 void MediaStream::Advance() {
   int result = 0;
-  while ((result = avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
-    if (av_read_frame(format, packet) < 0) {
-      if (avcodec_send_packet(codec, nullptr) < 0) break;
+  while ((result = Codecs()->avcodec_receive_frame(codec, frame)) == AVERROR(EAGAIN)) {
+    if (Codecs()->av_read_frame(format, packet) < 0) {
+      if (Codecs()->avcodec_send_packet(codec, nullptr) < 0) break;
     } else if (packet->stream_index == stream->index) {
-      avcodec_send_packet(codec, packet);  // A damaged packet only costs its frame.
+      Codecs()->avcodec_send_packet(codec, packet);  // A damaged packet only costs its frame.
     }
-    av_packet_unref(packet);
+    Codecs()->av_packet_unref(packet);
   }
   hasFrame = result == 0;
 }
 
 void MediaStream::Seek(double seconds) {
-  av_seek_frame(format, stream->index, std::llround(seconds / av_q2d(stream->time_base)), AVSEEK_FLAG_BACKWARD);
-  avcodec_flush_buffers(codec);
+  Codecs()->av_seek_frame(format, stream->index, std::llround(seconds / av_q2d(stream->time_base)),
+                          AVSEEK_FLAG_BACKWARD);
+  Codecs()->avcodec_flush_buffers(codec);
   Advance();
 }
 

@@ -4,10 +4,7 @@
 
 #include "engine/core/files.hpp"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "engine/video/codec_library.hpp"
 
 namespace plosk {
 
@@ -27,13 +24,14 @@ class MediaStream {
   void Seek(double seconds);
 
  private:
+  // Only once the libraries are open.
   MediaStream() = default;
 
   AVFormatContext* format = nullptr;
   AVStream* stream = nullptr;
-  AVCodecContext* codec = avcodec_alloc_context3(nullptr);
-  AVPacket* packet = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
+  AVCodecContext* codec = Codecs()->avcodec_alloc_context3(nullptr);
+  AVPacket* packet = Codecs()->av_packet_alloc();
+  AVFrame* frame = Codecs()->av_frame_alloc();
   bool hasFrame = false;
 };
 

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
-
 namespace plosk {
 namespace {
 
@@ -21,13 +17,13 @@ std::unique_ptr<Soundtrack> Soundtrack::Open(const Path& file) {
   std::unique_ptr<Soundtrack> track(new Soundtrack);
   track->stream = MediaStream::Open(file, AVMEDIA_TYPE_AUDIO);
   if (!track->stream) return nullptr;
-  track->resampler = swr_alloc();
+  track->resampler = Codecs()->swr_alloc();
   return track;
 }
 
 Soundtrack::~Soundtrack() {
   if (device != 0) SDL_CloseAudioDevice(device);
-  swr_free(&resampler);
+  Codecs()->swr_free(&resampler);
 }
 
 void Soundtrack::Feed(double now, bool muted) {
@@ -38,16 +34,16 @@ void Soundtrack::Feed(double now, bool muted) {
 }
 
 void Soundtrack::Queue(AVFrame& frame, bool muted) {
-  AVFrame* out = av_frame_alloc();
+  AVFrame* out = Codecs()->av_frame_alloc();
   out->format = AV_SAMPLE_FMT_S16;
   out->sample_rate = kSampleRate;
-  av_channel_layout_default(&out->ch_layout, kChannels);
-  if (swr_convert_frame(resampler, out, &frame) == 0) {
+  Codecs()->av_channel_layout_default(&out->ch_layout, kChannels);
+  if (Codecs()->swr_convert_frame(resampler, out, &frame) == 0) {
     const uint32_t bytes = out->nb_samples * kChannels * sizeof(int16_t);
     if (muted) std::fill_n(out->data[0], bytes, 0);
     SDL_QueueAudio(device, out->data[0], bytes);
   }
-  av_frame_free(&out);
+  Codecs()->av_frame_free(&out);
 }
 
 // A prepared ad may wait a whole session for its turn, and an open output keeps the sound card busy all that time,

@@ -2,14 +2,12 @@
 
 #include "engine/video/soundtrack.hpp"
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 namespace plosk {
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() { sws_freeContext(converter); }
+VideoPlayer::~VideoPlayer() {
+  if (converter) Codecs()->sws_freeContext(converter);
+}
 
 void VideoPlayer::Prepare(const Path& file) {
   Stop();
@@ -54,13 +52,13 @@ void VideoPlayer::Advance(double seconds) {
 void VideoPlayer::ShowDuePicture() {
   AVFrame* due = nullptr;
   for (; pictures->Frame() && pictures->FrameTime() <= position; pictures->Advance()) {
-    av_frame_free(&due);
-    due = av_frame_clone(pictures->Frame());
+    Codecs()->av_frame_free(&due);
+    due = Codecs()->av_frame_clone(pictures->Frame());
   }
   if (!due) return;
-  converter =
-      sws_getCachedContext(converter, due->width, due->height, static_cast<AVPixelFormat>(due->format), picture->width,
-                           picture->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  converter = Codecs()->sws_getCachedContext(converter, due->width, due->height,
+                                             static_cast<AVPixelFormat>(due->format), picture->width, picture->height,
+                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (converter) {
     // The converter's vector code may write past the last row.
     constexpr size_t kSlack = 256;
@@ -68,11 +66,11 @@ void VideoPlayer::ShowDuePicture() {
     std::vector<uint8_t> rgba(size + kSlack);
     const std::array<uint8_t*, 4> planes{rgba.data()};
     const std::array<int, 4> strides{4 * picture->width};
-    sws_scale(converter, due->data, due->linesize, 0, due->height, planes.data(), strides.data());
+    Codecs()->sws_scale(converter, due->data, due->linesize, 0, due->height, planes.data(), strides.data());
     rgba.resize(size);
     picture->Replace(std::move(rgba));
   }
-  av_frame_free(&due);
+  Codecs()->av_frame_free(&due);
 }
 
 }  // namespace plosk
