@@ -71,8 +71,10 @@ void Engine::PumpWindowEvents() {
 
 void Engine::Run() {
   using Stopwatch = std::chrono::steady_clock;
-  for (auto last = Stopwatch::now(); !quitRequested;) {
-    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / Time().targetFrameRate));
+  const auto period = [] { return std::chrono::duration<double>(1.0 / Time().targetFrameRate); };
+  // The first frame is drawn at once, as if a frame's time had passed.
+  for (auto last = Stopwatch::now() - period(); !quitRequested;) {
+    std::this_thread::sleep_until(last + period());
     const auto now = Stopwatch::now();
     PumpWindowEvents();
     if (!paused) Step(std::chrono::duration<float>(now - last).count());
