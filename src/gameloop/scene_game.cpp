@@ -23,8 +23,11 @@ Routine SceneGame::OnSceneShow() {
 
 void SceneGame::OnSceneHideStart() {
   BoardManager::main->RemoveBoard();
-  GamePools::PoolGameEffect().DespawnAll();
-  GamePools::PoolGameBlocks().DespawnAll();
+  // What this level needed at once stays ready for the next one.
+  for (Pool* pool : {&GamePools::PoolGameEffect(), &GamePools::PoolGameBlocks()}) {
+    pool->DespawnAll();
+    pool->ReleaseSpares();
+  }
 }
 
 // A blast may still be shaking the camera.

@@ -161,7 +161,25 @@ TEST_F(SceneTest, APoolSurvivesDestroyedAdoptedAndNestedInstances) {
   pool.Adopt(stranger, "Thing");
   engine.RunFor(.2);
   pool.DespawnAll();
+  pool.ReleaseSpares();
   EXPECT_EQ(&pool.Spawn("Thing"), &stranger);
+}
+
+TEST_F(SceneTest, APoolKeepsOnlyTheSparesThatItsLastRoundNeeded) {
+  Pool& pool = MakePool();
+  const std::vector<Ref<Node>> burst = {pool.Spawn("Thing"), pool.Spawn("Thing"), pool.Spawn("Thing")};
+  pool.DespawnAll();
+  pool.ReleaseSpares();
+  EXPECT_EQ(std::ranges::count(burst, nullptr), 0);
+
+  // A quiet round, whose one instance is still out as it ends.
+  Node& kept = pool.Spawn("Thing");
+  pool.ReleaseSpares();
+  EXPECT_EQ(std::ranges::count(burst, nullptr), 2);
+  EXPECT_TRUE(Pool::IsSpawned(kept));
+  Pool::Despawn(kept);
+  EXPECT_EQ(&pool.Spawn("Thing"), &kept);
+  EXPECT_EQ(std::ranges::count(diary, "created"), 3);
 }
 
 }  // namespace

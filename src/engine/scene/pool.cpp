@@ -28,18 +28,28 @@ void Pool::IssueTicket(Node& instance, std::string templateName) {
   instances.emplace_back(instance);
 }
 
-Node* Pool::TakeSpare(std::string_view templateName) {
-  const auto shelf = spares.find(templateName);
-  while (shelf != spares.end() && !shelf->second.empty()) {
-    Node* spare = shelf->second.back();
-    shelf->second.pop_back();
+Pool::Shelf& Pool::ShelfFor(std::string_view templateName) {
+  const auto found = shelves.find(templateName);
+  return found != shelves.end() ? found->second : shelves[std::string(templateName)];
+}
+
+Node* Pool::Shelf::TakeSpare() {
+  while (!spares.empty()) {
+    Node* spare = spares.back();
+    spares.pop_back();
     if (spare) return spare;
   }
   return nullptr;
 }
 
+void Pool::Shelf::CountOut(int change) {
+  out += change;
+  mostOut = std::max(mostOut, out);
+}
+
 Node& Pool::Spawn(std::string_view templateName, Vec2 position) {
-  Node* instance = TakeSpare(templateName);
+  Shelf& shelf = ShelfFor(templateName);
+  Node* instance = shelf.TakeSpare();
   if (!instance) {
     const Builder* builder = Templates::Current().Find(templateName);
     if (!builder) throw std::logic_error(fmt::format("there is no template named {}", templateName));
@@ -49,6 +59,7 @@ Node& Pool::Spawn(std::string_view templateName, Vec2 position) {
   }
   Node::PoolTicket& ticket = *instance->ticket;
   ticket.spawned = true;
+  shelf.CountOut(1);
   instance->tint = ticket.tint;
   instance->SetParent(node, Keep::Local);
   instance->BringToFront();
@@ -65,6 +76,7 @@ Node& Pool::SpawnFor(float seconds, std::string_view templateName, Vec2 position
 
 void Pool::Adopt(Node& instance, std::string templateName) {
   if (instance.ticket) return;
+  ShelfFor(templateName).CountOut(1);
   IssueTicket(instance, std::move(templateName));
   instance.ticket->spawned = true;
 }
@@ -85,7 +97,9 @@ void Pool::Despawn(Node& instance) {
   instance.Broadcast("OnDespawned", &Component::OnDespawned);
   if (!ticket.pool) return instance.Destroy();
   instance.SetActive(false).SetParent(ticket.pool->node);
-  ticket.pool->spares[ticket.templateName].emplace_back(instance);
+  Shelf& shelf = ticket.pool->ShelfFor(ticket.templateName);
+  shelf.spares.emplace_back(instance);
+  shelf.CountOut(-1);
 }
 
 void Pool::DespawnAfter(Node& instance, float seconds) {
@@ -100,6 +114,23 @@ Routine Pool::DespawnLater(Ref<Node> instance, int life, float seconds) {
 void Pool::DespawnAll() {
   for (const auto snapshot = instances; Node * instance : snapshot) {
     if (instance) Despawn(*instance);
+  }
+}
+
+void Pool::ReleaseSpares() {
+  for (auto& [templateName, shelf] : shelves) shelf.out = 0;
+  std::erase(instances, nullptr);
+  for (const Node* instance : instances) {
+    if (IsSpawned(*instance)) ++ShelfFor(instance->ticket->templateName).out;
+  }
+  for (auto& [templateName, shelf] : shelves) {
+    std::erase(shelf.spares, nullptr);
+    const auto keep = static_cast<size_t>(std::max(shelf.mostOut - shelf.out, 0));
+    while (shelf.spares.size() > keep) {
+      shelf.spares.back()->Destroy();
+      shelf.spares.pop_back();
+    }
+    shelf.mostOut = shelf.out;
   }
 }
 

@@ -37,6 +37,10 @@ class Pool : public Component {
   static void DespawnAfter(Node& instance, float seconds);
   static bool IsSpawned(const Node& instance);
   void DespawnAll();
+  // Destroys the spares of each template beyond the most that were out at once since the last call. A scene calls it
+  // as it closes, so that what one crowded moment needed is not held for the rest of the run, while what the scene
+  // needed all along is ready for the next one.
+  void ReleaseSpares();
 
   const std::string name;
 
@@ -44,10 +48,20 @@ class Pool : public Component {
   static Routine DespawnLater(Ref<Node> instance, int life, float seconds);
   static void Unwind(Node& below);
   void IssueTicket(Node& instance, std::string templateName);
-  Node* TakeSpare(std::string_view templateName);
+  // The instances of one template.
+  struct Shelf {
+    std::vector<Ref<Node>> spares;
+    // Counted as they go and come back; an instance destroyed while out is only uncounted by ReleaseSpares.
+    int out = 0;
+    int mostOut = 0;
+
+    Node* TakeSpare();
+    void CountOut(int change);
+  };
+  Shelf& ShelfFor(std::string_view templateName);
 
   std::vector<Ref<Node>> instances;
-  std::map<std::string, std::vector<Ref<Node>>, std::less<>> spares;
+  std::map<std::string, Shelf, std::less<>> shelves;
 };
 
 }  // namespace plosk
