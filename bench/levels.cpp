@@ -56,8 +56,8 @@ void Run(int plays) {
   const int levelCount = ServerDataTable::MAX_LEVEL;
   // In use after each level of the first pass, to compare with the same level on the second.
   std::vector<double> firstPass;
-  double growth = 0;
-  int worstLevel = 0;
+  double growth = 0, summedGrowth = 0;
+  int worstLevel = 0, comparedLevels = 0;
   const double cpuStart = CpuSeconds(), gameStart = Time().unscaledNow;
   const auto wallStart = std::chrono::steady_clock::now();
   for (int play = 0; play < plays; ++play) {
@@ -66,9 +66,14 @@ void Run(int plays) {
     const double inUse = HeapInUseMb();
     if (play < levelCount) {
       firstPass.push_back(inUse);
-    } else if (level > kWarmingLevels && inUse - firstPass[level - 1] > growth) {
-      growth = inUse - firstPass[level - 1];
-      worstLevel = level;
+    } else if (level > kWarmingLevels) {
+      const double levelGrowth = inUse - firstPass[level - 1];
+      summedGrowth += levelGrowth;
+      ++comparedLevels;
+      if (levelGrowth > growth) {
+        growth = levelGrowth;
+        worstLevel = level;
+      }
     }
   }
   const double cpu = CpuSeconds() - cpuStart, game = Time().unscaledNow - gameStart;
@@ -81,10 +86,14 @@ void Run(int plays) {
   const bool twoPasses = plays > levelCount;
   PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", growth),
               fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && growth <= kMaxGrowthMb);
+  // Each level is dealt afresh on every pass, so the same level holds a little more or less: the worst of them is the
+  // figure, and the average tells growth from the luck of the deal.
+  const std::string worst = worstLevel ? fmt::format(", most at level {}", worstLevel) : "";
+  const std::string average =
+      comparedLevels ? fmt::format(", {:+.2f} MB on average", summedGrowth / comparedLevels) : "";
   PrintNote(
-      fmt::format("levels {} on of the second pass against the first{}; {:.1f} MB in use at the end, {} MB resident",
-                  kWarmingLevels + 1, worstLevel ? fmt::format(", most at level {}", worstLevel) : "", HeapInUseMb(),
-                  ResidentMemoryKb() / 1024));
+      fmt::format("levels {} on of the second pass against the first{}{}; {:.1f} MB in use at the end, {} MB resident",
+                  kWarmingLevels + 1, worst, average, HeapInUseMb(), ResidentMemoryKb() / 1024));
 }
 
 }  // namespace
