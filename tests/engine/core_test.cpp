@@ -3,6 +3,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/parse_json.hpp"
+#include "engine/core/small_function.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {
@@ -15,6 +16,28 @@ TEST(NamedEnum, NamesFollowExplicitValues) {
   EXPECT_EQ(EnumNamed<Flavour>("Lime"), Flavour::Lime);
   EXPECT_EQ(NameOf(static_cast<Flavour>(3)), "");
   EXPECT_EQ(AllOf<Flavour>().size(), 4u);
+}
+
+// Captures that fit in place and those that go to the pool must both survive moves and be freed exactly once.
+TEST(SmallFunction, CallsAndFreesWhatItCapturesOnceWhereverItIsKept) {
+  using Add = SmallFunction<int(int)>;
+  const auto counted = std::make_shared<int>(1);
+  const auto adding = [&](auto padding) {
+    return [counted, padding](int add) { return *counted + add + static_cast<int>(padding.size()); };
+  };
+  std::pair<Add, int> cases[] = {{adding(std::array<char, 0>()), 2}, {adding(std::array<char, 200>()), 202}};
+  EXPECT_EQ(counted.use_count(), 3);
+  for (auto& [function, expected] : cases) {
+    Add moved = std::move(function);
+    EXPECT_FALSE(function);  // NOLINT(bugprone-use-after-move): moving one leaves it empty.
+    Add assigned = [counted](int) { return 0; };
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned(1), expected);
+  }
+  EXPECT_EQ(counted.use_count(), 1);
+  const Add empty = std::function<int(int)>();
+  EXPECT_FALSE(empty);
+  EXPECT_THROW(empty(1), std::bad_function_call);
 }
 
 TEST(Strings, OnlyWholeNumbersThatFitAreParsed) {

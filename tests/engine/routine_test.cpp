@@ -78,6 +78,23 @@ TEST_F(RoutineTest, AFaultEndsOnlyTheRoutineItHappensIn) {
   EXPECT_EQ(log.TakeFaults().size(), 1u);
 }
 
+// The one that lasts longest is stopped, wherever it stands among those that have ended and been let go.
+TEST_F(RoutineTest, AGroupStopsWhatStillRunsWhicheverEndedFirst) {
+  const auto wait = [](double seconds, Hold /*guard*/) -> Routine { co_await Seconds(seconds); };
+  for (const auto& lengths : {std::array{.3, .1, .2}, {.1, .3, .2}, {.1, .2, .3}}) {
+    RoutineGroup group;
+    const HoldCount guards;
+    for (const double seconds : lengths) group.Start(wait(seconds, guards.Take()));
+    engine.RunFor(.25);
+    EXPECT_TRUE(guards.IsHeld());
+    group.StopAll();
+    EXPECT_FALSE(guards.IsHeld());
+    const RoutineHandle again = group.Start(wait(.1, {}));
+    engine.RunFor(.2);
+    EXPECT_FALSE(again.IsRunning());
+  }
+}
+
 TEST_F(RoutineTest, AFreezeHoldsBackOnlyScaledWaits) {
   const auto wait = [](auto timer) -> Routine { co_await timer; };
   const RoutineHandle scaled = LastingRoutines().Start(wait(Seconds(.1)));

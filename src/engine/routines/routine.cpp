@@ -40,21 +40,29 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle RoutineGroup::Start(Routine routine) {
-  const auto task = std::make_shared<Task>();
+  const auto task = std::allocate_shared<Task>(BlockAllocator<Task>());
   task->waiter = routine.frame;
   routine.frame.promise().task = task.get();
   task->root.emplace(std::move(routine));
+  task->JoinGroup(*this);
 
   RoutineHandle handle(task);
-  if (handles.size() == handles.capacity()) std::erase_if(handles, std::not_fn(&RoutineHandle::IsRunning));
-  handles.push_back(handle);
   World::Current().scheduler.Add(task);
   task->Resume();
   return handle;
 }
 
 void RoutineGroup::StopAll() {
-  for (const RoutineHandle& handle : std::exchange(handles, {})) handle.Stop();
+  // The tasks stay alive while they stop: only the scheduler lets go of them, and not before its next pass. Those
+  // that stopping starts in this group are left to run, as they would in a fresh group.
+  last = nullptr;
+  for (Task* task = std::exchange(first, nullptr); task;) {
+    Task* const next = task->nextInGroup;
+    task->group = nullptr;
+    task->previousInGroup = task->nextInGroup = nullptr;
+    task->Stop();
+    task = next;
+  }
 }
 
 }  // namespace plosk

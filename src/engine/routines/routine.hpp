@@ -4,7 +4,8 @@
 #include <coroutine>
 #include <memory>
 #include <utility>
-#include <vector>
+
+#include "engine/core/block_pool.hpp"
 
 namespace plosk {
 
@@ -41,6 +42,10 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     template <std::derived_from<Component> Self, class... Args>
     explicit promise_type(const Self& self, const Args&...) : pin(self) {}
+
+    // Frames come from the block pool: a routine is started for every hint, fall and effect.
+    static void* operator new(size_t size) { return TakeBlock(size); }
+    static void operator delete(void* frame, size_t size) noexcept { GiveBackBlock(frame, size); }
 
     struct ReturnToCaller {
       bool await_ready() noexcept { return false; }
@@ -121,7 +126,10 @@ class RoutineGroup {
   void StopAll();
 
  private:
-  std::vector<RoutineHandle> handles;
+  friend struct Task;
+  // The group's tasks, in the order they were started, are a chain through them: starting one allocates nothing here.
+  Task* first = nullptr;
+  Task* last = nullptr;
 };
 
 // The routines of the level being played. They belong to no object and are stopped as a whole.

@@ -39,6 +39,20 @@ void Task::Stop() {
   root.reset();
 }
 
+void Task::JoinGroup(RoutineGroup& joined) {
+  group = &joined;
+  previousInGroup = std::exchange(joined.last, this);
+  (previousInGroup ? previousInGroup->nextInGroup : joined.first) = this;
+}
+
+void Task::LeaveGroup() {
+  if (!group) return;
+  (previousInGroup ? previousInGroup->nextInGroup : group->first) = nextInGroup;
+  (nextInGroup ? nextInGroup->previousInGroup : group->last) = previousInGroup;
+  group = nullptr;
+  previousInGroup = nextInGroup = nullptr;
+}
+
 void Scheduler::Resume(Wait::Phase phase) {
   const int64_t frame = Time().frame;
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {

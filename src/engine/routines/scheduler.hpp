@@ -11,8 +11,15 @@ namespace plosk {
 
 // A started routine together with the routines it is awaiting.
 struct Task {
+  Task() = default;
+  ~Task() { LeaveGroup(); }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+
   void Resume();
   void Stop();
+  void JoinGroup(RoutineGroup& joined);
+  void LeaveGroup();
 
   std::optional<Routine> root;
   // The innermost routine, and what it waits for.
@@ -21,6 +28,11 @@ struct Task {
   int64_t waitingSince = 0;
   bool executing = false;
   bool ended = false;
+
+  // The group that stops it together with the others; none once the group has stopped them.
+  RoutineGroup* group = nullptr;
+  Task* previousInGroup = nullptr;
+  Task* nextInGroup = nullptr;
 };
 
 // Resumes waiting routines in the order they were started.

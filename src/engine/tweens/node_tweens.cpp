@@ -1,4 +1,5 @@
 #include <numbers>
+#include <optional>
 
 #include "engine/core/random.hpp"
 #include "engine/scene/node.hpp"
@@ -8,11 +9,14 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A tween of one property, shaped by `path(valueAtStart, progress)`.
+// A tween of one property, shaped by `path(valueAtStart, progress)`. The value at the start is read once the delay is
+// over, since whatever ran before may still have been changing it.
 template <class Get, class Set, class Path>
 Tween Animate(Node& node, float seconds, Get get, Set set, Path path) {
-  const auto from = std::make_shared<decltype(get(node))>();
-  return Tween(node, seconds, [=, &node](float t) { set(node, path(*from, t)); }, [=, &node] { *from = get(node); });
+  return Tween(node, seconds, [=, &node, from = std::optional<decltype(get(node))>()](float t) mutable {
+    if (!from) from = get(node);
+    set(node, path(*from, t));
+  });
 }
 
 template <class T>
@@ -29,48 +33,47 @@ auto Punch(T amount, float seconds, int vibrato, float elasticity) {
   };
 }
 
+constexpr auto kGetPosition = [](Node& node) { return node.Position(); };
+constexpr auto kSetPosition = [](Node& node, Vec2 value) { node.SetPosition(value); };
 constexpr auto kGetLocal = [](Node& node) { return node.LocalPosition(); };
 constexpr auto kSetLocal = [](Node& node, Vec2 value) { node.SetLocalPosition(value); };
 constexpr auto kGetScale = [](Node& node) { return node.Scale(); };
 constexpr auto kSetScale = [](Node& node, Vec2 value) { node.SetScale(value); };
 constexpr auto kGetRotation = [](Node& node) { return node.Rotation(); };
 constexpr auto kSetRotation = [](Node& node, float value) { node.SetRotation(value); };
+constexpr auto kGetOpacity = [](Node& node) { return node.Opacity(); };
+constexpr auto kSetOpacity = [](Node& node, float value) { node.SetOpacity(value); };
+constexpr auto kGetSize = [](Node& node) { return node.OwnSize(); };
+constexpr auto kSetSize = [](Node& node, Vec2 value) { node.SetSize(value); };
 
 // Moves along one axis and leaves the other to whoever else is moving the node.
-Tween MoveAxis(Node& node, Vec2 (Node::*get)() const, Node& (Node::*set)(Vec2), int axis, float to, float seconds) {
+template <class Get, class Set>
+Tween MoveAxis(Node& node, Get get, Set set, int axis, float to, float seconds) {
   const auto setAxis = [=](Node& moved, float value) {
-    Vec2 position = (moved.*get)();
+    Vec2 position = get(moved);
     position[axis] = value;
-    (moved.*set)(position);
+    set(moved, position);
   };
-  return Animate(node, seconds, [=](Node& moved) { return (moved.*get)()[axis]; }, setAxis, Towards(to));
+  return Animate(node, seconds, [=](Node& moved) { return get(moved)[axis]; }, setAxis, Towards(to));
 }
 
 }  // namespace
 
 Tween Node::MoveTo(Vec2 position, float seconds) {
-  return Animate(*this, seconds, std::mem_fn(&Node::Position), std::mem_fn(&Node::SetPosition), Towards(position));
+  return Animate(*this, seconds, kGetPosition, kSetPosition, Towards(position));
 }
 
-Tween Node::MoveXTo(float x, float seconds) {
-  return MoveAxis(*this, &Node::Position, &Node::SetPosition, 0, x, seconds);
-}
+Tween Node::MoveXTo(float x, float seconds) { return MoveAxis(*this, kGetPosition, kSetPosition, 0, x, seconds); }
 
-Tween Node::MoveYTo(float y, float seconds) {
-  return MoveAxis(*this, &Node::Position, &Node::SetPosition, 1, y, seconds);
-}
+Tween Node::MoveYTo(float y, float seconds) { return MoveAxis(*this, kGetPosition, kSetPosition, 1, y, seconds); }
 
 Tween Node::LocalMoveTo(Vec2 position, float seconds) {
   return Animate(*this, seconds, kGetLocal, kSetLocal, Towards(position));
 }
 
-Tween Node::LocalMoveXTo(float x, float seconds) {
-  return MoveAxis(*this, &Node::LocalPosition, &Node::SetLocalPosition, 0, x, seconds);
-}
+Tween Node::LocalMoveXTo(float x, float seconds) { return MoveAxis(*this, kGetLocal, kSetLocal, 0, x, seconds); }
 
-Tween Node::LocalMoveYTo(float y, float seconds) {
-  return MoveAxis(*this, &Node::LocalPosition, &Node::SetLocalPosition, 1, y, seconds);
-}
+Tween Node::LocalMoveYTo(float y, float seconds) { return MoveAxis(*this, kGetLocal, kSetLocal, 1, y, seconds); }
 
 Tween Node::ScaleTo(Vec2 value, float seconds) { return Animate(*this, seconds, kGetScale, kSetScale, Towards(value)); }
 
@@ -79,12 +82,10 @@ Tween Node::RotateTo(float degrees, float seconds) {
 }
 
 Tween Node::FadeTo(float opacity, float seconds) {
-  return Animate(*this, seconds, std::mem_fn(&Node::Opacity), std::mem_fn(&Node::SetOpacity), Towards(opacity));
+  return Animate(*this, seconds, kGetOpacity, kSetOpacity, Towards(opacity));
 }
 
-Tween Node::SizeTo(Vec2 value, float seconds) {
-  return Animate(*this, seconds, std::mem_fn(&Node::OwnSize), std::mem_fn(&Node::SetSize), Towards(value));
-}
+Tween Node::SizeTo(Vec2 value, float seconds) { return Animate(*this, seconds, kGetSize, kSetSize, Towards(value)); }
 
 Tween Node::PunchScale(Vec2 amount, float seconds, int vibrato, float elasticity) {
   return Animate(*this, seconds, kGetScale, kSetScale, Punch(amount, seconds, vibrato, elasticity)).Ease(Ease::Linear);

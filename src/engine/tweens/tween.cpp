@@ -1,6 +1,8 @@
 #include "engine/tweens/tween.hpp"
 
+#include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/scene/world.hpp"
 
@@ -13,6 +15,10 @@ struct TweenState {
   void Seek(double time);
   void SeekParts(int cycle, double time);
   void Rewind();
+  template <class Visit>
+  void ForEachPart(Visit visit) const {
+    for (TweenState* part = firstPart.get(); part; part = part->nextPart.get()) std::invoke(visit, *part);
+  }
 
   Ref<Node> owner;
   const int* ownerEpoch = nullptr;
@@ -24,15 +30,14 @@ struct TweenState {
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
-  std::function<void(float)> apply;
-  Action begin;
-  Action onComplete;
+  SmallFunction<void(float)> apply;
+  SmallFunction<void()> onComplete;
 
-  struct Part {
-    float start;
-    std::shared_ptr<TweenState> tween;
-  };
-  std::vector<Part> parts;
+  // A sequence's parts are a chain, so that building one allocates nothing of its own.
+  std::shared_ptr<TweenState> firstPart, nextPart;
+  TweenState* lastPart = nullptr;
+  // When a part starts, in its sequence.
+  float start = 0;
   int partsCycle = 0;
   bool isPart = false;
 
@@ -51,7 +56,6 @@ constexpr double kSlack = 1e-5;
 
 void TweenState::Seek(double time) {
   if (finished || !IsAlive() || time + kSlack < delay) return;
-  if (begin) std::exchange(begin, {})();
 
   const bool atEnd = time == kEnd || seconds <= 0 || (loops != kForever && time + kSlack >= Length());
   const double played = std::max(0.0, time - delay);
@@ -65,18 +69,22 @@ void TweenState::Seek(double time) {
   SeekParts(cycle, inCycle);
   if (!atEnd || !IsAlive()) return;
   finished = true;
-  Invoke(onComplete);
+  // Moved out while it runs, so that it may replace itself; it is kept for the next loop of a sequence.
+  if (SmallFunction<void()> action = std::move(onComplete)) {
+    Guarded("callback", action);
+    if (!onComplete) onComplete = std::move(action);
+  }
 }
 
 void TweenState::SeekParts(int cycle, double time) {
   const auto seekAll = [this](double to) {
-    for (const Part& part : parts) {
-      if (IsAlive()) part.tween->Seek(to - part.start);
-    }
+    ForEachPart([&](TweenState& part) {
+      if (IsAlive()) part.Seek(to - part.start);
+    });
   };
-  for (; !parts.empty() && partsCycle < cycle; ++partsCycle) {
+  for (; firstPart && partsCycle < cycle; ++partsCycle) {
     seekAll(kEnd);
-    for (const Part& part : parts) part.tween->Rewind();
+    ForEachPart(&TweenState::Rewind);
   }
   seekAll(time);
 }
@@ -84,16 +92,15 @@ void TweenState::SeekParts(int cycle, double time) {
 void TweenState::Rewind() {
   finished = false;
   partsCycle = 0;
-  for (const Part& part : parts) part.tween->Rewind();
+  ForEachPart(&TweenState::Rewind);
 }
 
-Tween::Tween(Node& owner, float seconds, std::function<void(float)> apply, Action begin)
-    : state(std::make_shared<TweenState>(TweenState{.owner = owner,
-                                                    .ownerEpoch = &owner.tweenEpoch,
-                                                    .epoch = owner.tweenEpoch,
-                                                    .seconds = seconds,
-                                                    .apply = std::move(apply),
-                                                    .begin = std::move(begin)})) {
+Tween::Tween(Node& owner, float seconds, SmallFunction<void(float)> apply)
+    : state(std::allocate_shared<TweenState>(BlockAllocator<TweenState>(), TweenState{.owner = owner,
+                                                                                      .ownerEpoch = &owner.tweenEpoch,
+                                                                                      .epoch = owner.tweenEpoch,
+                                                                                      .seconds = seconds,
+                                                                                      .apply = std::move(apply)})) {
   World::Current().tweens.Add(state);
 }
 
@@ -118,7 +125,7 @@ Tween Tween::Unscaled() const {
   return *this;
 }
 
-Tween Tween::OnComplete(Action action) const {
+Tween Tween::OnComplete(SmallFunction<void()> action) const {
   state->onComplete = std::move(action);
   return *this;
 }
@@ -143,9 +150,12 @@ Sequence& Sequence::Append(const Tween& tween) {
 Sequence& Sequence::Join(const Tween& tween) { return Insert(lastStart, tween); }
 
 Sequence& Sequence::Insert(float at, const Tween& tween) {
-  tween.state->isPart = true;
-  state->parts.push_back({at, tween.state});
-  state->seconds = std::max(state->seconds, at + tween.state->Length());
+  TweenState& part = *tween.state;
+  if (std::exchange(part.isPart, true)) throw std::logic_error("a tween can be part of only one sequence");
+  part.start = at;
+  (state->lastPart ? state->lastPart->nextPart : state->firstPart) = tween.state;
+  state->lastPart = &part;
+  state->seconds = std::max(state->seconds, at + part.Length());
   return *this;
 }
 
@@ -154,7 +164,7 @@ Sequence& Sequence::Interval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::Call(Action action) {
+Sequence& Sequence::Call(SmallFunction<void()> action) {
   return state->owner ? Append(Tween(*state->owner, 0, {}).OnComplete(std::move(action))) : *this;
 }
 

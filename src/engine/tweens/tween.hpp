@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/geometry.hpp"
+#include "engine/core/small_function.hpp"
 #include "engine/routines/waits.hpp"
 #include "engine/tweens/ease.hpp"
 
@@ -21,8 +21,8 @@ inline constexpr int kForever = -1;
 class Tween {
  public:
   Tween() = default;
-  // `apply` gets the eased progress; `begin` runs once, when the delay is over.
-  Tween(Node& owner, float seconds, std::function<void(float)> apply, std::function<void()> begin = {});
+  // `apply` gets the eased progress.
+  Tween(Node& owner, float seconds, SmallFunction<void(float)> apply);
 
   Tween Ease(plosk::Ease ease) const;
   Tween Delay(float seconds) const;
@@ -30,7 +30,7 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   Tween Unscaled() const;
   // Not called when the tween is killed.
-  Tween OnComplete(std::function<void()> action) const;
+  Tween OnComplete(SmallFunction<void()> action) const;
 
   // True from its making, through its delay, to its end.
   bool IsPlaying() const;
@@ -43,7 +43,8 @@ class Tween {
   std::shared_ptr<TweenState> state;
 };
 
-// Plays tweens one after another or side by side. A tween that is handed in belongs to the sequence from then on.
+// Plays tweens one after another or side by side. A tween that is handed in belongs to the sequence from then on, and
+// to no other.
 class Sequence : public Tween {
  public:
   explicit Sequence(Node& owner);
@@ -53,7 +54,7 @@ class Sequence : public Tween {
   Sequence& Join(const Tween& tween);
   Sequence& Insert(float at, const Tween& tween);
   Sequence& Interval(float seconds);
-  Sequence& Call(std::function<void()> action);
+  Sequence& Call(SmallFunction<void()> action);
 
  private:
   float lastStart = 0;
