@@ -18,9 +18,9 @@ const Move* FindTutorialMove(std::span<const Move> moves) {
 }
 
 // The pieces that will make the match, where they lie now; or the two that will combine.
-std::vector<BoardPosition> CellsToShow(const Move& move) {
+MatchCells CellsToShow(const Move& move) {
   if (!move.solution) return {move.from, move.to};
-  std::vector<BoardPosition> cells = move.solution->Cells();
+  MatchCells cells = move.solution->Cells();
   cells.back() = move.solution->centre == move.from ? move.to : move.from;
   return cells;
 }
@@ -44,7 +44,7 @@ void GameMain::ShowHint() {
   LogInfo("ShowHint");
   if (!isPlaying || IsMovingNextMap) return;
   const BoardSnapshot board = Snapshot();
-  const std::vector<Move> moves = FindMoves(board);
+  const Moves moves = FindMoves(board);
   if (moves.empty()) {
     const auto candy = std::ranges::find_if(kAllPositions, [&](BoardPosition cell) {
       return board[cell].piece.type == ChipType::CandyChip && !board[cell].hasBlocker;

@@ -87,7 +87,7 @@ TEST(MoveRules, TheHintPrefersFiveThenAnySpecialThenWeight) {
   };
   for (const auto& [rows, from] : cases) {
     const BoardSnapshot board = BoardOf(rows);
-    const std::vector<Move> moves = FindMoves(board);
+    const Moves moves = FindMoves(board);
     EXPECT_EQ(ChooseHint(board, moves).from, from) << testing::PrintToString(rows);
   }
 }

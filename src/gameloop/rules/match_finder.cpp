@@ -33,8 +33,8 @@ ChipType Solution::Reward() const {
   return ChipType::None;
 }
 
-std::vector<BoardPosition> Solution::Cells() const {
-  std::vector<BoardPosition> cells;
+MatchCells Solution::Cells() const {
+  MatchCells cells;
   const auto walk = [&](Side side, int length) {
     for (BoardPosition at = centre; length > 0; --length) cells.push_back(at = at.Toward(side));
   };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "engine/core/fixed_list.hpp"
 #include "gameloop/rules/board_snapshot.hpp"
 
 namespace plosk {
+
+// The cells of a match: a row and a column of the board at most.
+using MatchCells = FixedList<BoardPosition, 2 * kBoardSize - 1>;
 
 // A match as seen from one of its cells, the centre.
 struct Solution {
@@ -22,7 +25,7 @@ struct Solution {
   ChipType Reward() const;
   bool IsCreateItemBlock() const { return Reward() != ChipType::None; }
   // Outward to the right, left, top and bottom, and last the centre.
-  std::vector<BoardPosition> Cells() const;
+  MatchCells Cells() const;
 };
 
 // The match through a cell, if there is one.

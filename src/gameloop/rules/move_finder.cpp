@@ -13,8 +13,8 @@ namespace {
 using Cell = BoardSnapshot::Cell;
 
 // The neighbouring cells between which nothing stands.
-std::vector<Move> OpenPairs(const BoardSnapshot& board) {
-  std::vector<Move> pairs;
+Moves OpenPairs(const BoardSnapshot& board) {
+  Moves pairs;
   for (const Side side : {Side::Right, Side::Top}) {
     for (const BoardPosition from : kAllPositions) {
       const BoardPosition to = from.Toward(side);
@@ -60,8 +60,8 @@ const Move& Chosen(const Move& move, std::string_view reason) {
 
 }  // namespace
 
-std::vector<Move> FindMoves(BoardSnapshot board) {
-  std::vector<Move> moves;
+Moves FindMoves(BoardSnapshot board) {
+  Moves moves;
   for (Move move : OpenPairs(board)) {
     const Cell &a = board[move.from], &b = board[move.to];
     if (!CanExchange(a, b)) continue;

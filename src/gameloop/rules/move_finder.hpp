@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "gameloop/rules/match_finder.hpp"
 
@@ -18,8 +17,12 @@ struct Move {
   bool Joins(BoardPosition a, BoardPosition b) const { return (from == a && to == b) || (from == b && to == a); }
 };
 
+// As many as there are pairs of neighbouring cells.
+inline constexpr size_t kMostMoves = 2 * kBoardSize * (kBoardSize - 1);
+using Moves = FixedList<Move, kMostMoves>;
+
 // Every swap that makes a match or a combination: first those within rows, then those within columns.
-std::vector<Move> FindMoves(BoardSnapshot board);
+Moves FindMoves(BoardSnapshot board);
 
 // Whether a candy can be rolled or two special pieces combined.
 bool IsCanMixMoves(const BoardSnapshot& board);
