@@ -136,9 +136,9 @@ void ReportRest(const std::vector<Frame>& frames) {
 }
 
 void Run(bool showWhere) {
-  // With the local server, as the game is normally played.
-  Driver driver({.backend = PLOSK_BENCH_CONTENT});
-  // The driver lists the sounds played for its scripts, which would count against the game.
+  // With the local server, as the game is normally played. The driver's own lists of log lines and of the sounds
+  // played for its scripts would count against the game.
+  Driver driver({.keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
   Audio().onPlayed = {};
   std::vector<Frame> heaviest;
   for (int combo = 0; combo < kCombos; ++combo) {

@@ -70,7 +70,7 @@ Driver::Command Silent(std::function<void(Driver&, const Driver::Words&)> action
 
 Driver::Driver(DriverOptions given)
     : options(std::move(given)), listener([this](LogLevel level, std::string_view line) {
-        lines.push_back(line);
+        if (options.keepsLog) lines.push_back(line);
         if (level == LogLevel::Fault) faults.emplace_back(line);
       }) {
   if (options.scratch.empty()) options.scratch = scratch.emplace().path;

@@ -21,6 +21,8 @@ struct DriverOptions {
   std::optional<glm::ivec2> size;
   // Draws every frame in a real window, still on the simulated clock. For measuring what a window costs.
   bool windowed = false;
+  // Keeps the lines logged, for `log`. The benchmarks leave them, since keeping them allocates.
+  bool keepsLog = true;
   StartScene start = StartScene::Game;
   // The content folder that a backend serves a copy of; empty for no server at all.
   Path backend;

@@ -13,24 +13,32 @@ enum class LogLevel { Info, Warning, Error, Fault };
 
 void WriteLog(LogLevel level, std::string_view line);
 
+// A line is formatted in place, so that logging one allocates nothing of its own.
+template <class... Args>
+void LogAt(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+  fmt::memory_buffer line;
+  fmt::format_to(fmt::appender(line), format, std::forward<Args>(args)...);
+  WriteLog(level, std::string_view(line.data(), line.size()));
+}
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  LogAt(LogLevel::Info, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  LogAt(LogLevel::Warning, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  LogAt(LogLevel::Error, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void LogFault(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Fault, fmt::format(format, std::forward<Args>(args)...));
+  LogAt(LogLevel::Fault, format, std::forward<Args>(args)...);
 }
 
 // Lines below this level stay off standard error. Listeners still hear them.

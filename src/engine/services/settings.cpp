@@ -47,9 +47,15 @@ template <class Value>
 Value SettingsStore::Read(std::string_view key, std::string_view kind, bool (*isOfKind)(const Json&)) const {
   const Json* value = Require(key);
   if (!value) return {};
-  if (isOfKind(*value)) return Expanded(*value).get<Value>();
-  LogError("The setting \"{}\" must be {}", key, kind);
-  return {};
+  if (!isOfKind(*value)) {
+    LogError("The setting \"{}\" must be {}", key, kind);
+    return {};
+  }
+  if constexpr (std::is_same_v<Value, std::string>) {
+    return ExpandedText(value->get<std::string>());
+  } else {
+    return value->get<Value>();
+  }
 }
 
 std::string SettingsStore::String(std::string_view key) const {
@@ -93,12 +99,16 @@ Json SettingsStore::Expanded(Json value) const {
   if (value.is_structured()) {
     for (Json& member : value) member = Expanded(std::move(member));
   } else if (value.is_string()) {
-    const Json* backend = Find("backend");
-    if (backend && backend->is_string()) {
-      return ReplaceAll(value.get<std::string>(), "{backend}", backend->get<std::string>());
-    }
+    return ExpandedText(value.get<std::string>());
   }
   return value;
+}
+
+std::string SettingsStore::ExpandedText(std::string text) const {
+  constexpr std::string_view kBackend = "{backend}";
+  const Json* backend = Find("backend");
+  if (!backend || !backend->is_string()) return text;
+  return ReplaceAll(std::move(text), kBackend, backend->get_ref<const std::string&>());
 }
 
 }  // namespace plosk

@@ -32,6 +32,7 @@ class SettingsStore {
   template <class Value>
   Value Read(std::string_view key, std::string_view kind, bool (*isOfKind)(const Json&)) const;
   Json Expanded(Json value) const;
+  std::string ExpandedText(std::string text) const;
 
   Json values = Json::object();
 };
