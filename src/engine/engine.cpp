@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 
+#include <future>
+
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing/atlas.hpp"
@@ -16,9 +18,9 @@
 namespace plosk {
 
 struct Engine::Services {
-  explicit Services(const EngineOptions& options)
+  Services(const EngineOptions& options, Preferences opened)
       : art(ContentFolder() / "art"),
-        preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"),
+        preferences(std::move(opened)),
         audio(ContentFolder() / "sounds", options.windowed) {}
 
   Atlas art;
@@ -59,8 +61,12 @@ InputSystem& Input() { return TheServices().input; }
 
 Engine::Engine(EngineOptions given) : options(std::move(given)) {
   if (options.language.empty()) options.language = desktop::Language();
+  // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side.
+  auto preferences = std::async(std::launch::async, [folder = options.dataFolder] {
+    return Preferences(folder.empty() ? Path() : folder / "preferences.db");
+  });
   if (options.windowed) renderer = Renderer::OpenWindow(options.title, options.pixels);
-  services = std::make_unique<Services>(options);
+  services = std::make_unique<Services>(options, preferences.get());
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }

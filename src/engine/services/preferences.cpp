@@ -17,6 +17,7 @@ Preferences::Preferences(const Path& file) {
 }
 
 Preferences::~Preferences() = default;
+Preferences::Preferences(Preferences&&) noexcept = default;
 
 template <class Type>
 const Type* Preferences::Find(std::string_view key) const {

@@ -39,6 +39,8 @@ class Preferences {
   explicit Preferences(const Path& file = {});
   // Does not save.
   ~Preferences();
+  // Only before any batch has begun.
+  Preferences(Preferences&&) noexcept;
 
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
