@@ -5,6 +5,7 @@
 #include "engine/core/parse_json.hpp"
 #include "engine/core/small_function.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/core/worker_pool.hpp"
 
 namespace plosk {
 namespace {
@@ -61,6 +62,23 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
   std::filesystem::create_directories(file.string() + ".writing/blocked");
   EXPECT_FALSE(WriteFile(file, "new"));
   EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST(WorkerPool, DoesEveryItemOnceAndHandsOnAnError) {
+  WorkerPool pool(3);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::atomic<int>> done(97);
+    pool.ForEach(done.size(), [&](size_t i) { ++done[i]; });
+    EXPECT_TRUE(std::ranges::all_of(done, [](const auto& count) { return count == 1; })) << round;
+  }
+  EXPECT_THROW(pool.ForEach(10,
+                            [](size_t i) {
+                              if (i == 7) throw std::runtime_error("seven");
+                            }),
+               std::runtime_error);
+  std::atomic<int> after = 0;
+  pool.ForEach(10, [&](size_t) { ++after; });
+  EXPECT_EQ(after, 10);
 }
 
 }  // namespace

@@ -108,5 +108,29 @@ TEST_F(UiTest, PicturesOfOnePageShareADrawCallAndATextIsShapedOnce) {
   EXPECT_GT(textTexture()->width, width);
 }
 
+// A new screen's texts are painted by several threads at once; each must come out as it does painted alone.
+TEST_F(UiTest, TextsPaintedSideBySideMatchThosePaintedAlone) {
+  std::vector<Text*> texts;
+  for (int i = 0; i < 12; ++i) {
+    Node& node = root.AddChild("Text").SetSize({400, 80});
+    texts.push_back(&node.Add<Text>(fmt::format("Level {}", i * 37), TextLook{.outline = 3, .shadow = 2}));
+  }
+  const auto sizes = [this] {
+    std::vector<glm::ivec2> drawn;
+    for (const DrawList::Batch& batch : engine.BuildDrawList().batches)
+      drawn.emplace_back(batch.texture->width, batch.texture->height);
+    return drawn;
+  };
+  const auto together = sizes();
+  ASSERT_EQ(together.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string value = texts[i]->Value();
+    texts[i]->Set("");
+    sizes();
+    texts[i]->Set(value);
+    EXPECT_EQ(sizes()[i], together[i]) << value;
+  }
+}
+
 }  // namespace
 }  // namespace plosk

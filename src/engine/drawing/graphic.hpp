@@ -13,6 +13,11 @@ class Graphic : public Component {
   Blend blend = Blend::Normal;
 
   virtual void Draw(DrawList& list) = 0;
+
+  // Slow work before drawing, such as painting a text, that the frame shares out among threads: Prepare may touch
+  // nothing but the graphic itself.
+  virtual bool NeedsPreparing() const { return false; }
+  virtual void Prepare() {}
 };
 
 }  // namespace plosk

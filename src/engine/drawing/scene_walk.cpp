@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/drawing/graphic.hpp"
+#include "engine/core/worker_pool.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/input/pointer_target.hpp"
 
 namespace plosk {
+namespace {
+
+bool IsShown(const SceneWalk::Entry& entry, const Graphic& graphic) {
+  return !entry.pen.clip.IsEmpty() && graphic.IsActiveAndEnabled() && (entry.pen.tint * graphic.color).a > 0;
+}
+
+}  // namespace
 
 const std::vector<SceneWalk::Entry>& SceneWalk::Collect() {
   entries.clear();
@@ -46,15 +53,28 @@ void SceneWalk::Visit(Node& node, Entry entry) {
   for (const auto& child : node.children) Visit(*child, entry);
 }
 
+// A new screen may bring dozens of texts to paint, which would hold up its first frame if painted one by one.
+void SceneWalk::PrepareGraphics() {
+  due.clear();
+  for (const Entry& entry : entries) {
+    for (Graphic* graphic : entry.node->graphics) {
+      if (IsShown(entry, *graphic) && graphic->NeedsPreparing()) due.push_back(graphic);
+    }
+  }
+  WorkerPool::Shared().ForEach(due.size(), [this](size_t i) { due[i]->Prepare(); });
+}
+
 void SceneWalk::Draw(DrawList& list) {
   list.Clear();
-  for (const Entry& entry : Collect()) {
-    if (entry.pen.clip.IsEmpty()) continue;
+  Collect();
+  PrepareGraphics();
+  for (const Entry& entry : entries) {
     for (Graphic* graphic : entry.node->graphics) {
+      if (!IsShown(entry, *graphic)) continue;
       list.pen = entry.pen;
       list.pen.tint = entry.pen.tint * graphic->color;
       list.pen.blend = graphic->blend;
-      if (graphic->IsActiveAndEnabled() && list.pen.tint.a > 0) graphic->Draw(list);
+      graphic->Draw(list);
     }
   }
 }

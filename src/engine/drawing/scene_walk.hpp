@@ -4,6 +4,7 @@
 
 #include "engine/drawing/camera.hpp"
 #include "engine/drawing/draw_list.hpp"
+#include "engine/drawing/graphic.hpp"
 
 namespace plosk {
 
@@ -38,8 +39,10 @@ class SceneWalk {
 
  private:
   void Visit(Node& node, Entry inherited);
+  void PrepareGraphics();
 
   std::vector<Entry> entries;
+  std::vector<Graphic*> due;
 };
 
 }  // namespace plosk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/drawing/graphic.hpp"
@@ -22,6 +23,8 @@ class Text : public Graphic {
   TextLook look;
 
   void Draw(DrawList& list) override;
+  bool NeedsPreparing() const override;
+  void Prepare() override;
 
  private:
   struct Drawn {
@@ -33,10 +36,14 @@ class Text : public Graphic {
     std::unique_ptr<Texture> texture;
   };
 
-  void Redraw(float pixelsPerUnit);
+  static float PixelsPerUnit();
+  bool IsStale(float pixelsPerUnit) const;
+  Drawn Paint(float pixelsPerUnit) const;
 
   std::string value;
   Drawn drawn;
+  // Painted before this frame's drawing began.
+  std::optional<Drawn> prepared;
 };
 
 TextShaper& Shaper();

@@ -57,6 +57,7 @@ class TextShaper {
 
   // Decides between regional forms of a letter, as in Japanese and Chinese. Takes a tag such as "zh-TW".
   void SetLanguage(std::string_view bcp47) { language = bcp47; }
+  const std::string& Language() const { return language; }
 
   // The smallest box that holds the text at full size. A look that wraps does so at `maxWidth`, unless that is 0.
   glm::vec2 Measure(std::string_view text, const TextLook& look, float maxWidth = 0);
