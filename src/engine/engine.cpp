@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 
+#include <malloc.h>
+
 #include <future>
 
 #include "engine/audio/audio_mixer.hpp"
@@ -60,6 +62,9 @@ ScreenInfo& Screen() { return TheServices().screen; }
 InputSystem& Input() { return TheServices().input; }
 
 Engine::Engine(EngineOptions given) : options(std::move(given)) {
+  // Each thread that decodes pictures or paints texts would take a heap arena of its own, and every arena holds on
+  // to what was freed in it. Those threads allocate little and seldom, so they share the main one.
+  mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
   // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side.
   auto preferences = std::async(std::launch::async, [folder = options.dataFolder] {

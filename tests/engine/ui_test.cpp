@@ -1,5 +1,7 @@
 #include "engine/ui.hpp"
 
+#include "engine/drawing/atlas.hpp"
+#include "engine/drawing/renderer.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
@@ -130,6 +132,25 @@ TEST_F(UiTest, TextsPaintedSideBySideMatchThosePaintedAlone) {
     texts[i]->Set(value);
     EXPECT_EQ(sizes()[i], together[i]) << value;
   }
+}
+
+// A page that has gone undrawn for a while is let go; it must come back as it was when it is drawn again.
+TEST_F(UiTest, APageLetGoIsReadAgainWhenNextDrawn) {
+  const auto renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  const Sprite& star = Art().Get("ui/star");
+  DrawList withStar, empty;
+  withStar.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
+  withStar.Box(*star.texture, Rect::Around({0, 0}, Screen().VisibleSize()), star.uv);
+  const TemporaryFolder folder;
+  const auto picture = [&](const DrawList& list) {
+    renderer->Render(list);
+    renderer->SavePicture(folder.path / "frame.png");
+    return ReadFile(folder.path / "frame.png");
+  };
+  const auto first = picture(withStar);
+  ASSERT_NE(first, picture(empty));
+  for (int frame = 0; frame < 60 * 60; ++frame) renderer->Render(empty);
+  EXPECT_EQ(picture(withStar), first);
 }
 
 }  // namespace

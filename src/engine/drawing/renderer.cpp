@@ -26,6 +26,9 @@ namespace {
 // Pictures are drawn at two texels to the pixel of a large window. Where the window has no more than one pixel to the
 // unit, a picture is read from its half-size file.
 constexpr float kHalvingPixelsPerUnit = 1;
+// A page of pictures that has not been drawn for this long, such as the lobby's during a level, is let go until it is
+// next drawn.
+constexpr int64_t kIdleFramesBeforeRelease = 10 * 60;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -109,6 +112,7 @@ void Renderer::ReadPictures(const DrawList& list) {
   std::vector<Texture*> due;
   for (const DrawList::Batch& batch : list.batches) {
     Texture& texture = *batch.texture;
+    texture.lastDrawnFrame = frame;
     // A window that has grown past the halving size reads its halved pictures again.
     const bool isDue = !texture.file.empty() && (!texture.uploaded || (texture.isHalved && !halve));
     if (isDue && std::ranges::find(due, &texture) == due.end()) due.push_back(&texture);
@@ -126,7 +130,16 @@ void Renderer::ReadPictures(const DrawList& list) {
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
     // One that cannot be read is not tried again.
     if (!picture) texture.file.clear();
+    if (std::ranges::find(picturesRead, &texture) == picturesRead.end()) picturesRead.push_back(&texture);
   }
+}
+
+void Renderer::ReleaseIdlePictures() {
+  std::erase_if(picturesRead, [this](Texture* texture) {
+    const bool idle = frame - texture->lastDrawnFrame > kIdleFramesBeforeRelease;
+    if (idle) texture->uploaded.reset();
+    return idle;
+  });
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
@@ -146,7 +159,9 @@ void Renderer::Render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
   SDL_RenderClear(renderer);
 
+  ++frame;
   ReadPictures(list);
+  ReleaseIdlePictures();
   positions.clear();
   for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
     positions.push_back(screen.ToPixel(vertex.position));

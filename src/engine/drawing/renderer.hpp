@@ -30,12 +30,16 @@ class Renderer {
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
   // Reads the picture files that this frame is the first to draw, side by side.
   void ReadPictures(const DrawList& list);
+  void ReleaseIdlePictures();
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
 
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
+  // Those read from files, which can be let go and read again.
+  std::vector<Texture*> picturesRead;
+  int64_t frame = 0;
 };
 
 }  // namespace plosk

@@ -34,6 +34,7 @@ class Texture {
   Path halfFile;
   // Read from the half-size file.
   bool isHalved = false;
+  int64_t lastDrawnFrame = 0;
   std::shared_ptr<void> uploaded;
 };
 
