@@ -11,6 +11,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/records/table_records.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/monkey.hpp"
@@ -86,12 +87,14 @@ std::vector<std::string> LostSaves(const Expectation& expected) {
   return expected.saves.empty() ? std::vector<std::string>() : Differences(expected.saves.back());
 }
 
-// Each table must be as new as the last process saw it, and have its file.
+// Each table must be as new as the last process saw it, and have its file. Until the profile holds a record of its
+// own, the first download still on its way, the record and the tables are the built-in ones.
 std::vector<std::string> CheckTables(const Expectation& expected, Json& versions) {
   std::vector<std::string> problems;
+  const bool hasOwnRecord = FileExists(Engine::Current().DataFolder() / kTableVersionFile);
   for (const PacketDataTableVersion& table : LocalDataManager::GetTableVersion().m_DATA_VERSION) {
     versions[table.table_name] = table.table_version;
-    if (!LocalDataManager::ExistLocalTableFile(table.table_name))
+    if (hasOwnRecord && !LocalDataManager::ExistLocalTableFile(table.table_name))
       problems.push_back(fmt::format("table {} is recorded without its file", table.table_name));
   }
   for (const auto& [name, version] : expected.tables.items()) {

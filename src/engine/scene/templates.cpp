@@ -30,8 +30,8 @@ Node& Instantiate(std::string_view templateName, Node& parent) {
   return parent.BuildChild(std::string(templateName), *builder);
 }
 
-Routine LoadSceneAdditive(std::string sceneName) {
-  co_await NextFrame();
+Routine LoadSceneAdditive(std::string sceneName, SceneLoad when) {
+  if (when == SceneLoad::NextFrame) co_await NextFrame();
   Instantiate(sceneName, Node::Root());
   // Lets the scene's start hooks run before its loader goes on.
   co_await EndOfFrame();

@@ -32,7 +32,9 @@ class Templates {
 // Builds a template under `parent`. Throws when there is no such template.
 Node& Instantiate(std::string_view templateName, Node& parent);
 
-// A scene is a template built at the top of the tree, beside those already there. Loading takes one frame.
-Routine LoadSceneAdditive(std::string sceneName);
+// A scene is a template built at the top of the tree, beside those already there. It is built a frame later, when
+// what the caller let go of this frame is gone, unless nothing was let go.
+enum class SceneLoad { NextFrame, AtOnce };
+Routine LoadSceneAdditive(std::string sceneName, SceneLoad when = SceneLoad::NextFrame);
 
 }  // namespace plosk

@@ -67,7 +67,9 @@ Routine SceneControlManager::Enter(SceneType type) {
     co_await LoadSceneAdditive("Game");
   } else if (type == SceneType::Lobby) {
     Audio().StopEffects();
-    co_await LoadSceneAdditive("Lobby");
+    // The start-up scene leaves nothing behind that the lobby could meet, and a launch should not wait a frame.
+    co_await LoadSceneAdditive("Lobby",
+                               OldSceneType == SceneType::FirstLoad ? SceneLoad::AtOnce : SceneLoad::NextFrame);
   }
   if (!CurrentScene) co_return;
   dicAllSceneClass[type] = CurrentScene;
