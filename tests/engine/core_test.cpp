@@ -3,9 +3,9 @@
 #include "engine/core/files.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/parse_json.hpp"
-#include "engine/core/small_function.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/core/worker_pool.hpp"
+#include "engine/memory/small_function.hpp"
 
 namespace plosk {
 namespace {

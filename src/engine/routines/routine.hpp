@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/block_pool.hpp"
+#include "engine/memory/block_pool.hpp"
 
 namespace plosk {
 

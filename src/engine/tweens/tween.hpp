@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/geometry.hpp"
-#include "engine/core/small_function.hpp"
+#include "engine/memory/small_function.hpp"
 #include "engine/routines/waits.hpp"
 #include "engine/tweens/ease.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/fixed_list.hpp"
+#include "engine/memory/fixed_list.hpp"
 #include "gameloop/rules/board_snapshot.hpp"
 
 namespace plosk {

@@ -1,4 +1,4 @@
-#include "engine/core/block_pool.hpp"
+#include "engine/memory/block_pool.hpp"
 
 #include <array>
 #include <cstddef>

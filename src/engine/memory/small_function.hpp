@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/block_pool.hpp"
+#include "engine/memory/block_pool.hpp"
 
 namespace plosk {
 
