@@ -95,6 +95,25 @@ TEST_F(RoutineTest, AGroupStopsWhatStillRunsWhicheverEndedFirst) {
   }
 }
 
+// A routine's locals may start another routine in its group as they go, even while the group itself goes.
+TEST_F(RoutineTest, AGroupThatGoesStopsWhatItsStoppingStarted) {
+  const auto wait = [](double seconds, Hold /*guard*/) -> Routine { co_await Seconds(seconds); };
+  struct OnTheWayOut {
+    std::function<void()> leave;
+    ~OnTheWayOut() { leave(); }
+  };
+  const HoldCount guards;
+  auto group = std::make_unique<RoutineGroup>();
+  const auto leaving = [&](RoutineGroup& into) -> Routine {
+    const OnTheWayOut last{[&] { into.Start(wait(5, guards.Take())); }};
+    co_await Seconds(5);
+  };
+  group->Start(leaving(*group));
+  group.reset();
+  EXPECT_FALSE(guards.IsHeld());
+  engine.RunFor(1);
+}
+
 TEST_F(RoutineTest, AFreezeHoldsBackOnlyScaledWaits) {
   const auto wait = [](auto timer) -> Routine { co_await timer; };
   const RoutineHandle scaled = LastingRoutines().Start(wait(Seconds(.1)));

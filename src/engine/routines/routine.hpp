@@ -117,7 +117,10 @@ class RoutineHandle {
 class RoutineGroup {
  public:
   RoutineGroup() = default;
-  ~RoutineGroup() { StopAll(); }
+  // Stops also what the stopping starts in it, as nothing may stay in a group that is gone.
+  ~RoutineGroup() {
+    while (first) StopAll();
+  }
   RoutineGroup(const RoutineGroup&) = delete;
   RoutineGroup& operator=(const RoutineGroup&) = delete;
 
