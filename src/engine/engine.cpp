@@ -63,7 +63,7 @@ InputSystem& Input() { return TheServices().input; }
 
 Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // Each thread that decodes pictures or paints texts would take a heap arena of its own, and every arena holds on
-  // to what was freed in it. Those threads allocate little and seldom, so they share the main one.
+  // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
   // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side.

@@ -149,8 +149,14 @@ TEST_F(UiTest, APageLetGoIsReadAgainWhenNextDrawn) {
   };
   const auto first = picture(withStar);
   ASSERT_NE(first, picture(empty));
-  for (int frame = 0; frame < 60 * 60; ++frame) renderer->Render(empty);
+  engine.RunFor(5);
+  renderer->Render(empty);
+  EXPECT_EQ(renderer->PicturesHeld(), 1u);
+  engine.RunFor(6);
+  renderer->Render(empty);
+  EXPECT_EQ(renderer->PicturesHeld(), 0u);
   EXPECT_EQ(picture(withStar), first);
+  EXPECT_EQ(renderer->PicturesHeld(), 1u);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class Graphic : public Component {
 
   virtual void Draw(DrawList& list) = 0;
 
-  // Slow work before drawing, such as painting a text, that the frame shares out among threads: Prepare may touch
-  // nothing but the graphic itself.
+  // Slow work before drawing, such as painting a text, that the frame shares out among threads: Prepare may change
+  // nothing but the graphic itself, and read only what NeedsPreparing, on the main thread, has brought up to date.
   virtual bool NeedsPreparing() const { return false; }
   virtual void Prepare() {}
 };

@@ -8,6 +8,7 @@
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/drawing/screen.hpp"
+#include "engine/scene/game_time.hpp"
 
 namespace plosk {
 
@@ -28,7 +29,7 @@ namespace {
 constexpr float kHalvingPixelsPerUnit = 1;
 // A page of pictures that has not been drawn for this long, such as the lobby's during a level, is let go until it is
 // next drawn.
-constexpr int64_t kIdleFramesBeforeRelease = 10 * 60;
+constexpr double kIdleSecondsBeforeRelease = 10;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -112,7 +113,7 @@ void Renderer::ReadPictures(const DrawList& list) {
   std::vector<Texture*> due;
   for (const DrawList::Batch& batch : list.batches) {
     Texture& texture = *batch.texture;
-    texture.lastDrawnFrame = frame;
+    texture.lastDrawn = Time().unscaledNow;
     // A window that has grown past the halving size reads its halved pictures again.
     const bool isDue = !texture.file.empty() && (!texture.uploaded || (texture.isHalved && !halve));
     if (isDue && std::ranges::find(due, &texture) == due.end()) due.push_back(&texture);
@@ -128,15 +129,15 @@ void Renderer::ReadPictures(const DrawList& list) {
     const Surface picture = reads[i].get();
     if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
-    // One that cannot be read is not tried again.
-    if (!picture) texture.file.clear();
+    // One that cannot be read is not tried again, though a page whose half cannot be read falls back on the whole.
+    if (!picture) (texture.isHalved ? texture.halfFile : texture.file).clear();
     if (std::ranges::find(picturesRead, &texture) == picturesRead.end()) picturesRead.push_back(&texture);
   }
 }
 
 void Renderer::ReleaseIdlePictures() {
-  std::erase_if(picturesRead, [this](Texture* texture) {
-    const bool idle = frame - texture->lastDrawnFrame > kIdleFramesBeforeRelease;
+  std::erase_if(picturesRead, [](Texture* texture) {
+    const bool idle = Time().unscaledNow - texture->lastDrawn > kIdleSecondsBeforeRelease;
     if (idle) texture->uploaded.reset();
     return idle;
   });
@@ -159,7 +160,6 @@ void Renderer::Render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
   SDL_RenderClear(renderer);
 
-  ++frame;
   ReadPictures(list);
   ReleaseIdlePictures();
   positions.clear();

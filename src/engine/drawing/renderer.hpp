@@ -21,6 +21,8 @@ class Renderer {
   // Pixels to a point of the window system, which counts the mouse in points.
   float PixelDensity() const;
   void Render(const DrawList& list);
+  // The pages read from files that are now held on the graphics card.
+  size_t PicturesHeld() const { return picturesRead.size(); }
   void Present();
   // Writes what was rendered last as a PNG.
   bool SavePicture(const Path& file);
@@ -39,7 +41,6 @@ class Renderer {
   std::vector<Vec2> positions;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;
-  int64_t frame = 0;
 };
 
 }  // namespace plosk

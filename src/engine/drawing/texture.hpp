@@ -34,7 +34,8 @@ class Texture {
   Path halfFile;
   // Read from the half-size file.
   bool isHalved = false;
-  int64_t lastDrawnFrame = 0;
+  // In unscaled game time.
+  double lastDrawn = 0;
   std::shared_ptr<void> uploaded;
 };
 

@@ -23,7 +23,7 @@ std::unique_ptr<Soundtrack> Soundtrack::Open(const Path& file) {
 
 Soundtrack::~Soundtrack() {
   if (device != 0) SDL_CloseAudioDevice(device);
-  Codecs()->swr_free(&resampler);
+  if (resampler) Codecs()->swr_free(&resampler);
 }
 
 void Soundtrack::Feed(double now, bool muted) {
