@@ -96,19 +96,21 @@ TEST_F(RoutineTest, AGroupStopsWhatStillRunsWhicheverEndedFirst) {
 }
 
 // A routine's locals may start another routine in its group as they go, even while the group itself goes.
-TEST_F(RoutineTest, AGroupThatGoesStopsWhatItsStoppingStarted) {
-  const auto wait = [](double seconds, Hold /*guard*/) -> Routine { co_await Seconds(seconds); };
+Routine WaitHolding(double seconds, Hold /*guard*/) { co_await Seconds(seconds); }
+
+Routine StartOnTheWayOut(RoutineGroup& into, const HoldCount& guards) {
   struct OnTheWayOut {
     std::function<void()> leave;
     ~OnTheWayOut() { leave(); }
   };
+  const OnTheWayOut last{[&into, &guards] { into.Start(WaitHolding(5, guards.Take())); }};
+  co_await Seconds(5);
+}
+
+TEST_F(RoutineTest, AGroupThatGoesStopsWhatItsStoppingStarted) {
   const HoldCount guards;
   auto group = std::make_unique<RoutineGroup>();
-  const auto leaving = [&](RoutineGroup& into) -> Routine {
-    const OnTheWayOut last{[&] { into.Start(wait(5, guards.Take())); }};
-    co_await Seconds(5);
-  };
-  group->Start(leaving(*group));
+  group->Start(StartOnTheWayOut(*group, guards));
   group.reset();
   EXPECT_FALSE(guards.IsHeld());
   engine.RunFor(1);
