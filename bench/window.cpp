@@ -36,8 +36,9 @@ class LobbyWatch : public Component {
 
  private:
   static Routine AwaitLobby() {
-    co_await Until([] { return SceneControlManager::Instance().CurrentSceneType == SceneType::Lobby; });
-    co_await EndOfFrame();
+    do {
+      co_await EndOfFrame();
+    } while (SceneControlManager::Instance().CurrentSceneType != SceneType::Lobby);
     Tell(WindowDescription());
     Tell(fmt::format("peak {}", PeakMemoryKb()));
     Engine::Current().RequestQuit();

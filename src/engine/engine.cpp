@@ -20,10 +20,11 @@
 namespace plosk {
 
 struct Engine::Services {
-  Services(const EngineOptions& options, Preferences opened)
+  Services(const EngineOptions& options, Preferences opened, TextShaper warmed)
       : art(ContentFolder() / "art"),
         preferences(std::move(opened)),
-        audio(ContentFolder() / "sounds", options.windowed) {}
+        audio(ContentFolder() / "sounds", options.windowed),
+        shaper(std::move(warmed)) {}
 
   Atlas art;
   SettingsStore settings;
@@ -66,12 +67,18 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
-  // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side.
+  // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side, and the
+  // fonts are loaded meanwhile.
   auto preferences = std::async(std::launch::async, [folder = options.dataFolder] {
     return Preferences(folder.empty() ? Path() : folder / "preferences.db");
   });
+  auto shaper = std::async(std::launch::async, [windowed = options.windowed] {
+    TextShaper warmed;
+    if (windowed) WarmTextPainters(warmed);
+    return warmed;
+  });
   if (options.windowed) renderer = Renderer::OpenWindow(options.title, options.pixels);
-  services = std::make_unique<Services>(options, preferences.get());
+  services = std::make_unique<Services>(options, preferences.get(), shaper.get());
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/files.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/parse_json.hpp"
@@ -79,6 +83,22 @@ TEST(WorkerPool, DoesEveryItemOnceAndHandsOnAnError) {
   std::atomic<int> after = 0;
   pool.ForEach(10, [&](size_t) { ++after; });
   EXPECT_EQ(after, 10);
+}
+
+TEST(WorkerPool, ReachesEveryThreadOnce) {
+  WorkerPool pool(3);
+  for (int round = 0; round < 20; ++round) {
+    std::mutex mutex;
+    std::vector<std::thread::id> seen;
+    pool.OnEveryThread([&] {
+      const std::lock_guard lock(mutex);
+      seen.push_back(std::this_thread::get_id());
+    });
+    std::ranges::sort(seen);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end()) << round;
+    EXPECT_TRUE(std::ranges::binary_search(seen, std::this_thread::get_id()));
+  }
 }
 
 }  // namespace

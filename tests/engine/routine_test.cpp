@@ -1,5 +1,6 @@
 #include "engine/clips/animator.hpp"
 #include "engine/scene/pool.hpp"
+#include "engine/scene/templates.hpp"
 #include "support/engine_test.hpp"
 
 namespace plosk {
@@ -114,6 +115,30 @@ TEST_F(RoutineTest, AGroupThatGoesStopsWhatItsStoppingStarted) {
   group.reset();
   EXPECT_FALSE(guards.IsHeld());
   engine.RunFor(1);
+}
+
+struct StartMark : Component {
+  explicit StartMark(std::vector<std::string>* log) : log(log) {}
+  void OnStart() override { log->push_back(node.name + " started"); }
+  std::vector<std::string>* log;
+};
+
+Routine LoadAndShow(std::vector<std::string>* log) {
+  co_await LoadSceneAdditive("Scene", SceneLoad::AtOnce);
+  log->push_back("loaded");
+  Node::Root().AddChild("Row").Add<StartMark>(log);
+  co_await AfterStarts();
+  log->push_back("shown");
+}
+
+TEST_F(RoutineTest, ASceneLoadedAtOnceAndWhatItsShowAddsStartBeforeTheFrameIsDrawn) {
+  std::vector<std::string> log;
+  Templates::Current().Add("Scene", [&log](Node& node) { node.Add<StartMark>(&log); });
+  LastingRoutines().Start(LoadAndShow(&log));
+  const int64_t frame = Time().frame;
+  engine.Step();
+  EXPECT_THAT(log, ElementsAre("Scene started", "loaded", "Row started", "shown"));
+  EXPECT_EQ(Time().frame, frame + 1);
 }
 
 TEST_F(RoutineTest, AFreezeHoldsBackOnlyScaledWaits) {

@@ -26,6 +26,8 @@ class WorkerPool {
   // handing on the first exception thrown. One item is done here without waking anyone. Not to be called from
   // inside `work`.
   void ForEach(size_t count, const std::function<void(size_t)>& work);
+  // Calls `work` once on each worker and once on this thread, as for filling what each keeps for itself.
+  void OnEveryThread(const std::function<void()>& work);
 
  private:
   struct Job;

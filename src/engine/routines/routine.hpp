@@ -83,7 +83,7 @@ class [[nodiscard]] Routine {
 // The base of everything a routine can wait for; see waits.hpp.
 class Wait {
  public:
-  enum class Phase { Update, EndOfFrame };
+  enum class Phase { Update, AfterStarts, EndOfFrame };
 
   explicit Wait(Phase phase = Phase::Update) : phase(phase) {}
   // Asked once a frame, from the next frame on.

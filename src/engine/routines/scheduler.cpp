@@ -53,15 +53,20 @@ void Task::LeaveGroup() {
   previousInGroup = nextInGroup = nullptr;
 }
 
-void Scheduler::Resume(Wait::Phase phase) {
+bool Scheduler::Resume(Wait::Phase phase) {
   const int64_t frame = Time().frame;
+  bool resumed = false;
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
     if (task.ended || task.wait->phase != phase) continue;
     if (phase == Wait::Phase::Update && task.waitingSince == frame) continue;
-    if (IsWaitOver(task)) task.Resume();
+    if (IsWaitOver(task)) {
+      task.Resume();
+      resumed = true;
+    }
   }
   std::erase_if(tasks, [](const auto& task) { return task->ended; });
+  return resumed;
 }
 
 void Scheduler::StopAll() {

@@ -39,7 +39,8 @@ struct Task {
 class Scheduler {
  public:
   void Add(std::shared_ptr<Task> task) { tasks.push_back(std::move(task)); }
-  void Resume(Wait::Phase phase);
+  // Says whether any routine went on.
+  bool Resume(Wait::Phase phase);
   void StopAll();
 
  private:

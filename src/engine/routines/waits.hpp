@@ -10,6 +10,13 @@ struct NextFrame final : Wait {
   bool IsOver() const override { return true; }
 };
 
+// Later in this frame, once what it has made so far has started, and before it is drawn; in the next frame for a
+// routine that waits after that point, which comes after the tweens.
+struct AfterStarts final : Wait {
+  AfterStarts() : Wait(Phase::AfterStarts) {}
+  bool IsOver() const override { return true; }
+};
+
 // After this frame has been drawn.
 struct EndOfFrame final : Wait {
   EndOfFrame() : Wait(Phase::EndOfFrame) {}

@@ -34,7 +34,11 @@ Routine LoadSceneAdditive(std::string sceneName, SceneLoad when) {
   if (when == SceneLoad::NextFrame) co_await NextFrame();
   Instantiate(sceneName, Node::Root());
   // Lets the scene's start hooks run before its loader goes on.
-  co_await EndOfFrame();
+  if (when == SceneLoad::AtOnce) {
+    co_await AfterStarts();
+  } else {
+    co_await EndOfFrame();
+  }
 }
 
 }  // namespace plosk

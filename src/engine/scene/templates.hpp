@@ -33,7 +33,8 @@ class Templates {
 Node& Instantiate(std::string_view templateName, Node& parent);
 
 // A scene is a template built at the top of the tree, beside those already there. It is built a frame later, when
-// what the caller let go of this frame is gone, unless nothing was let go.
+// what the caller let go of this frame is gone, and its loader goes on after that frame; unless nothing was let go,
+// when it is built and its loader goes on within the frame, so that the frame shows what the loader then adds.
 enum class SceneLoad { NextFrame, AtOnce };
 Routine LoadSceneAdditive(std::string sceneName, SceneLoad when = SceneLoad::NextFrame);
 

@@ -7,6 +7,9 @@ namespace {
 
 World* current = nullptr;
 
+// A routine that waits for the starts again and again is left for the next frame after this many rounds.
+constexpr int kStartRounds = 8;
+
 // As Guarded, but names the component's class, which is worked out only when something has gone wrong.
 void CallHook(Component& component, void (Component::*hook)(), std::string_view hookName) {
   try {
@@ -50,8 +53,10 @@ void World::Update() {
   RunStarts();
   RunHook(updating, &Component::OnUpdate, "OnUpdate");
   scheduler.Resume(Wait::Phase::Update);
-  // Whatever was made during this frame starts before it is first drawn.
+  // Whatever was made during this frame starts before it is first drawn. A scene's loader goes on once the scene has
+  // started, and the scene may then wait in turn for what it made to start.
   RunStarts();
+  for (int round = 0; round < kStartRounds && scheduler.Resume(Wait::Phase::AfterStarts); ++round) RunStarts();
   tweens.Advance();
   RunStarts();
   RunHook(lateUpdating, &Component::OnLateUpdate, "OnLateUpdate");

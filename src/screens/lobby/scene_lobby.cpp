@@ -40,7 +40,8 @@ Routine SceneLobby::OnSceneShow() {
   UIManager::Instance().SetCoinCurrencyMenuLayer(false);
   Audio().PlayPlaylist("Lobby");
   LoadLevelBallList();
-  co_await NextFrame();
+  // The rows start before the list is scrolled to the player's, all before the lobby is first drawn.
+  co_await AfterStarts();
 
   ScrollToCurrentLevel();
   RefreshCrossPromotionIcon();
