@@ -5,6 +5,7 @@
 #include <future>
 
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/speaker.hpp"
 #include "engine/core/random.hpp"
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/renderer.hpp"
@@ -68,7 +69,10 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
   // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side, and the
-  // fonts are loaded meanwhile.
+  // fonts and the sound mixer's libraries are loaded meanwhile.
+  auto mixer = std::async(std::launch::async, [windowed = options.windowed] {
+    if (windowed) Speaker::OpenLibrary();
+  });
   auto preferences = std::async(std::launch::async, [folder = options.dataFolder] {
     return Preferences(folder.empty() ? Path() : folder / "preferences.db");
   });
@@ -78,6 +82,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
     return warmed;
   });
   if (options.windowed) renderer = Renderer::OpenWindow(options.title, options.pixels);
+  mixer.wait();
   services = std::make_unique<Services>(options, preferences.get(), shaper.get());
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/files.hpp"
+#include "engine/core/library_loader.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
@@ -83,6 +84,25 @@ TEST(WorkerPool, DoesEveryItemOnceAndHandsOnAnError) {
   std::atomic<int> after = 0;
   pool.ForEach(10, [&](size_t) { ++after; });
   EXPECT_EQ(after, 10);
+}
+
+TEST(LibraryLoader, IsCompleteOnlyWithEveryLibraryAndFunction) {
+  using Length = size_t(const char*);
+  struct Case {
+    const char* file;
+    const char* function;
+    bool complete;
+  };
+  for (const auto& [file, function, complete] :
+       {Case{"libc.so.6", "strlen", true}, Case{"libc.so.6", "no_such_function", false},
+        Case{"libno-such-library.so.1", "strlen", false}}) {
+    LibraryLoader loader("nothing is lost");
+    loader.Open("c", file);
+    Length* length = nullptr;
+    loader.Find(length, "c", function);
+    EXPECT_EQ(loader.Complete(), complete) << file << " " << function;
+    if (complete) EXPECT_EQ(length("four"), 4u);
+  }
 }
 
 TEST(WorkerPool, ReachesEveryThreadOnce) {

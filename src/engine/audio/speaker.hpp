@@ -11,6 +11,8 @@ class Speaker {
  public:
   // Null, with a warning, if there is no sound card.
   static std::unique_ptr<Speaker> Open(int channelCount);
+  // Does the slow part of Open, loading the mixer's libraries, on any thread: for a launch to do while it waits.
+  static void OpenLibrary();
   ~Speaker();
 
   void Play(int channel, const Path& file, bool loop);

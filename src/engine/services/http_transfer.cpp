@@ -17,18 +17,19 @@ constexpr long kMostRedirects = 8;
 constexpr double kLongestTimeout = 24 * 60 * 60;
 
 bool IsLoopback(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const CurlLibrary& curl = Curl();
+  const std::unique_ptr<CURLU, decltype(curl.url_cleanup)> parsed(curl.url(), curl.url_cleanup);
   char* found = nullptr;
-  curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
-  curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0);
+  curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+  curl.url_get(parsed.get(), CURLUPART_HOST, &found, 0);
   const std::string host = found ? found : "";
-  curl_free(found);
+  curl.free(found);
   return host == "localhost" || host == "[::1]" || host.starts_with("127.");
 }
 
 long InfoOf(CURL* handle, CURLINFO what) {
   long value = 0;
-  curl_easy_getinfo(handle, what, &value);
+  Curl().easy_getinfo(handle, what, &value);
   return value;
 }
 
@@ -48,63 +49,63 @@ HttpTransfer::HttpTransfer(HttpClient::RequestId id, HttpRequest toSend)
   const curl_write_callback onBytes = [](char* bytes, size_t, size_t count, void* self) -> size_t {
     return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : 0;
   };
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError.data());
+  curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
+  curl.easy_setopt(handle, CURLOPT_WRITEDATA, this);
+  curl.easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError.data());
 }
 
 HttpTransfer::~HttpTransfer() {
-  curl_easy_cleanup(handle);
-  curl_mime_free(parts);
-  curl_slist_free_all(headers);
+  curl.easy_cleanup(handle);
+  curl.mime_free(parts);
+  curl.slist_free_all(headers);
   if (draft) std::fclose(draft);
   if (!request.downloadTo.empty()) std::remove(draftPath.c_str());
 }
 
 void HttpTransfer::SetRoute() {
-  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  curl.easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
   const double seconds = std::clamp(request.timeout, 0.0, kLongestTimeout);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));
-  if (IsLoopback(request.url)) curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+  curl.easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));
+  if (IsLoopback(request.url)) curl.easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
 }
 
 void HttpTransfer::SetHeaders() {
   // Large bodies go at once, without first asking the server's leave.
-  headers = curl_slist_append(headers, "Expect:");
+  headers = curl.slist_append(headers, "Expect:");
   for (const auto& [name, value] : request.headers) {
-    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    headers = curl.slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
 }
 
 void HttpTransfer::SetBody() {
   if (request.method == "GET") return;
   if (request.method == "HEAD") {
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    curl.easy_setopt(handle, CURLOPT_NOBODY, 1L);
     return;
   }
-  if (request.method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  if (request.method != "POST") curl.easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   if (request.multipart) {
-    parts = curl_mime_init(handle);
+    parts = curl.mime_init(handle);
     for (const auto& [name, value] : request.form) {
-      curl_mimepart* part = curl_mime_addpart(parts);
-      curl_mime_name(part, name.c_str());
-      curl_mime_data(part, value.data(), value.size());
+      curl_mimepart* part = curl.mime_addpart(parts);
+      curl.mime_name(part, name.c_str());
+      curl.mime_data(part, value.data(), value.size());
     }
-    curl_easy_setopt(handle, CURLOPT_MIMEPOST, parts);
+    curl.easy_setopt(handle, CURLOPT_MIMEPOST, parts);
     return;
   }
   const std::string content = request.form.empty() ? request.body : EncodeFields(request.form);
-  curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
-  curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, content.data());
+  curl.easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
+  curl.easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, content.data());
 }
 
 bool HttpTransfer::Receive(std::string_view bytes) {
@@ -137,7 +138,7 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
   HttpResponse response{.state = StateOf(handle, result),
                         .status = static_cast<int>(InfoOf(handle, CURLINFO_RESPONSE_CODE))};
   if (result != CURLE_OK) {
-    const char* fromCurl = curlError[0] ? curlError.data() : curl_easy_strerror(result);
+    const char* fromCurl = curlError[0] ? curlError.data() : curl.easy_strerror(result);
     response.error = ownError.empty() ? fromCurl : ownError;
     return response;
   }

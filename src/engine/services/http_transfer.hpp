@@ -1,10 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <array>
 #include <cstdio>
 
+#include "engine/services/curl_library.hpp"
 #include "engine/services/http.hpp"
 
 namespace plosk {
@@ -29,9 +28,10 @@ class HttpTransfer {
   bool OpenDraft();
   bool KeepDownload();
 
+  const CurlLibrary& curl = Curl();
   const HttpRequest request;
   const Path draftPath;
-  CURL* const handle = curl_easy_init();
+  CURL* const handle = curl.easy_init();
   curl_slist* headers = nullptr;
   curl_mime* parts = nullptr;
   FILE* draft = nullptr;

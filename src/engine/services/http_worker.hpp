@@ -31,16 +31,23 @@ class HttpWorker {
 
  private:
   void Run();
+  // Answers every request with an error, for want of the library.
+  void RefuseAll();
+  // With the mutex held.
+  void Wake();
   bool FollowOrders();
   void PostAnswers();
   void Drop(RequestId id);
 
+  // Set by the thread once the library is open, and read under the mutex by the others.
   CURLM* multi = nullptr;
   // Only the thread touches these.
   std::map<RequestId, HttpTransfer> transfers;
 
   std::mutex mutex;
   std::condition_variable answered;
+  // Wakes the thread only while it has no library; libcurl's own wake-up does it otherwise.
+  std::condition_variable ordered;
   std::vector<std::pair<RequestId, HttpRequest>> toStart;
   std::vector<RequestId> toCancel;
   std::vector<Answer> answers;

@@ -1,12 +1,9 @@
 #include "engine/video/codec_library.hpp"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <optional>
-#include <unordered_map>
 
-#include "engine/core/log.hpp"
+#include "engine/core/library_loader.hpp"
 
 namespace plosk {
 namespace {
@@ -23,28 +20,13 @@ constexpr std::array kLibraries = {
 #undef PLOSK_SONAME
 
 std::optional<CodecLibrary> Load() {
-  std::unordered_map<std::string_view, void*> handles;
-  for (const auto& [name, file] : kLibraries) {
-    handles[name] = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!handles[name]) {
-      LogError("Cannot open {}, so no video is shown: {}", file, dlerror());
-      return std::nullopt;
-    }
-  }
+  LibraryLoader loader("no video is shown");
+  for (const auto& [name, file] : kLibraries) loader.Open(name, file);
   CodecLibrary codecs;
-  bool complete = true;
-  const auto find = [&](std::string_view library, const char* name) {
-    void* found = dlsym(handles[library], name);
-    complete = complete && found;
-    return found;
-  };
-#define PLOSK_CODEC_FIND(library, name) codecs.name = reinterpret_cast<decltype(&::name)>(find(#library, #name));
+#define PLOSK_CODEC_FIND(library, name) loader.Find(codecs.name, #library, #name);
   PLOSK_CODEC_FUNCTIONS(PLOSK_CODEC_FIND)
 #undef PLOSK_CODEC_FIND
-  if (!complete) {
-    LogError("The video decoder's libraries lack a function the game needs, so no video is shown");
-    return std::nullopt;
-  }
+  if (!loader.Complete()) return std::nullopt;
   codecs.av_log_set_level(AV_LOG_QUIET);
   return codecs;
 }

@@ -41,9 +41,7 @@ namespace plosk {
   X(swscale, sws_getCachedContext)          \
   X(swscale, sws_scale)
 
-// The video decoder's libraries bring some sixty others with them, and every library a process holds slows the
-// loading of the next one, the graphics driver's among them. So they are opened when the first video is, and kept
-// to themselves.
+// The video decoder's libraries bring some sixty others with them, so they are opened when the first video is.
 struct CodecLibrary {
 #define PLOSK_CODEC_POINTER(library, name) decltype(&::name) name = nullptr;
   PLOSK_CODEC_FUNCTIONS(PLOSK_CODEC_POINTER)
