@@ -21,10 +21,10 @@
 namespace plosk {
 
 struct Engine::Services {
-  Services(const EngineOptions& options, Preferences opened, TextShaper warmed)
+  Services(Preferences opened, TextShaper warmed)
       : art(ContentFolder() / "art"),
         preferences(std::move(opened)),
-        audio(ContentFolder() / "sounds", options.windowed),
+        audio(ContentFolder() / "sounds"),
         shaper(std::move(warmed)) {}
 
   Atlas art;
@@ -68,8 +68,11 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
-  // A new profile waits on the disk and a window on the graphics driver, so the two are opened side by side, and the
-  // fonts and the sound mixer's libraries are loaded meanwhile.
+  // The window takes the graphics driver longest, and meanwhile a new profile waits on the disk, the fonts and the
+  // sound mixer's libraries are loaded, and the first frame is made ready.
+  if (options.windowed) {
+    windowOpening = std::async(std::launch::async, &Renderer::OpenWindow, options.title, options.pixels);
+  }
   auto mixer = std::async(std::launch::async, [windowed = options.windowed] {
     if (windowed) Speaker::OpenLibrary();
   });
@@ -81,9 +84,8 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
     if (windowed) WarmTextPainters(warmed);
     return warmed;
   });
-  if (options.windowed) renderer = Renderer::OpenWindow(options.title, options.pixels);
   mixer.wait();
-  services = std::make_unique<Services>(options, preferences.get(), shaper.get());
+  services = std::make_unique<Services>(preferences.get(), shaper.get());
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }
@@ -95,7 +97,8 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   Shaper().SetLanguage(options.language);
   Http().SetSimulatedTime(!options.windowed);
   Screen().SetShape(options.canvas);
-  Screen().SetPixels(renderer ? renderer->Pixels() : options.pixels);
+  // A window that opens at another size sets it before the first frame is drawn.
+  Screen().SetPixels(options.pixels);
   Node::Root().Add<Camera>(0);
 }
 
@@ -122,8 +125,10 @@ void Engine::Step(float seconds) {
   Audio().Update(Time().unscaledDelta);
   world.Update();
   if (options.windowed) {
-    renderer->Render(BuildDrawList());
-    renderer->Present();
+    const DrawList& list = BuildDrawList();
+    Renderer::ReadAhead(list);
+    Window().Render(list);
+    Window().Present();
   }
   world.EndFrame();
 }
@@ -149,12 +154,24 @@ void Engine::Quit() {
   if (!std::exchange(hasQuit, true)) services->world.Broadcast("OnQuit", &Component::OnQuit);
 }
 
+Renderer& Engine::Window() {
+  if (windowOpening.valid()) {
+    renderer = windowOpening.get();
+    Screen().SetPixels(renderer->Pixels());
+    // SDL cannot start its sound while it starts its window.
+    Audio().OpenSpeaker();
+  }
+  if (!renderer) throw std::logic_error("The window did not open");
+  return *renderer;
+}
+
 const DrawList& Engine::BuildDrawList() {
   services->walk.Draw(services->drawList);
   return services->drawList;
 }
 
 bool Engine::SavePicture(const Path& file) {
+  if (options.windowed) Window();
   if (!renderer) renderer = Renderer::OpenOffscreen(Screen().Pixels());
   renderer->Render(BuildDrawList());
   return renderer->SavePicture(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,8 @@ struct EngineOptions {
 // Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
 class Engine {
  public:
-  // Throws, with one line for the player, when there is no display or the content is missing.
+  // Throws, with one line for the player, when the content is missing; and here or from the first frame, when there
+  // is no display.
   explicit Engine(EngineOptions options);
   ~Engine();
   static Engine& Current();
@@ -60,9 +62,14 @@ class Engine {
 
  private:
   void PumpWindowEvents();
+  // Waits for the window, if it is still opening.
+  Renderer& Window();
 
   EngineOptions options;
   std::unique_ptr<Renderer> renderer;
+  // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
+  // be drawn.
+  std::future<std::unique_ptr<Renderer>> windowOpening;
   std::unique_ptr<Services> services;
   bool paused = false;
   bool focused = true;

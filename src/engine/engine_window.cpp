@@ -49,7 +49,10 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
 }  // namespace
 
 void Engine::PumpWindowEvents() {
-  const auto point = [this](int x, int y) { return Screen().FromPixel(Vec2(x, y) * renderer->PixelDensity()); };
+  // Nothing can have happened yet to a window that is still opening.
+  if (windowOpening.valid()) return;
+  Renderer& window = Window();
+  const auto point = [&window](int x, int y) { return Screen().FromPixel(Vec2(x, y) * window.PixelDensity()); };
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: RequestQuit(); break;
@@ -66,7 +69,7 @@ void Engine::PumpWindowEvents() {
       default: break;
     }
   }
-  Screen().SetPixels(renderer->Pixels());
+  Screen().SetPixels(window.Pixels());
 }
 
 void Engine::Run() {

@@ -26,7 +26,7 @@ class AudioMixerTest : public testing::Test {
 
   LogWatch log;
   TemporaryFolder folder;
-  AudioMixer audio{WithManifest(), false};
+  AudioMixer audio{WithManifest()};
   std::vector<std::string> heard;
   int ends = 0;
   std::function<void()> countEnd = [this] { ++ends; };
@@ -101,7 +101,7 @@ TEST_F(AudioMixerTest, MutedEffectsStillCallBackAndMusicIsNotRestarted) {
 TEST_F(AudioMixerTest, AnUnknownClipIsAFaultAndMissingContentOneError) {
   EXPECT_FALSE(audio.Play("Pop"));
   EXPECT_EQ(log.TakeFaults().size(), 1);
-  AudioMixer empty(folder.path / "nowhere", false);
+  AudioMixer empty(folder.path / "nowhere");
   EXPECT_FALSE(empty.PlayCapped("pop"));
   EXPECT_EQ(log.Count("missing or damaged"), 1);
 }
@@ -110,7 +110,8 @@ TEST(SpeakerTest, PlaysThePackedFilesOrCarriesOnWithoutASoundCard) {
   for (const auto& [driver, warnings] : {std::pair("dummy", 0), std::pair("none-such", 1)}) {
     LogWatch log;
     setenv("SDL_AUDIODRIVER", driver, 1);
-    AudioMixer audio(ContentFolder() / "sounds", true);
+    AudioMixer audio(ContentFolder() / "sounds");
+    audio.OpenSpeaker();
     unsetenv("SDL_AUDIODRIVER");
     audio.PlayPlaylist("Lobby");
     audio.PlayPlaylist("BGM");

@@ -13,9 +13,14 @@ constexpr float kMusicFadeSeconds = 0.35f;
 
 }  // namespace
 
-AudioMixer::AudioMixer(const Path& soundsFolder, bool useDevice) {
-  ReadManifest(soundsFolder);
-  if (useDevice) speaker = Speaker::Open(kVoiceCount);
+AudioMixer::AudioMixer(const Path& soundsFolder) { ReadManifest(soundsFolder); }
+
+void AudioMixer::OpenSpeaker() {
+  if (speaker) return;
+  speaker = Speaker::Open(kVoiceCount);
+  if (!speaker) return;
+  speaker->SetEffectsMuted(!effectsEnabled);
+  speaker->SetPaused(suspended);
 }
 
 AudioMixer::~AudioMixer() = default;

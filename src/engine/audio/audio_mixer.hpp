@@ -32,8 +32,11 @@ struct PlayOptions {
 // behaves the same without one.
 class AudioMixer {
  public:
-  AudioMixer(const Path& soundsFolder, bool useDevice);
+  // Plays to nowhere until the speaker is opened.
+  explicit AudioMixer(const Path& soundsFolder);
   ~AudioMixer();
+  // From then on it is heard, if there is a sound card.
+  void OpenSpeaker();
 
   void Update(float unscaledSeconds);
   // Holds everything where it is while the application is in the background.

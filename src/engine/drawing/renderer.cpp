@@ -35,6 +35,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface ReadPicture(const Path& file) { return {IMG_Load(file.c_str()), SDL_FreeSurface}; }
 
+}  // namespace
+
+struct PictureRead {
+  std::future<Surface> picture;
+};
+
+namespace {
+
 [[noreturn]] void FailToOpen(const char* reason) {
   throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
 }
@@ -72,6 +80,8 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::iv
   auto renderer =
       std::unique_ptr<Renderer>(new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   ShowIcon(renderer->device->window);
+  // The drawing context is let go, for whichever thread draws to take it with its first call.
+  SDL_GL_MakeCurrent(renderer->device->window, nullptr);
   return renderer;
 }
 
@@ -108,25 +118,27 @@ void Renderer::Keep(Texture& texture, SDL_Texture* made) {
       std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
 }
 
-void Renderer::ReadPictures(const DrawList& list) {
+void Renderer::ReadAhead(const DrawList& list) {
   const bool halve = Screen().PixelsPerUnit() <= kHalvingPixelsPerUnit;
-  std::vector<Texture*> due;
+  for (const DrawList::Batch& batch : list.batches) {
+    Texture& texture = *batch.texture;
+    // A window that has grown past the halving size reads its halved pictures again.
+    const bool isDue = !texture.file.empty() && !texture.reading && (!texture.uploaded || (texture.isHalved && !halve));
+    if (!isDue) continue;
+    // A scene's first frame may need several pages, and decoding them is most of the time it takes.
+    texture.isHalved = halve && !texture.halfFile.empty();
+    texture.reading = std::make_shared<PictureRead>(
+        std::async(std::launch::async, ReadPicture, texture.isHalved ? texture.halfFile : texture.file));
+  }
+}
+
+void Renderer::ReadPictures(const DrawList& list) {
+  ReadAhead(list);
   for (const DrawList::Batch& batch : list.batches) {
     Texture& texture = *batch.texture;
     texture.lastDrawn = Time().unscaledNow;
-    // A window that has grown past the halving size reads its halved pictures again.
-    const bool isDue = !texture.file.empty() && (!texture.uploaded || (texture.isHalved && !halve));
-    if (isDue && std::ranges::find(due, &texture) == due.end()) due.push_back(&texture);
-  }
-  // A scene's first frame may need several pages, and decoding them is most of the time it takes.
-  std::vector<std::future<Surface>> reads;
-  for (Texture* texture : due) {
-    texture->isHalved = halve && !texture->halfFile.empty();
-    reads.push_back(std::async(std::launch::async, ReadPicture, texture->isHalved ? texture->halfFile : texture->file));
-  }
-  for (size_t i = 0; i < due.size(); ++i) {
-    Texture& texture = *due[i];
-    const Surface picture = reads[i].get();
+    if (!texture.reading) continue;
+    const Surface picture = std::exchange(texture.reading, {})->picture.get();
     if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
     // One that cannot be read is not tried again, though a page whose half cannot be read falls back on the whole.

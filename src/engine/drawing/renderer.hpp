@@ -12,10 +12,15 @@ namespace plosk {
 // A window and the graphics card behind it.
 class Renderer {
  public:
-  // A visible window, as near to `size` as the desktop allows. Throws when there is no display.
+  // A visible window, as near to `size` as the desktop allows. Throws when there is no display. It may be opened on
+  // another thread than the one that then draws into it, and nothing else of SDL's may be started meanwhile.
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
   // For taking pictures on a machine that may have no display.
   static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
+
+  // Starts reading, on threads of their own, the picture files that the list is the first to draw; Render takes
+  // them. It needs no window, so a frame can start it while the window is still opening.
+  static void ReadAhead(const DrawList& list);
 
   glm::ivec2 Pixels() const;
   // Pixels to a point of the window system, which counts the mouse in points.
@@ -30,7 +35,7 @@ class Renderer {
  private:
   struct Device;
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
-  // Reads the picture files that this frame is the first to draw, side by side.
+  // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
   void ReleaseIdlePictures();
   void Keep(Texture& texture, SDL_Texture* made);

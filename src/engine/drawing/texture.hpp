@@ -10,6 +10,8 @@
 
 namespace plosk {
 
+struct PictureRead;
+
 // Pixels for the renderer: straight-alpha RGBA, top row first. They reach the graphics card when first drawn.
 class Texture {
  public:
@@ -34,6 +36,8 @@ class Texture {
   Path halfFile;
   // Read from the half-size file.
   bool isHalved = false;
+  // On its way from the file.
+  std::shared_ptr<PictureRead> reading;
   // In unscaled game time.
   double lastDrawn = 0;
   std::shared_ptr<void> uploaded;
