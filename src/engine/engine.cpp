@@ -70,9 +70,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   if (options.language.empty()) options.language = desktop::Language();
   // The window takes the graphics driver longest, and meanwhile a new profile waits on the disk, the fonts and the
   // sound mixer's libraries are loaded, and the first frame is made ready.
-  if (options.windowed) {
-    windowOpening = std::async(std::launch::async, &Renderer::OpenWindow, options.title, options.pixels);
-  }
+  std::future<glm::ivec2> windowSize = OpenWindowAside();
   auto mixer = std::async(std::launch::async, [windowed = options.windowed] {
     if (windowed) Speaker::OpenLibrary();
   });
@@ -90,6 +88,8 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }
   if (!options.dataFolder.empty()) services->settings.Load(options.dataFolder / "settings.json");
+  // A window that then opens at another size still, as one of more pixels to the point, sets it before it is drawn.
+  const glm::ivec2 pixels = windowSize.valid() ? windowSize.get() : options.pixels;
   currentEngine = this;
   currentServices = services.get();
 
@@ -97,8 +97,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   Shaper().SetLanguage(options.language);
   Http().SetSimulatedTime(!options.windowed);
   Screen().SetShape(options.canvas);
-  // A window that opens at another size sets it before the first frame is drawn.
-  Screen().SetPixels(options.pixels);
+  Screen().SetPixels(pixels);
   Node::Root().Add<Camera>(0);
 }
 
@@ -152,6 +151,26 @@ void Engine::SetFocused(bool value) {
 
 void Engine::Quit() {
   if (!std::exchange(hasQuit, true)) services->world.Broadcast("OnQuit", &Component::OnQuit);
+}
+
+std::future<glm::ivec2> Engine::OpenWindowAside() {
+  if (!options.windowed) return {};
+  // The size is known, and a missing display found, soon enough for the first frame to be laid out for the window.
+  std::promise<glm::ivec2> size;
+  std::future<glm::ivec2> sizeKnown = size.get_future();
+  windowOpening = std::async(std::launch::async,
+                             [size = std::move(size), title = options.title, wanted = options.pixels]() mutable {
+                               glm::ivec2 fitted;
+                               try {
+                                 fitted = Renderer::StartWindowSystem(wanted);
+                               } catch (...) {
+                                 size.set_exception(std::current_exception());
+                                 throw;
+                               }
+                               size.set_value(fitted);
+                               return Renderer::OpenWindow(title, fitted);
+                             });
+  return sizeKnown;
 }
 
 Renderer& Engine::Window() {

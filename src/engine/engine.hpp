@@ -28,8 +28,7 @@ struct EngineOptions {
 // Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
 class Engine {
  public:
-  // Throws, with one line for the player, when the content is missing; and here or from the first frame, when there
-  // is no display.
+  // Throws, with one line for the player, when there is no display or the content is missing.
   explicit Engine(EngineOptions options);
   ~Engine();
   static Engine& Current();
@@ -62,6 +61,8 @@ class Engine {
 
  private:
   void PumpWindowEvents();
+  // Starts opening the window of a windowed engine, and hands back its size.
+  std::future<glm::ivec2> OpenWindowAside();
   // Waits for the window, if it is still opening.
   Renderer& Window();
 

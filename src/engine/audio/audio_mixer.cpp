@@ -20,6 +20,10 @@ void AudioMixer::OpenSpeaker() {
   speaker = Speaker::Open(kVoiceCount);
   if (!speaker) return;
   speaker->SetEffectsMuted(!effectsEnabled);
+  // What began before, such as a loop of the first frame, is heard from its start.
+  for (const Voice& voice : voices) {
+    if (voice.id != 0 && voice.age >= 0) speaker->Play(ChannelOf(voice), voice.clip->file, voice.options.loop);
+  }
   speaker->SetPaused(suspended);
 }
 

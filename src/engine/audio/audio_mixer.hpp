@@ -35,7 +35,7 @@ class AudioMixer {
   // Plays to nowhere until the speaker is opened.
   explicit AudioMixer(const Path& soundsFolder);
   ~AudioMixer();
-  // From then on it is heard, if there is a sound card.
+  // From then on it is heard, if there is a sound card, and so are the sounds still playing.
   void OpenSpeaker();
 
   void Update(float unscaledSeconds);

@@ -72,13 +72,19 @@ void ShowIcon(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::ivec2 size) {
+glm::ivec2 Renderer::StartWindowSystem(glm::ivec2 size) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
   // SDL falls back on drivers that show nothing, which would leave the game running unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy") FailToOpen("there is no display");
-  auto renderer =
-      std::unique_ptr<Renderer>(new Renderer(title, FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    FailToOpen("there is no display");
+  }
+  return FitDesktop(size);
+}
+
+std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::ivec2 size) {
+  auto renderer = std::unique_ptr<Renderer>(new Renderer(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   ShowIcon(renderer->device->window);
   // The drawing context is let go, for whichever thread draws to take it with its first call.
   SDL_GL_MakeCurrent(renderer->device->window, nullptr);

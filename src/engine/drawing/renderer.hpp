@@ -12,8 +12,11 @@ namespace plosk {
 // A window and the graphics card behind it.
 class Renderer {
  public:
-  // A visible window, as near to `size` as the desktop allows. Throws when there is no display. It may be opened on
-  // another thread than the one that then draws into it, and nothing else of SDL's may be started meanwhile.
+  // Starts SDL's window system, and says how large a window as near to `size` as the desktop allows will be. Throws
+  // when there is no display.
+  static glm::ivec2 StartWindowSystem(glm::ivec2 size);
+  // A visible window of that size, once the window system has started. It may be opened on another thread than the
+  // one that then draws into it, and nothing else of SDL's may be started meanwhile.
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
   // For taking pictures on a machine that may have no display.
   static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
