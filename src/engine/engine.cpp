@@ -128,6 +128,8 @@ void Engine::Step(float seconds) {
     Renderer::ReadAhead(list);
     Window().Render(list);
     Window().Present();
+    // SDL cannot start its sound while it starts its window, and the first frame is not kept waiting for it.
+    if (std::exchange(speakerWaits, false)) Audio().OpenSpeaker();
   }
   world.EndFrame();
 }
@@ -177,8 +179,7 @@ Renderer& Engine::Window() {
   if (windowOpening.valid()) {
     renderer = windowOpening.get();
     Screen().SetPixels(renderer->Pixels());
-    // SDL cannot start its sound while it starts its window.
-    Audio().OpenSpeaker();
+    speakerWaits = true;
   }
   if (!renderer) throw std::logic_error("The window did not open");
   return *renderer;

@@ -71,6 +71,8 @@ class Engine {
   // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
   // be drawn.
   std::future<std::unique_ptr<Renderer>> windowOpening;
+  // Opened once the window's first frame is shown.
+  bool speakerWaits = false;
   std::unique_ptr<Services> services;
   bool paused = false;
   bool focused = true;
