@@ -21,11 +21,8 @@
 namespace plosk {
 
 struct Engine::Services {
-  Services(Preferences opened, TextShaper warmed)
-      : art(ContentFolder() / "art"),
-        preferences(std::move(opened)),
-        audio(ContentFolder() / "sounds"),
-        shaper(std::move(warmed)) {}
+  explicit Services(Preferences opened)
+      : art(ContentFolder() / "art"), preferences(std::move(opened)), audio(ContentFolder() / "sounds") {}
 
   Atlas art;
   SettingsStore settings;
@@ -68,22 +65,10 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
-  // The window takes the graphics driver longest, and meanwhile a new profile waits on the disk, the fonts and the
-  // sound mixer's libraries are loaded, and the first frame is made ready.
+  // The window takes the graphics driver longest, so the services start and the first frame is made ready meanwhile.
   std::future<glm::ivec2> windowSize = OpenWindowAside();
-  auto mixer = std::async(std::launch::async, [windowed = options.windowed] {
-    if (windowed) Speaker::OpenLibrary();
-  });
-  auto preferences = std::async(std::launch::async, [folder = options.dataFolder] {
-    return Preferences(folder.empty() ? Path() : folder / "preferences.db");
-  });
-  auto shaper = std::async(std::launch::async, [windowed = options.windowed] {
-    TextShaper warmed;
-    if (windowed) WarmTextPainters(warmed);
-    return warmed;
-  });
-  mixer.wait();
-  services = std::make_unique<Services>(preferences.get(), shaper.get());
+  services = std::make_unique<Services>(
+      Preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"));
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }
@@ -129,7 +114,10 @@ void Engine::Step(float seconds) {
     Window().Render(list);
     Window().Present();
     // SDL cannot start its sound while it starts its window, and the first frame is not kept waiting for it.
-    if (std::exchange(speakerWaits, false)) Audio().OpenSpeaker();
+    if (speakerLibrary.valid()) {
+      speakerLibrary.get();
+      Audio().OpenSpeaker();
+    }
   }
   world.EndFrame();
 }
@@ -179,7 +167,8 @@ Renderer& Engine::Window() {
   if (windowOpening.valid()) {
     renderer = windowOpening.get();
     Screen().SetPixels(renderer->Pixels());
-    speakerWaits = true;
+    // Opening a library holds up the opening of any other, as the window's are, so the mixer's waits till now.
+    speakerLibrary = std::async(std::launch::async, &Speaker::OpenLibrary);
   }
   if (!renderer) throw std::logic_error("The window did not open");
   return *renderer;

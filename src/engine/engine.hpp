@@ -71,8 +71,8 @@ class Engine {
   // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
   // be drawn.
   std::future<std::unique_ptr<Renderer>> windowOpening;
-  // Opened once the window's first frame is shown.
-  bool speakerWaits = false;
+  // Loaded once the window is open; the speaker opens once its first frame is shown.
+  std::future<void> speakerLibrary;
   std::unique_ptr<Services> services;
   bool paused = false;
   bool focused = true;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
-#include <thread>
 
 #include "engine/core/files.hpp"
 #include "engine/core/library_loader.hpp"
@@ -102,22 +100,6 @@ TEST(LibraryLoader, IsCompleteOnlyWithEveryLibraryAndFunction) {
     loader.Find(length, "c", function);
     EXPECT_EQ(loader.Complete(), complete) << file << " " << function;
     if (complete) EXPECT_EQ(length("four"), 4u);
-  }
-}
-
-TEST(WorkerPool, ReachesEveryThreadOnce) {
-  WorkerPool pool(3);
-  for (int round = 0; round < 20; ++round) {
-    std::mutex mutex;
-    std::vector<std::thread::id> seen;
-    pool.OnEveryThread([&] {
-      const std::lock_guard lock(mutex);
-      seen.push_back(std::this_thread::get_id());
-    });
-    std::ranges::sort(seen);
-    EXPECT_EQ(seen.size(), 4u);
-    EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end()) << round;
-    EXPECT_TRUE(std::ranges::binary_search(seen, std::this_thread::get_id()));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <latch>
 
 namespace plosk {
 
@@ -61,15 +60,6 @@ void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& work) 
     current.reset();
   }
   if (job->error) std::rethrow_exception(job->error);
-}
-
-void WorkerPool::OnEveryThread(const std::function<void()>& work) {
-  // A thread that has taken its item waits for the rest to be taken, so that none takes two.
-  std::latch taken(static_cast<std::ptrdiff_t>(threads.size() + 1));
-  ForEach(threads.size() + 1, [&](size_t) {
-    taken.arrive_and_wait();
-    work();
-  });
 }
 
 void WorkerPool::Serve() {

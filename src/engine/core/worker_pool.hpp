@@ -26,9 +26,6 @@ class WorkerPool {
   // handing on the first exception thrown. One item is done here without waking anyone. Not to be called from
   // inside `work`.
   void ForEach(size_t count, const std::function<void(size_t)>& work);
-  // Calls `work` once on each worker and once on this thread, as for filling what each keeps for itself. No other
-  // thread may use the pool meanwhile, as a worker busy with its work would leave the rest waiting for it.
-  void OnEveryThread(const std::function<void()>& work);
 
  private:
   struct Job;

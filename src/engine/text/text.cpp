@@ -7,23 +7,14 @@ namespace plosk {
 namespace {
 
 // A shaper keeps its fonts to itself, so a worker paints with its own.
-TextShaper& WorkersOwnShaper() {
-  thread_local TextShaper own;
-  return own;
-}
-
 TextShaper& ShaperOfThisThread() {
   if (!WorkerPool::IsWorkerThread()) return Shaper();
-  TextShaper& own = WorkersOwnShaper();
+  thread_local TextShaper own;
   own.SetLanguage(Shaper().Language());
   return own;
 }
 
 }  // namespace
-
-void WarmTextPainters(TextShaper& main) {
-  WorkerPool::Shared().OnEveryThread([&main] { (WorkerPool::IsWorkerThread() ? WorkersOwnShaper() : main).Warm(); });
-}
 
 Vec2 Text::PreferredSize() const { return Shaper().Measure(value, look, look.wrap ? node.Size().x : 0); }
 

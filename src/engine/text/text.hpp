@@ -47,8 +47,5 @@ class Text : public Graphic {
 };
 
 TextShaper& Shaper();
-// Warms the shapers of the threads that paint texts side by side: each worker's own and `main`, which is to be the
-// engine's. Meant to run while the window opens, before the engine is up.
-void WarmTextPainters(TextShaper& main);
 
 }  // namespace plosk

@@ -50,12 +50,6 @@ TextBlock WrapToFit(Typesetter& setter, glm::vec2 box, float fullScale) {
 
 TextShaper::TextShaper() = default;
 TextShaper::~TextShaper() = default;
-TextShaper::TextShaper(TextShaper&&) noexcept = default;
-TextShaper& TextShaper::operator=(TextShaper&&) noexcept = default;
-
-void TextShaper::Warm() {
-  for (const bool heavy : {true, false}) Render("Plosk 0123456789", {.heavy = heavy}, {}, 1);
-}
 
 glm::vec2 TextShaper::Measure(std::string_view text, const TextLook& look, float maxWidth) {
   if (text.empty() || look.size <= 0) return {};

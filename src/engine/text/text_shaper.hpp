@@ -54,12 +54,6 @@ class TextShaper {
  public:
   TextShaper();
   ~TextShaper();
-  TextShaper(TextShaper&&) noexcept;
-  TextShaper& operator=(TextShaper&&) noexcept;
-
-  // Loads the game's fonts by painting a little, which takes longer than painting a whole screen's texts once they are
-  // loaded. A shaper may be warmed on one thread and then used on another.
-  void Warm();
 
   // Decides between regional forms of a letter, as in Japanese and Chinese. Takes a tag such as "zh-TW".
   void SetLanguage(std::string_view bcp47) { language = bcp47; }
