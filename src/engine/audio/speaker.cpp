@@ -41,19 +41,15 @@ struct MixerLibrary {
 #undef PLOSK_MIXER_POINTER
 };
 
-std::optional<MixerLibrary> LoadMixer() {
-  LibraryLoader loader("the game plays without sound");
-  loader.Open("mixer", "libSDL2_mixer-2.0.so.0");
-  MixerLibrary mixer;
 #define PLOSK_MIXER_FIND(name) loader.Find(mixer.name, "mixer", "Mix_" #name);
-  PLOSK_MIXER_FUNCTIONS(PLOSK_MIXER_FIND)
+void FindMixer(LibraryLoader& loader, MixerLibrary& mixer) { PLOSK_MIXER_FUNCTIONS(PLOSK_MIXER_FIND) }
 #undef PLOSK_MIXER_FIND
-  if (!loader.Complete()) return std::nullopt;
-  return mixer;
-}
+
+constexpr std::pair<const char*, const char*> kMixerLibrary[] = {{"mixer", "libSDL2_mixer-2.0.so.0"}};
 
 const MixerLibrary* OpenMixer() {
-  static const std::optional<MixerLibrary> mixer = LoadMixer();
+  static const std::optional<MixerLibrary> mixer =
+      LoadTable<MixerLibrary>("the game plays without sound", kMixerLibrary, FindMixer);
   return mixer ? &*mixer : nullptr;
 }
 

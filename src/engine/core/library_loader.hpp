@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,5 +31,18 @@ class LibraryLoader {
   std::unordered_map<std::string_view, void*> handles;
   std::string firstMissing;
 };
+
+// Opens the files, each as the library it is paired with, lets `find` look up the table's functions in them, and hands
+// back the table; nothing, logged, if a library or a function is missing.
+template <class Table, class Find>
+std::optional<Table> LoadTable(std::string_view loss, std::span<const std::pair<const char*, const char*>> files,
+                               Find find) {
+  LibraryLoader loader(loss);
+  for (const auto& [library, file] : files) loader.Open(library, file);
+  Table table;
+  find(loader, table);
+  if (!loader.Complete()) return std::nullopt;
+  return table;
+}
 
 }  // namespace plosk

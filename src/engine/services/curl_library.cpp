@@ -8,22 +8,18 @@
 namespace plosk {
 namespace {
 
-std::optional<CurlLibrary> Load() {
-  LibraryLoader loader("the game cannot reach its servers");
-  // The name libcurl has had since long before the version whose header the game is built with.
-  loader.Open("curl", "libcurl.so.4");
-  CurlLibrary curl;
 #define PLOSK_CURL_FIND(name) loader.Find(curl.name, "curl", "curl_" #name);
-  PLOSK_CURL_FUNCTIONS(PLOSK_CURL_FIND)
+void Find(LibraryLoader& loader, CurlLibrary& curl) { PLOSK_CURL_FUNCTIONS(PLOSK_CURL_FIND) }
 #undef PLOSK_CURL_FIND
-  if (!loader.Complete()) return std::nullopt;
-  return curl;
-}
+
+// The name libcurl has had since long before the version whose header the game is built with.
+constexpr std::pair<const char*, const char*> kLibrary[] = {{"curl", "libcurl.so.4"}};
 
 }  // namespace
 
 const CurlLibrary* OpenCurl() {
-  static const std::optional<CurlLibrary> curl = Load();
+  static const std::optional<CurlLibrary> curl =
+      LoadTable<CurlLibrary>("the game cannot reach its servers", kLibrary, Find);
   return curl ? &*curl : nullptr;
 }
 
