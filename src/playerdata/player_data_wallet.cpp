@@ -60,8 +60,16 @@ void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incVa
   if (type != BoosterType::NONE) IncreaseBoosterData(type, incValue, earnedBy);
 }
 
+bool PlayerDataManager::IsGrantable(ServerItemIndex itemIndex, int count) {
+  const bool known = itemIndex == ServerItemIndex::Coin ||
+                     ServerDataTable::GetBoosterTypeFromServerItemIndex(itemIndex) != BoosterType::NONE;
+  return known && count >= 1;
+}
+
 void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid,
                                          bool holdOnUpdateCoin) {
+  if (count < 0)
+    return LogError("a reward of {} x {} is refused : a reward takes nothing away", ToInt(itemIndex), count);
   if (itemIndex != ServerItemIndex::Coin) return IncreaseBoosterData(itemIndex, count, earnedBy);
   const int before = Coin;
   IncreaseCoin(count);

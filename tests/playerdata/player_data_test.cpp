@@ -33,6 +33,8 @@ TEST_F(PlayerData, ServerItemsGrantCoinsAndEveryBoosterButTheShuffle) {
   for (int item = -1; item <= 23; ++item) {
     player.RewardServerItem(static_cast<ServerItemIndex>(item), item * 10, ItemEarnedBy::CS_Reward);
   }
+  player.RewardServerItem(ServerItemIndex::Coin, -500, ItemEarnedBy::CS_Reward);
+  player.RewardServerItem(ServerItemIndex::BoosterHammer, -5, ItemEarnedBy::CS_Reward);
   EXPECT_EQ(player.Coin, 10);
   EXPECT_THAT(player.BoosterCount, ElementsAre(71, 81, 1, 171, 181, 191, 201, 211));
 }
