@@ -125,8 +125,12 @@ void PlayerDataManager::LoadPurchases() {
   SaintSlotLuckyGaugeValue = Prefs().GetInt("SaintSlotLuckyGaugeValue");
 }
 
+void PlayerDataManager::CountPurchase() {
+  ++PayCount;
+  LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
+}
+
 void PlayerDataManager::SavePayInfo() {
-  if (PayCount > Prefs().GetInt("P_Count")) LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
   Prefs().SetInt("P_Count", PayCount);
   Prefs().SetFloat("P_Total", PayTotalDollar);
   Prefs().SetInt("P_Date", LastPayUnixTimeStamp);
