@@ -15,6 +15,7 @@ class SocialStandIn : public Component, public ISocialNetwork {
   void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                    const AppEventParameters& parameters) override;
   void LogInWithReadPermissions(std::function<void(const SocialLoginResult&)> onResult) override;
+  void LogInWithPublishPermissions(std::function<void(const SocialLoginResult&)> onResult) override;
   void LogOut() override;
   std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
 
