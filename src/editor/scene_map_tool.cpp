@@ -43,7 +43,6 @@ SceneMapTool::SceneMapTool() {
 }
 
 void SceneMapTool::OnStart() {
-  GlobalSetting::LoadConfigData();
   SceneControlManager::Instance().SetFirstMapToolSet(*this);
   UIManager::Instance().HideCoinCurrentMenuLayer();
   // The built-in levels are there to look at until the server answers, and if it never does.

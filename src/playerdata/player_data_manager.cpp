@@ -7,6 +7,7 @@
 #include "economy/events/event_local_data.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/start_pack_data.hpp"
+#include "economy/slots/popup_slot_game.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -16,6 +17,7 @@
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/records/answer_records.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
 
@@ -116,17 +118,17 @@ void PlayerDataManager::CheckCountryAD() const {
 }
 
 void PlayerDataManager::LoadPurchases() {
-  PayCount = Prefs().GetInt("P_Count");
-  PayTotalDollar = Prefs().GetFloat("P_Total");
-  LastPayUnixTimeStamp = Prefs().GetInt("P_Date");
+  PayCount = StoredCount("P_Count");
+  PayTotalDollar = StoredAmount("P_Total");
+  LastPayUnixTimeStamp = StoredCount("P_Date");
   EnabledDoubleShopCoin = Prefs().GetInt("P_DoubleShop") != 0;
-  StepPackageIndex = Prefs().GetInt("StepP_Index");
-  SlotLuckyGaugeValue = Prefs().GetInt("SlotLuckyGaugeValue");
-  SaintSlotLuckyGaugeValue = Prefs().GetInt("SaintSlotLuckyGaugeValue");
+  StepPackageIndex = StoredCount("StepP_Index", 0, 0, kLastStepPackage);
+  SlotLuckyGaugeValue = StoredCount("SlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
+  SaintSlotLuckyGaugeValue = StoredCount("SaintSlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
 }
 
 void PlayerDataManager::CountPurchase() {
-  ++PayCount;
+  PayCount = SaturatingSum(PayCount, 1);
   LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
 }
 

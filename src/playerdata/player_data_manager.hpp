@@ -54,8 +54,10 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void UpdateBoosterData(BoosterType boosterType, int count);
   void IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy);
   void IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy);
-  // Grants coins or a booster other than the shuffle; any other item is ignored. With `holdOnUpdateCoin` the coin bar
-  // keeps its old figure until a coin flight has landed.
+  // Whether RewardServerItem would grant something: coins or a booster other than the shuffle, at least one.
+  static bool IsGrantable(ServerItemIndex itemIndex, int count);
+  // Grants coins or a booster other than the shuffle; any other item, and a negative count, is ignored. With
+  // `holdOnUpdateCoin` the coin bar keeps its old figure until a coin flight has landed.
   void RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid = -1,
                         bool holdOnUpdateCoin = false);
   static std::string GetRewardCountValue(ServerItemIndex itemIndex, int count);

@@ -12,6 +12,8 @@
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -296,7 +298,12 @@ TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelEachWorkTheirOwnInstance) {
       "expect texts has \"Placement(%): 100\"", "tap PageLoad", R"(await texts has "State: Reward loaded")"});
   EXPECT_FALSE(CrossPromotionSdk::IsLoaded(AdType::Reward));
   Do({"tap Back", "tap ClosePanel", "tap Debugger", "wait 1"});
-  EXPECT_EQ(backend.TakeRequests("/session").size(), 3u);
+  const std::vector<backend::Request> sessions = backend.TakeRequests("/session");
+  EXPECT_EQ(sessions.size(), 3u);
+  // The sample reports the version that the game reports.
+  const std::string version = ConfigJson::Parse(Utils::GetResourcesStringFile("config.json.android")).AppVersion;
+  ASSERT_NE(version, ConfigJson{}.AppVersion);
+  for (const backend::Request& session : sessions) EXPECT_EQ(session.fields.at("app_version"), version);
 }
 
 }  // namespace
