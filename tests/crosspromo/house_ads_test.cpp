@@ -14,6 +14,7 @@
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/util/utils.hpp"
+#include "support/lying_media.hpp"
 
 namespace plosk {
 namespace {
@@ -231,6 +232,36 @@ TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMedia
     log.lines.clear();
     Launch("--setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1");
     Do("wait 12");
+    EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
+    Show(AdType::Reward);
+    EXPECT_TRUE(IsMediationShowing());
+  }
+}
+
+TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation) {
+  const struct {
+    const char* file;
+    std::optional<backend::Answer> served;
+    const char* limit;
+    const char* refusal;
+    const char* error;
+  } cases[] = {
+      {"pond_poster.png", backend::Answer{PngClaiming(65535, 65535), "image/png"}, "8388608",
+       "Refusing a picture of 65535 x 65535 pixels", "NoAdResource"},
+      {"pond.mp4", std::nullopt, "100000", "Refusing a video whose first frames do not decode within 100000 pixels",
+       "TimeOutVideoPrepare"},
+  };
+  for (const auto& [file, served, limit, refusal, error] : cases) {
+    SCOPED_TRACE(file);
+    Offer("reward", file);
+    backend.Sabotage([served](const backend::Request& request) {
+      return request.path.starts_with("/promo/media") ? served : std::nullopt;
+    });
+    log.lines.clear();
+    Launch(
+        fmt::format("--setting media.maxPixels={} --setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1", limit));
+    Do("wait 12");
+    EXPECT_EQ(log.Count(refusal), 3);
     EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
     Show(AdType::Reward);
     EXPECT_TRUE(IsMediationShowing());
