@@ -3,6 +3,7 @@
 #include <random>
 
 #include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
 #include "economy/events/event_local_data.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/start_pack_data.hpp"
@@ -39,6 +40,11 @@ std::string NewDeviceId() {
   if (IDeviceInfo* device = Platform::Find<IDeviceInfo>()) return device->UniqueIdentifier();
   std::random_device entropy;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+std::string_view DeviceIdForAdIdText(int useDeviceIdForAdId) {
+  if (useDeviceIdForAdId == 0) return "N/A";
+  return useDeviceIdForAdId > 0 ? "TRUE" : "FALSE";
 }
 
 }  // namespace
@@ -121,8 +127,12 @@ void PlayerDataManager::LoadPurchases() {
   SaintSlotLuckyGaugeValue = StoredCount("SaintSlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
 }
 
+void PlayerDataManager::CountPurchase() {
+  PayCount = SaturatingSum(PayCount, 1);
+  LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
+}
+
 void PlayerDataManager::SavePayInfo() {
-  if (PayCount > Prefs().GetInt("P_Count")) LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
   Prefs().SetInt("P_Count", PayCount);
   Prefs().SetFloat("P_Total", PayTotalDollar);
   Prefs().SetInt("P_Date", LastPayUnixTimeStamp);
@@ -176,7 +186,7 @@ std::string PlayerDataManager::GetSessionEndDateTimeString() { return Prefs().Ge
 
 std::string PlayerDataManager::GetDeviceID() {
   if (Prefs().GetString("Device").empty()) {
-    LogInfo("Use device ID : N/A");
+    LogInfo("Use device ID : {}", DeviceIdForAdIdText(AppEventManager::m_TempBox.isUseDeviceIDForADID));
     Prefs().SetString("Device", NewDeviceId());
     Prefs().Save();
   }

@@ -109,7 +109,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }
-  // A PayCount that has risen since the last call also makes now the time of the last purchase.
+  // A completed purchase, which from now on is the last one: events sent after it must see its time.
+  void CountPurchase();
   void SavePayInfo();
   void IncStepPackageIndex();
   void SetBuyBoosterPack(BoosterPackType packType);

@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_manager.hpp"
 #include "playerdata/profile_test.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 
@@ -26,6 +27,19 @@ TEST_F(PlayerData, StartsWithNoCoinsAndOneOfEachBoosterAndKeepsWhatItGains) {
   EXPECT_EQ(returning.CurrentLevelNo, 2);
   EXPECT_FALSE(returning.IsFirstPlayer || returning.IsFirstAppInstall || returning.IsFirstSession);
   EXPECT_EQ(PlayerDataManager::GetDeviceID(), device);
+}
+
+// The first id that a device is given says whether it also stands for the ad id.
+TEST_F(PlayerData, ANewDeviceIdLogsWhetherItIsTheAdId) {
+  for (const auto& [setting, said] : {std::pair{0, "N/A"}, {1, "TRUE"}, {-1, "FALSE"}}) {
+    Launch();
+    Prefs().SetString("Device", "");
+    AppEventManager::m_TempBox.isUseDeviceIDForADID = setting;
+    PlayerDataManager::GetDeviceID();
+    PlayerDataManager::GetDeviceID();
+    EXPECT_EQ(log.Count(fmt::format("Use device ID : {}", said)), 1) << setting;
+  }
+  AppEventManager::m_TempBox.isUseDeviceIDForADID = 0;
 }
 
 TEST_F(PlayerData, ServerItemsGrantCoinsAndEveryBoosterButTheShuffle) {

@@ -9,7 +9,6 @@
 #include "economy/offers/start_pack_data.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "playerdata/stored_count.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -84,7 +83,7 @@ void MarkBought(const Order& order) {
 // A first purchase earns the double shop, and any purchase there uses it up.
 void CountPurchase(const Order& order) {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  player.PayCount = SaturatingSum(player.PayCount, 1);
+  player.CountPurchase();
   const bool earns = player.PayCount == 1 && order.shop == CoinShopType::Regular;
   if (!earns && order.shop != CoinShopType::DoubleCoin) return;
   player.EnabledDoubleShopCoin = earns;
