@@ -5,6 +5,7 @@
 #include "economy/store/iap_manager.hpp"
 #include "engine/services/settings.hpp"
 #include "gameloop/game_main.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 
 namespace plosk {
 namespace {
@@ -57,6 +58,14 @@ TEST_F(EconomyTest, CountsOutOfRangeOnTheDiskAreMendedAndCountersStopAtTheirTop)
   Do({"restart", "wait 2"});
   EXPECT_EQ(StockNow()[0], 60);
   EXPECT_EQ(player().PayCount, kTop);
+}
+
+TEST_F(EconomyTest, TheDoubleShopDoublesAHugePackWithoutWrappingIt) {
+  Arrive("--pref P_DoubleShop=1");
+  ServerDataTable::Instance().m_dicTableCoin.front().coin = 2'000'000'000;
+  ASSERT_TRUE(Order::For(StoreProductType::Coin1, CoinShopType::DoubleCoin).Place({}));
+  Do({"wait .4", "tap Buy", "wait .4"});
+  EXPECT_EQ(player().Coin, std::numeric_limits<int>::max());
 }
 
 TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKept) {

@@ -45,7 +45,7 @@ void FillFromCoinTable(Order& order) {
   order.rowId = rows[place].lid;
   order.goods = {.coinValue = rows[place].coin, .priceDollar = static_cast<float>(rows[place].price)};
   if (order.shop != CoinShopType::DoubleCoin) return;
-  order.goods.coinValue *= 2;
+  order.goods.coinValue = SaturatingSum(order.goods.coinValue, order.goods.coinValue);
   order.productType = CoinPurchasedProductType::Double_Coin_Pack;
 }
 
