@@ -38,6 +38,7 @@
 #include "screens/screens_templates.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
 #include "shell/shell_templates.hpp"
 #include "shell/texts/lang_data.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
@@ -108,6 +109,8 @@ void OpenScene(std::string name) {
 }  // namespace
 
 void Launch(StartScene start) {
+  // Before anything can report the version, whichever scene comes first.
+  GlobalSetting::LoadConfigData();
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();
