@@ -5,6 +5,7 @@
 #include "economy/roulette/roulette_rules.hpp"
 #include "economy/slots/slot_game_reel.hpp"
 #include "engine/input/input.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -151,6 +152,16 @@ TEST_F(LiveEventTest, TheRouletteFollowsLevelFifteenAndSellsAtTheDiscountItStopp
   Do({"tap BuyPack", "wait 4"});
   EXPECT_EQ(GainSince(before), (Stock{55 - 110 * (100 - roulette::kDiscounts[slot]) / 100, 1, 1, 1, 1, 3, 3, 3}));
   EXPECT_EQ(Top(), Pop::PopupGameClearNew);
+}
+
+TEST_F(LiveEventTest, TheRoulettesStruckOutPriceStandsClearOfTheButtons) {
+  Arrive("--now 2026-11-28T10:00:00 --pref LocalGid=15 --pref CCC=200 --pref BlackFriday2026=1 --pref Rating=1");
+  WinLevel(15);
+  Do({"tap Spin", "key escape", "wait 7"});
+  const Node& fullPrice = Named("PopupSeansonSpinEventBlackFriday", "FullPrice");
+  ASSERT_TRUE(fullPrice.IsActiveInHierarchy());
+  for (const char* other : {"BuyPack", "Retry", "Well"})
+    EXPECT_FALSE(Overlap(fullPrice, Named("PopupSeansonSpinEventBlackFriday", other))) << other;
 }
 
 TEST_F(LiveEventTest, ASeasonsRouletteOffersItsPacksInTurn) {

@@ -42,13 +42,14 @@ Particles& SparkBurst(Node& parent, Vec2 at, Color color, float reach) {
                       at);
 }
 
-Particles& Confetti(Node& parent, Vec2 at, float delay) {
+Particles& Confetti(Node& parent, Vec2 at, float delay, Spread toward) {
   return AddParticles(parent,
                       {.sprite = "fx/confetti",
                        .colors = {kSweetColors.begin(), kSweetColors.end()},
                        .burst = 46,
                        .delay = delay,
                        .life = {1.3f, 2},
+                       .direction = toward,
                        .speed = {200, 950},
                        .gravity = {0, -260},
                        .drag = 3.6f,
