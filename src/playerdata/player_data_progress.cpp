@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kBonusLevelInterval = 10;
 constexpr int kSeasonSpinInterval = 5;
+constexpr std::string_view kLastPlayedLevelKey = "lastPlayedLevel";
 
 // Stored as a JSON array that starts with level 1.
 std::map<int, int> LoadByLevel(std::string_view key) {
@@ -38,6 +39,12 @@ void PlayerDataManager::LoadProgress() {
   dicPlayedLevelScore = LoadByLevel("LvS");
   dicPlayedLevelStarPoint = LoadByLevel("LvP");
   lastLevelStreakFailCount = Prefs().GetInt("lastLevelStreakFailCount");
+  if (const int stored = Prefs().GetInt(kLastPlayedLevelKey, -1); stored >= 1) lastPlayedLevel = stored;
+}
+
+void PlayerDataManager::SetLastPlayedLevel(int gid) {
+  lastPlayedLevel = gid;
+  Prefs().SetInt(kLastPlayedLevelKey, gid);
 }
 
 bool PlayerDataManager::HasBonusBox(int gid) const {
