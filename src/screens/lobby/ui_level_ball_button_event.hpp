@@ -13,6 +13,13 @@ class UILevelBallButtonEvent : public Component {
   void OnPressLevelBallButton();
 
   const int level;
+
+ private:
+  // A locked level shakes its head.
+  void Refuse();
+
+  Ref<Node> ball;
+  Tween refusal;
 };
 
 }  // namespace plosk
