@@ -24,9 +24,13 @@ std::vector<PayCell> PrizeCells(std::vector<RewardItemData> prizes) {
 
 std::vector<PayCell> SaintPatrickCells(const std::vector<RewardItemData>& prizes) {
   std::array<std::optional<PayCell>, kSaintPatrickPayRows> rows;
+  std::vector<RewardItemData> unlit;
   for (const RewardItemData prize : prizes) {
     const std::optional<size_t> row = SaintPatrickPayRow(prize);
-    if (!row) continue;
+    if (!row) {
+      unlit.push_back(prize);
+      continue;
+    }
     std::optional<PayCell>& cell = rows.at(*row);
     if (!cell) cell = PayCell{.most = prize, .row = row};
     cell->least = std::min(cell->least, prize.value);
@@ -36,6 +40,8 @@ std::vector<PayCell> SaintPatrickCells(const std::vector<RewardItemData>& prizes
   for (const auto& cell : rows) {
     if (cell) cells.push_back(*cell);
   }
+  // The prizes that no row stands for are paid all the same, so they are shown after the rows.
+  std::ranges::copy(PrizeCells(std::move(unlit)), std::back_inserter(cells));
   return cells;
 }
 

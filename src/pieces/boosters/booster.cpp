@@ -63,10 +63,10 @@ void Booster::UpdateTextBoosterCount() {
 
 void Booster::ShowPrice(std::string label) {
   buttonBuy.DestroyChildren();
-  buttonBuy.SetSize({72, 40}).SetLocalPosition({14, -38});
-  AddImage(buttonBuy, "ui/coin", {.at = {-17, 2}, .size = {30, 30}});
+  buttonBuy.SetSize({78, 40}).SetLocalPosition({14, -38});
+  AddImage(buttonBuy, "ui/coin", {.at = {-20, 2}, .size = {30, 30}});
   theme::Label(buttonBuy,
-               {.text = std::move(label), .at = {13, 2}, .box = {36, 32}, .look = theme::Outlined(22, theme::kLeaf)});
+               {.text = std::move(label), .at = {14, 2}, .box = {42, 32}, .look = theme::Outlined(22, theme::kLeaf)});
 }
 
 }  // namespace plosk

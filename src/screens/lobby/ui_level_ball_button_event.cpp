@@ -46,20 +46,11 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
 }
 
 void UILevelBallButtonEvent::OnPressLevelBallButton() {
-  if (level > PlayerDataManager::Instance().CurrentLevelNo) return Refuse();
+  if (level > PlayerDataManager::Instance().CurrentLevelNo) return theme::Refuse(*ball, refusal);
   SoundSFX::Play(SFXIndex::ButtonClick);
   ControllerFirstLobby::Refresh();
   ControllerLobbyAlertPoup::Refresh();
   PopupGameStart::Queue(level);
-}
-
-void UILevelBallButtonEvent::Refuse() {
-  constexpr Vec2 kSwing{10, 0};
-  constexpr float kSeconds = .4f;
-  SoundSFX::Play(SFXIndex::BlockMismatch);
-  refusal.Kill();
-  ball->SetLocalPosition({0, 0});
-  refusal = ball->PunchPosition(kSwing, kSeconds, 8, .6f);
 }
 
 }  // namespace plosk

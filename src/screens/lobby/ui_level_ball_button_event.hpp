@@ -15,9 +15,6 @@ class UILevelBallButtonEvent : public Component {
   const int level;
 
  private:
-  // A locked level shakes its head.
-  void Refuse();
-
   Ref<Node> ball;
   Tween refusal;
 };
