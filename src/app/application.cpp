@@ -36,6 +36,7 @@
 #include "screens/screens_templates.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
 #include "shell/shell_templates.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -98,6 +99,8 @@ void OpenScene(std::string name) {
 }  // namespace
 
 void Launch(StartScene start) {
+  // Before anything can report the version, whichever scene comes first.
+  GlobalSetting::LoadConfigData();
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();

@@ -87,6 +87,7 @@ void MapToolManager::ChangeLevel(int gid) {
 
 void MapToolManager::SelectSubMap(int index) {
   level.currentBoardDataIndex = std::clamp(index, 0, level.SubMapCount() - 1);
+  generators.Restart(Board());
   cellEditor.selectedRailPosition.reset();
   selectedDrop.reset();
   layers = {};

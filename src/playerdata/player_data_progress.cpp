@@ -1,6 +1,8 @@
+#include "board/records/map_data.hpp"
 #include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 
 namespace plosk {
@@ -34,12 +36,12 @@ void StoreByLevel(std::string_view key, const std::map<int, int>& values, int la
 }  // namespace
 
 void PlayerDataManager::LoadProgress() {
-  CurrentLevelNo = std::max(Prefs().GetInt("LocalGid", 1), 1);
+  CurrentLevelNo = StoredCount("LocalGid", 1, 1, MapData::kFirstSpecialLevel - 1);
   AllLevelCleared = Prefs().GetInt("AllClearedLevel") != 0;
   dicPlayedLevelScore = LoadByLevel("LvS");
   dicPlayedLevelStarPoint = LoadByLevel("LvP");
-  lastLevelStreakFailCount = Prefs().GetInt("lastLevelStreakFailCount");
-  if (const int stored = Prefs().GetInt(kLastPlayedLevelKey, -1); stored >= 1) lastPlayedLevel = stored;
+  lastLevelStreakFailCount = StoredCount("lastLevelStreakFailCount");
+  lastPlayedLevel = StoredCount(kLastPlayedLevelKey, -1, -1, MapData::kFirstSpecialLevel - 1);
 }
 
 void PlayerDataManager::SetLastPlayedLevel(int gid) {

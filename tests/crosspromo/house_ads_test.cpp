@@ -1,14 +1,19 @@
 #include <httplib.h>
 
 #include "ads/ad_network_manager.hpp"
+#include "board/records/map_data.hpp"
 #include "crosspromo/promotion_test.hpp"
 #include "crosspromo/sdk/cross_promotion_networks.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
 #include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
+#include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -145,6 +150,22 @@ TEST_F(HouseAdsTest, APictureReportsItsClickAndCanBeClosedAfterFifteenSeconds) {
   EXPECT_EQ(backend.TakeRequests("pond_poster.png").size(), 1u) << "the file is released, and fetched anew";
 }
 
+// A level waits for the house ad that its scene met; the game takes input meanwhile, and the board once the level has
+// begun.
+TEST_F(HouseAdsTest, ALevelThatWaitsForAnAdTakesInputMeanwhile) {
+  Offer("interstitial", "pond_poster.png");
+  Launch();
+  Show(AdType::Interstitial);
+  MapData::main = MapData::LoadForPlay(1);
+  SceneControlManager::Instance().LoadScene(SceneType::Game);
+  Do({"wait 3", R"(expect scene "Game")", "expect level null"});
+  EXPECT_FALSE(Input().IsLocked());
+  Do({"wait 13", "tap CloseHouseAd", "wait 0.1"});
+  EXPECT_TRUE(Input().IsLocked()) << "the scene is still coming up";
+  Do({"wait 2", "expect level.gid 1"});
+  EXPECT_FALSE(Input().IsLocked());
+}
+
 TEST_F(HouseAdsTest, ASkippedRewardedAdPaysAtItsClose) {
   Offer("reward", "pond.mp4", 5);
   Launch();
@@ -236,6 +257,29 @@ TEST_F(HouseAdsTest, ABannerCutOffInTransitLeavesNoFileAndIsTriedFourTimes) {
   EXPECT_TRUE(std::filesystem::is_empty(Cache()));
 }
 
+// The lobby asks for the banner while the first failure waits for its retry: that makes no second series.
+TEST_F(HouseAdsTest, AFailingBannerIsAskedForOnceAndThenAfterTwoFourAndSixSeconds) {
+  backend.Sabotage([](const backend::Request& request) -> std::optional<backend::Answer> {
+    const auto placement = request.fields.find("ad_type");
+    if (placement == request.fields.end() || placement->second != "banner") return std::nullopt;
+    return backend::Answer{.status = 500};
+  });
+  WriteFile(backend.content.path / "promo/catalogue.json", catalogue.dump());
+  Boot(fmt::format("--setting backend={}", backend.server->Url()));
+  constexpr double kStep = 0.1;
+  std::vector<double> times;
+  for (double now = 0; now < 30; now += kStep) {
+    Do(fmt::format("wait {}", kStep));
+    for (const backend::Request& request : backend.TakeRequests("/request")) {
+      if (request.fields.contains("ad_type") && request.fields.at("ad_type") == "banner") times.push_back(now);
+    }
+  }
+  ASSERT_EQ(times.size(), 4u) << testing::PrintToString(times);
+  const std::array gaps{2.0, 4.0, 6.0};
+  for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 2 * kStep) << i;
+  EXPECT_EQ(log.Count("AdType: Banner / ErrorType: NetworkError"), 4);
+}
+
 TEST_F(HouseAdsTest, ABannerThatDoesNotDecodeFallsBackWithoutAnImpression) {
   Offer("banner", "pond_banner.png");
   Spoil(".png", {"no picture"});
@@ -254,7 +298,12 @@ TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelEachWorkTheirOwnInstance) {
       "expect texts has \"Placement(%): 100\"", "tap PageLoad", R"(await texts has "State: Reward loaded")"});
   EXPECT_FALSE(CrossPromotionSdk::IsLoaded(AdType::Reward));
   Do({"tap Back", "tap ClosePanel", "tap Debugger", "wait 1"});
-  EXPECT_EQ(backend.TakeRequests("/session").size(), 3u);
+  const std::vector<backend::Request> sessions = backend.TakeRequests("/session");
+  EXPECT_EQ(sessions.size(), 3u);
+  // The sample reports the version that the game reports.
+  const std::string version = ConfigJson::Parse(Utils::GetResourcesStringFile("config.json.android")).AppVersion;
+  ASSERT_NE(version, ConfigJson{}.AppVersion);
+  for (const backend::Request& session : sessions) EXPECT_EQ(session.fields.at("app_version"), version);
 }
 
 }  // namespace

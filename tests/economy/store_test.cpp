@@ -4,6 +4,7 @@
 #include "economy/offers/offer_popups.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "engine/services/settings.hpp"
+#include "gameloop/game_main.hpp"
 
 namespace plosk {
 namespace {
@@ -36,6 +37,26 @@ TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
   EXPECT_EQ(StockNow(), bought);
   EXPECT_EQ(player().PayCount, 31);
   EXPECT_EQ(log.Count("receipt-"), 0);
+}
+
+TEST_F(EconomyTest, CountsOutOfRangeOnTheDiskAreMendedAndCountersStopAtTheirTop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Arrive(
+      fmt::format("--pref Booster_0=-50 --pref CCC=-7 --pref P_Count={0} --pref lastLevelStreakFailCount={0}", kTop));
+  EXPECT_EQ(StockNow(), (Stock{0, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(log.Count("the stored Booster_0 of -50 is out of range, and is read as 0"), 1);
+  ASSERT_TRUE(Order::For(StoreProductType::Coin1).Place({}));
+  Do({"wait .4", "tap Buy", "wait .4"});
+  EXPECT_EQ(StockNow(), (Stock{60, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(player().PayCount, kTop);
+
+  Do("level 1");
+  GameMain::main->SetMoveCount(1);
+  Do({"autoplay", R"(expect level.result "lost")"});
+  EXPECT_EQ(player().lastLevelStreakFailCount, kTop);
+  Do({"restart", "wait 2"});
+  EXPECT_EQ(StockNow()[0], 60);
+  EXPECT_EQ(player().PayCount, kTop);
 }
 
 TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKept) {

@@ -21,6 +21,21 @@ class LevelScreensTest : public LevelTest {
     return count;
   }
 
+  // Where a node's rectangle lies on the screen.
+  static Rect OnScreen(const Node& node) { return node.WorldTransform().Bounds(node.LocalRect()); }
+
+  // The first node of that name below `ancestor`, which the test needs.
+  static const Node& Named(std::string_view ancestor, std::string_view name) {
+    const Node* below = Node::Root().Find(ancestor);
+    const Node* found = below ? below->Find(name) : nullptr;
+    if (!found) throw std::runtime_error(fmt::format("no {} below {}", name, ancestor));
+    return *found;
+  }
+
+  static bool Overlap(const Node& one, const Node& other) {
+    return !OnScreen(one).Intersect(OnScreen(other)).IsEmpty();
+  }
+
   void TapWhenReady(std::string_view button) {
     Do(fmt::format(R"(await buttons has "{}")", button));
     Do(fmt::format("tap {}", button));

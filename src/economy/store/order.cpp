@@ -83,7 +83,8 @@ void MarkBought(const Order& order) {
 // A first purchase earns the double shop, and any purchase there uses it up.
 void CountPurchase(const Order& order) {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  const bool earns = ++player.PayCount == 1 && order.shop == CoinShopType::Regular;
+  player.CountPurchase();
+  const bool earns = player.PayCount == 1 && order.shop == CoinShopType::Regular;
   if (!earns && order.shop != CoinShopType::DoubleCoin) return;
   player.EnabledDoubleShopCoin = earns;
   UIManager::Instance().ShowDoubleShopCoinAlarm(earns);

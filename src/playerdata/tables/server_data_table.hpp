@@ -46,7 +46,9 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   int GetTutorialIndex(int level) const;
   // The address of the help centre.
   static std::string FaqCsUrl();
-  // These leave `value` alone when the option is absent. A number that does not parse is 0; only "1" is true.
+  // These leave `value` alone when the option is absent. Only "1" is true. A number option that holds no number
+  // never gets this far: such a table is refused, and its key must be known as a number for that.
+  static bool IsNumberOption(std::string_view key);
   void SetOptionValue(const std::string& key, int& value) const;
   void SetOptionValue(const std::string& key, bool& value) const;
   void SetOptionValue(const std::string& key, std::string& value) const;
