@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/engine.hpp"
 #include "engine/services/http.hpp"
 
 namespace plosk::desktop {
@@ -21,8 +22,12 @@ Path UserDataFolder(const std::string& application) {
   return folder.get();
 }
 
-void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void CopyToClipboard(const std::string& text) {
+  if (Engine::Current().ReachesDesktop()) SDL_SetClipboardText(text.c_str());
+}
 
-bool OpenInBrowser(const std::string& address) { return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0; }
+bool OpenInBrowser(const std::string& address) {
+  return Engine::Current().ReachesDesktop() && IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+}
 
 }  // namespace plosk::desktop
