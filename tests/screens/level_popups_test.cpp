@@ -37,6 +37,27 @@ TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
   Do({"key escape", "wait 1", "expect level.moves 0", "tap Close", R"(await scene "Lobby")"});
 }
 
+TEST_F(LevelPopupsTest, TheCoinBarAndTheStarterPackLeaveThePanelInSightEvenAfterAShop) {
+  BootAt(1, "--pref CCC=8 --pref OpenStartPackTime=2026-03-02T09:00:00");
+  RunOutOfMoves();
+  const auto expectClear = [](std::string_view when) {
+    const Node& coins = Named("CoinBar", "Panel");
+    const Node& starter = Named("PopupGameOverCollectInfo", "IconStarterPack");
+    ASSERT_TRUE(starter.IsActiveInHierarchy()) << when;
+    for (const Node* covered : {&Named("GamePanel", "MoveInfo"), &Named("GamePanel", "Level"),
+                                &Named("PopupGameOverCollectInfo", "Ribbon")}) {
+      EXPECT_FALSE(Overlap(coins, *covered)) << covered->name << ' ' << when;
+      EXPECT_FALSE(Overlap(starter, *covered)) << covered->name << ' ' << when;
+    }
+  };
+  expectClear("at first");
+  // Too few coins: the starter pack is offered first, and the coin shop after it.
+  Do({"tap OK", "wait 3", R"(expect popups ["PopupGameOverCollectInfo","PopupStarterPack"])", "key escape", "wait 1",
+      R"(expect popups ["PopupGameOverCollectInfo","PopupShopCoin"])", "key escape", "wait 1",
+      R"(expect popups ["PopupGameOverCollectInfo"])"});
+  expectClear("after the shops");
+}
+
 TEST_F(LevelPopupsTest, TheFifthContinueByAdvertisementIsTheDaysLast) {
   BootAt(150, "--pref move_reward_count=4");
   RunOutOfMoves();

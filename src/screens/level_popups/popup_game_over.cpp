@@ -24,6 +24,21 @@ namespace {
 constexpr int kCoinMoves = 5, kAdMoves = 3;
 constexpr int kAdContinuesPerDay = 5;
 constexpr float kSlideInTime = 2;
+// Under the panel, which stays in sight to show the moves that a continue brings, hang the coin bar and the starter
+// pack; the card comes below them.
+constexpr float kGap = 6, kShelf = 100;
+constexpr float kRibbonReach = 44;
+constexpr Vec2 kBelowCard{0, -350};
+constexpr float kBundleReach = 100;
+
+float PanelBottom() { return CPanelGameUI::Instance()->HeaderBottom(); }
+
+// Clear of the shelf if the screen is tall enough, and otherwise with the offer below it still in sight.
+float CardRest(const Node& card) {
+  const float highest = PanelBottom() - kGap - kShelf - card.Size().y / 2 - kRibbonReach;
+  const float lowest = -Screen().Size().y / 2 + kGap + kBundleReach - kBelowCard.y - card.Size().y / 2;
+  return std::max(highest, lowest);
+}
 
 void ReportCoinContinue(int price) {
   constexpr int kMovePackItemId = 6;
@@ -42,7 +57,6 @@ void ReportCoinContinue(int price) {
 }
 
 void AddOffers(PopupGameOver& popup, Node& card) {
-  constexpr Vec2 kBelowCard{0, -350};
   if (PartyTimeGauge* gauge = PartyTimeGauge::AddTo(card, kBelowCard)) {
     if (PartyTime::Step() > 0) gauge->Attack(PartyTime::Step(), 0);
   } else {
@@ -51,10 +65,9 @@ void AddOffers(PopupGameOver& popup, Node& card) {
         .Add<ItemsShopCoinPackage>()
         .SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
   }
-  popup.Start(UIIconStarterPack::KeepShown(popup.node.AddChild("IconStarterPack", {-60, -56})
-                                               .SetAnchor(Anchor::kTopRight)
-                                               .SetScale(.8f)
-                                               .Add<UIIconStarterPack>()));
+  const Vec2 shelfEnd{Screen().Size().x / 2 - 58, PanelBottom() - kGap - kShelf / 2};
+  popup.Start(UIIconStarterPack::KeepShown(
+      popup.node.AddChild("IconStarterPack", popup.node.ToLocal(shelfEnd)).SetScale(.8f).Add<UIIconStarterPack>()));
 }
 
 }  // namespace
@@ -71,9 +84,15 @@ void PopupGameOver::OnPopupStart() {
     ObjNormalButton->SetLocalX(0);
   }
   ShowGoals();
-  const float restY = ObjectMainView->LocalPosition().y;
+  const float restY = CardRest(*ObjectMainView);
   ObjectMainView->SetLocalY(-Screen().VisibleSize().y / 2 - 300).LocalMoveYTo(restY, kSlideInTime).Ease(Ease::OutCubic);
-  UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  OnUpdate();
+}
+
+// Again whenever a shop on top has put the coin bar back at the top.
+void PopupGameOver::OnUpdate() {
+  if (PopupManager::Instance().CurrentPopup() == this)
+    UIManager::Instance().SetCoinCurrencyMenuLayer(true, PanelBottom() - kGap);
 }
 
 void PopupGameOver::ShowGoals() {
