@@ -136,6 +136,7 @@ int RunInWindow(StartScene start) try {
   EngineOptions options = OptionsFor(start);
   options.dataFolder = desktop::UserDataFolder("quendle-plosk");
   options.windowed = true;
+  options.reachesDesktop = true;
   options.seed = std::random_device{}();
   Engine engine(std::move(options));
   Launch(start);

@@ -18,6 +18,9 @@ struct EngineOptions {
   Path dataFolder;
   // Without a window there is no sound either, and time passes only as frames are stepped.
   bool windowed = false;
+  // Lets links open the user's browser and texts reach the clipboard: only the game itself, never a test or the
+  // driver, which may have a window too.
+  bool reachesDesktop = false;
   std::string title;
   CanvasShape canvas = kPortraitCanvas;
   glm::ivec2 pixels{640, 1136};
@@ -38,6 +41,7 @@ class Engine {
   const Path& DataFolder() const { return options.dataFolder; }
   const std::string& Language() const { return options.language; }
   bool IsWindowed() const { return options.windowed; }
+  bool ReachesDesktop() const { return options.reachesDesktop; }
 
   // Runs frames in real time until the window is closed or the game quits.
   void Run();

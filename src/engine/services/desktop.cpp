@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.hpp"
+#include "engine/engine.hpp"
 #include "engine/services/http.hpp"
 
 namespace plosk::desktop {
@@ -22,7 +23,9 @@ Path UserDataFolder(const std::string& application) {
   return folder.get();
 }
 
-void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void CopyToClipboard(const std::string& text) {
+  if (Engine::Current().ReachesDesktop()) SDL_SetClipboardText(text.c_str());
+}
 
 void ShowAlert(const std::string& title, const std::string& message) {
   // Without it, SDL looks for a helper program to draw the box rather than asking the display itself.
@@ -32,6 +35,8 @@ void ShowAlert(const std::string& title, const std::string& message) {
   if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool OpenInBrowser(const std::string& address) { return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0; }
+bool OpenInBrowser(const std::string& address) {
+  return Engine::Current().ReachesDesktop() && IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+}
 
 }  // namespace plosk::desktop
