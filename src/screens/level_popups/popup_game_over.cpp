@@ -31,7 +31,11 @@ constexpr float kRibbonReach = 44;
 constexpr Vec2 kBelowCard{0, -350};
 constexpr float kBundleReach = 100;
 
-float PanelBottom() { return CPanelGameUI::Instance()->HeaderBottom(); }
+// The top of the window once the panel has gone with its scene.
+float PanelBottom() {
+  const CPanelGameUI* panel = CPanelGameUI::Instance();
+  return panel ? panel->HeaderBottom() : Screen().Size().y / 2;
+}
 
 // Between the shelf and the bottom of the window, with the offer below it, and shrunk if the window is short.
 float FitBelowShelf(Node& card) {
