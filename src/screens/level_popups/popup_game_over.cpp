@@ -31,7 +31,7 @@ constexpr float kRibbonReach = 44;
 constexpr Vec2 kBelowCard{0, -350};
 constexpr float kBundleReach = 100;
 
-// The top of the window once the panel has gone with its scene.
+// The bottom of the panel's top row, or the top of the window once the panel has gone with its scene.
 float PanelBottom() {
   const CPanelGameUI* panel = CPanelGameUI::Instance();
   return panel ? panel->HeaderBottom() : Screen().Size().y / 2;
