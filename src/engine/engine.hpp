@@ -10,6 +10,7 @@
 namespace plosk {
 
 class DrawList;
+class ProfileLock;
 class Renderer;
 
 struct EngineOptions {
@@ -28,7 +29,8 @@ struct EngineOptions {
 // Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
 class Engine {
  public:
-  // Throws, with one line for the player, when there is no display or the content is missing.
+  // Throws, with one line for the player, when there is no display or the content is missing, and ProfileInUse when
+  // another copy of the game plays on the data folder.
   explicit Engine(EngineOptions options);
   ~Engine();
   static Engine& Current();
@@ -67,6 +69,8 @@ class Engine {
   Renderer& Window();
 
   EngineOptions options;
+  // Held until the preferences have been closed.
+  std::unique_ptr<ProfileLock> profileLock;
   std::unique_ptr<Renderer> renderer;
   // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
   // be drawn.

@@ -116,5 +116,8 @@ Particles& SparkBurst(Node& parent, Vec2 at, Color color = kGold, float reach = 
 Particles& Confetti(Node& parent, Vec2 at, float delay = 0, Spread toward = {0, 360});
 // Makes a node breathe for ever, without touching its scale.
 void Pulse(Node& node, float amount = .05f, float seconds = .7f);
+// Shakes a node's head with the sound of a refusal, for a tap on what is locked. `shake` keeps the tween, so that a
+// tap during the shake starts no other and the node comes back to rest.
+void Refuse(Node& node, Tween& shake);
 
 }  // namespace plosk::theme

@@ -1,3 +1,4 @@
+#include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk::theme {
@@ -64,6 +65,15 @@ void Pulse(Node& node, float amount, float seconds) {
   TweenValue(node, 1.f, 1 + amount, seconds, [&node](float swell) { node.swell = swell; })
       .Ease(Ease::InOutSine)
       .Loops(kForever, LoopType::Yoyo);
+}
+
+void Refuse(Node& node, Tween& shake) {
+  constexpr Vec2 kSwing{10, 0};
+  constexpr float kSeconds = .4f, kElasticity = .6f;
+  constexpr int kSwings = 8;
+  if (shake.IsPlaying()) return;
+  SoundSFX::Play(SFXIndex::BlockMismatch);
+  shake = node.PunchPosition(kSwing, kSeconds, kSwings, kElasticity);
 }
 
 }  // namespace plosk::theme
