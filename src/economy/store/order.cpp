@@ -9,6 +9,7 @@
 #include "economy/offers/start_pack_data.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
