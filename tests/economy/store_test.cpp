@@ -3,9 +3,11 @@
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/offer_popups.hpp"
 #include "economy/store/iap_manager.hpp"
+#include "engine/drawing/screen.hpp"
 #include "engine/services/settings.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -248,6 +250,26 @@ TEST_F(EconomyTest, AnEmptyBoosterOffersItsPackUntilItIsBoughtAndThenItsShop) {
   player().UpdateBoosterData(BoosterType::Hammer, 0);
   Do({"tap Hammer", "wait 1.2"});
   EXPECT_EQ(Top(), Pop::PopupInGameItemStore);
+}
+
+TEST_F(EconomyTest, AnEmptyBoostersShopsHangTheCoinBarBelowTheMoves) {
+  const auto expectClear = [](std::string_view popup) {
+    const Node& coins = Named("CoinBar", "Panel");
+    for (const Node* covered : {&Named("GamePanel", "MoveInfo"), &Named(popup, "Ribbon")})
+      EXPECT_FALSE(Overlap(coins, *covered)) << popup << ' ' << covered->name;
+    EXPECT_GE(OnScreen(Named(popup, "Card")).min.y, -Screen().VisibleSize().y / 2) << popup;
+  };
+  for (const char* size : {"640x960", "640x1136"}) {
+    SCOPED_TRACE(size);
+    Arrive(fmt::format("--size {} --pref LocalGid=19 --pref Booster_{}=0", size, ToInt(BoosterType::Hammer)));
+    PlayRandom();
+    Do({"wait 1", "tap Hammer", "wait 1.2"});
+    ASSERT_EQ(Top(), Pop::PopupBoosterPackHammer);
+    expectClear("PopupBoosterPackHammer");
+    Purchase("BuyPack");
+    ASSERT_EQ(Top(), Pop::PopupInGameItemStore);
+    expectClear("PopupInGameItemStore");
+  }
 }
 
 TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMore) {
