@@ -1,5 +1,6 @@
 #include "ads/ad_network_manager.hpp"
 #include "economy/economy_test.hpp"
+#include "economy/economy_widgets.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/offer_popups.hpp"
 #include "economy/store/iap_manager.hpp"
@@ -13,6 +14,22 @@ namespace plosk {
 namespace {
 
 using Pop = PopupType;
+
+// The store's English names stay as they are recorded; only what the player reads changes.
+TEST(PackNames, ShowInThePlayersLanguage) {
+  for (const char* language : {"en", "ar", "ja"}) {
+    const Engine engine({.language = language});
+    for (const CatalogueEntry& entry : Catalogue()) {
+      const std::string& name = entry.goods.name;
+      if (name.empty()) continue;
+      if (language == std::string_view("en")) {
+        EXPECT_EQ(widgets::ShownName(name), name);
+      } else {
+        EXPECT_NE(widgets::ShownName(name), name) << name << " in " << language;
+      }
+    }
+  }
+}
 
 TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
   // clang-format off
