@@ -79,6 +79,8 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
 
  private:
   static void ShowError(const std::string& message);
+  // The rule that the level breaks, logged; none if it may be played and saved.
+  static std::optional<std::string> DesignFault(const MapData& level);
   void OpenLevel(int gid, const std::function<MapData()>& read);
 
   // Runs a chain of requests behind the wait indicator, and reports its failure.

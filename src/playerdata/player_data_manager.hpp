@@ -74,6 +74,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   bool AllLevelCleared = false;
   std::map<int, int> dicPlayedLevelScore;
   std::map<int, int> dicPlayedLevelStarPoint;
+  // Stored, as the offers that follow a run of losses are stamped with it, also after a restart. -1 before the first.
   int lastPlayedLevel = -1;
   int lastLevelStreakFailCount = 0;
   int addedStarCount = 0;
@@ -89,6 +90,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   bool OpenNewLevel();
   void SaveCurrentLevel();
   void SaveLocalScoreAndStarPoint();
+  void SetLastPlayedLevel(int gid);
 
   // --- Purchases, offers and events
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kBonusLevelInterval = 10;
 constexpr int kSeasonSpinInterval = 5;
+constexpr std::string_view kLastPlayedLevelKey = "lastPlayedLevel";
 
 // Stored as a JSON array that starts with level 1.
 std::map<int, int> LoadByLevel(std::string_view key) {
@@ -40,6 +41,12 @@ void PlayerDataManager::LoadProgress() {
   dicPlayedLevelScore = LoadByLevel("LvS");
   dicPlayedLevelStarPoint = LoadByLevel("LvP");
   lastLevelStreakFailCount = StoredCount("lastLevelStreakFailCount");
+  lastPlayedLevel = StoredCount(kLastPlayedLevelKey, -1, -1, MapData::kFirstSpecialLevel - 1);
+}
+
+void PlayerDataManager::SetLastPlayedLevel(int gid) {
+  lastPlayedLevel = gid;
+  Prefs().SetInt(kLastPlayedLevelKey, gid);
 }
 
 bool PlayerDataManager::HasBonusBox(int gid) const {

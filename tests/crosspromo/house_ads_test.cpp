@@ -14,6 +14,7 @@
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/util/utils.hpp"
+#include "support/lying_media.hpp"
 
 namespace plosk {
 namespace {
@@ -178,6 +179,38 @@ TEST_F(HouseAdsTest, ASkippedRewardedAdPaysAtItsClose) {
   EXPECT_THAT(results, ElementsAre(true));
 }
 
+// Whatever the server asks, the skip or the close button and the back key let the player out once the ad has counted
+// as watched, and the back key does nothing before that.
+TEST_F(HouseAdsTest, NoServerTimeHoldsThePlayerPastThirtySeconds) {
+  const struct {
+    const char* file;
+    int skippableAfter;
+    double wayOut;
+    // A picture's showing is over when it can be left; a longer video is skipped first, and then closed.
+    int backKeys;
+  } cases[] = {{"pond_poster.png", 2000000000, 30, 1}, {"pond_poster.png", -7, 15, 1}, {"balloons.mp4", 0, 30, 2}};
+  for (const auto& [file, skippableAfter, wayOut, backKeys] : cases) {
+    SCOPED_TRACE(skippableAfter);
+    const Json ad{{"ad_id", 4},
+                  {"placement_type", "interstitial"},
+                  {"skippable_after", skippableAfter},
+                  {"resource_type", std::string_view(file).ends_with(".mp4") ? "video" : "image"},
+                  {"resource_url", backend.server->Url() + "/promo/media/" + file},
+                  {"landing_destination", backend.server->Url() + "/promo/store?title=T"}};
+    Spoil("/request", {Json{{"data", {{"interstitial", ad}}}}.dump()});
+    log.lines.clear();
+    Launch();
+    Show(AdType::Interstitial);
+    Do({fmt::format("wait {}", wayOut - 1), "key escape", "wait 0.2"});
+    EXPECT_TRUE(CrossPromotionSdk::IsShowing(AdType::Interstitial));
+    Do("wait 1");
+    for (int i = 0; i < backKeys; ++i) Do({"key escape", "wait 0.2"});
+    EXPECT_FALSE(CrossPromotionSdk::IsShowing(AdType::Interstitial));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(log.Count("asks to hold the player for 2000000000 seconds"), skippableAfter > 30 ? 1 : 0);
+  }
+}
+
 TEST_F(HouseAdsTest, AVideoPlaysPausesWithoutFocusAndFinishesAfterThirtySeconds) {
   Offer("reward", "balloons.mp4");
   Launch();
@@ -231,6 +264,36 @@ TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMedia
     log.lines.clear();
     Launch("--setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1");
     Do("wait 12");
+    EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
+    Show(AdType::Reward);
+    EXPECT_TRUE(IsMediationShowing());
+  }
+}
+
+TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation) {
+  const struct {
+    const char* file;
+    std::optional<backend::Answer> served;
+    const char* limit;
+    const char* refusal;
+    const char* error;
+  } cases[] = {
+      {"pond_poster.png", backend::Answer{PngClaiming(65535, 65535), "image/png"}, "8388608",
+       "Refusing a picture of 65535 x 65535 pixels", "NoAdResource"},
+      {"pond.mp4", std::nullopt, "100000", "Refusing a video whose first frames do not decode within 100000 pixels",
+       "TimeOutVideoPrepare"},
+  };
+  for (const auto& [file, served, limit, refusal, error] : cases) {
+    SCOPED_TRACE(file);
+    Offer("reward", file);
+    backend.Sabotage([served](const backend::Request& request) {
+      return request.path.starts_with("/promo/media") ? served : std::nullopt;
+    });
+    log.lines.clear();
+    Launch(
+        fmt::format("--setting media.maxPixels={} --setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1", limit));
+    Do("wait 12");
+    EXPECT_EQ(log.Count(refusal), 3);
     EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
     Show(AdType::Reward);
     EXPECT_TRUE(IsMediationShowing());

@@ -30,6 +30,18 @@ class EditorTest : public GameTest {
     return ReadFile(driver->Options().scratch / fmt::format("content/levels/{:03}.json", gid)).value_or("");
   }
   static MapToolManager& tool() { return MapToolManager::Instance(); }
+  // Gates on the edge, rock candy and a friend on every board, and all the friends as the goal: a road that keeps the
+  // rules of design however many boards it has.
+  static void MakeSoundRoad(MapData& level) {
+    for (MapBoardData& board : level.listBoardData) {
+      for (const BoardPosition cell : {BoardPosition{4, 0}, {4, 4}, {3, 3}, {4, 8}}) board.slots[cell] = true;
+      std::tie(board.gateEnterX, board.gateEnterY, board.gateExitX, board.gateExitY) = std::tuple(4, 8, 4, 0);
+      board.AddGeneratorDropList({4, 8});
+      board.rockCandyTile(4, 4) = 1;
+      board.SetBlock(3, 3, IBlockType::RescueFriend);
+    }
+    level.collectBlocks[0] = {.blockType = "O5", .count = level.SubMapCount()};
+  }
   static int FirstUnlistedLevel() { return MapData::LevelCount() + 1; }
 };
 
@@ -125,6 +137,7 @@ TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
 
 TEST_F(EditorTest, TheServerEndsWithExactlyTheEditorsBoards) {
   const auto saveAndCompare = [this](size_t count) {
+    MakeSoundRoad(tool().level);
     Save();
     ExpectSaved();
     EXPECT_EQ(MapData(1).ToBoardRecords(), tool().level.ToBoardRecords());
@@ -139,6 +152,17 @@ TEST_F(EditorTest, TheServerEndsWithExactlyTheEditorsBoards) {
   saveAndCompare(2);
   Tap(R"(DropDownGameMode "Score")");
   saveAndCompare(1);
+}
+
+TEST_F(EditorTest, ALevelThatBreaksARuleOfDesignIsNeitherTriedNorSaved) {
+  const std::string before = Served(1);
+  Tap("TabDirection Direction/DR 4x3 Direction/DL 3x4 Direction/DU 3x3");
+  const char* const rule = R"(expect texts has "board 1: cell 33: gravity runs in a ring")";
+  Do({"tap Play", "wait 1", rule, R"(expect scene "MapTool")", "tap OK"});
+  Save();
+  Do({rule, R"(expect texts lacks "MapData Saved")", "tap OK"});
+  EXPECT_EQ(Served(1), before);
+  EXPECT_EQ(log.Count("Level 1 breaks a rule of design: board 1: cell 33: gravity runs in a ring"), 2);
 }
 
 TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNothing) {

@@ -83,6 +83,8 @@ TEST_F(RefusedTables, AreRefusedWholeSoThatTheTablesBeforeStayAndTheNextStartAsk
        "the option MAX_LEVEL is not a number : abc"},
       {"more levels than are listed", [](Json& answer) { SetOption(answer, "MAX_LEVEL", "121"); },
        "level 121 is not listed"},
+      {"a coin pack that takes coins", [](Json& answer) { answer["m_SPEC_COIN"][1]["coin"] = -100; },
+       "the coin pack 2 sells -100 coins for 12.99 dollars"},
   };
   const int builtIn = 10;
   SetServerOption("SESSION_TIME_MINUTE", builtIn + 1);

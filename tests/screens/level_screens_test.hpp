@@ -2,6 +2,7 @@
 
 #include "gameloop/level_test.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 
@@ -19,21 +20,6 @@ class LevelScreensTest : public LevelTest {
     int count = below.name == name;
     for (const Node* child : below.Children()) count += Shown(name, *child);
     return count;
-  }
-
-  // Where a node's rectangle lies on the screen.
-  static Rect OnScreen(const Node& node) { return node.WorldTransform().Bounds(node.LocalRect()); }
-
-  // The first node of that name below `ancestor`, which the test needs.
-  static const Node& Named(std::string_view ancestor, std::string_view name) {
-    const Node* below = Node::Root().Find(ancestor);
-    const Node* found = below ? below->Find(name) : nullptr;
-    if (!found) throw std::runtime_error(fmt::format("no {} below {}", name, ancestor));
-    return *found;
-  }
-
-  static bool Overlap(const Node& one, const Node& other) {
-    return !OnScreen(one).Intersect(OnScreen(other)).IsEmpty();
   }
 
   void TapWhenReady(std::string_view button) {

@@ -43,10 +43,13 @@ class Renderer {
   void ReleaseIdlePictures();
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
+  // Fills `pieces` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
+  bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
 
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
+  std::vector<DrawList::Vertex> pieces;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;
 };

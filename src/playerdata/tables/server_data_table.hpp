@@ -46,9 +46,10 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   int GetTutorialIndex(int level) const;
   // The address of the help centre.
   static std::string FaqCsUrl();
-  // These leave `value` alone when the option is absent. Only "1" is true. A number option that holds no number
-  // never gets this far: such a table is refused, and its key must be known as a number for that.
+  // Whether the option is read as a number: a table in which such an option holds none is refused before it is
+  // applied.
   static bool IsNumberOption(std::string_view key);
+  // These leave `value` alone when the option is absent. Only "1" is true, and a number must be an IsNumberOption.
   void SetOptionValue(const std::string& key, int& value) const;
   void SetOptionValue(const std::string& key, bool& value) const;
   void SetOptionValue(const std::string& key, std::string& value) const;

@@ -14,8 +14,8 @@ namespace plosk::TableCheck {
 // will be once it is applied, so that the levels and their boards are judged together.
 std::optional<std::string> RefusalOf(const ResPacketLoadGameTable& answer);
 
-// The quick checks of a table file, which is read at every start: a number option that holds no number, or a level
-// list without a level.
+// The quick checks of a table file, which is read at every start: a number option that holds no number, a level list
+// without a level, or a coin pack that would take coins or money away.
 std::optional<std::string> StoredRefusalOf(const ResPacketLoadGameTable& table);
 
 }  // namespace plosk::TableCheck
