@@ -55,11 +55,15 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
   return Vec2(size) * std::min({room.x, room.y, 1.f});
 }
 
-SDL_Rect ToPixels(const Rect& rect) {
+PixelRect ToPixels(const Rect& rect) {
   const glm::ivec2 from = glm::round(Screen().ToPixel({rect.min.x, rect.max.y}));
   const glm::ivec2 to = glm::round(Screen().ToPixel({rect.max.x, rect.min.y}));
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
+
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 
 // The desktop shows this beside the title; a build without one keeps the system's.
 void ShowIcon(SDL_Window* window) {
@@ -104,6 +108,8 @@ Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : 
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);
   if (!device->renderer) FailToOpen(SDL_GetError());
+  SDL_RendererInfo info;
+  keepsPixels = SDL_GetRendererInfo(device->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 glm::ivec2 Renderer::Pixels() const {
@@ -122,6 +128,7 @@ void Renderer::Keep(Texture& texture, SDL_Texture* made) {
   if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
   texture.uploaded =
       std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+  texture.revision = Texture::NextRevision();
 }
 
 void Renderer::ReadAhead(const DrawList& list) {
@@ -168,34 +175,54 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
                                       texture.height));
     }
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.uploaded.get()), nullptr, pixels.data(), texture.width * 4);
+    texture.revision = Texture::NextRevision();
   }
   return static_cast<SDL_Texture*>(texture.uploaded.get());
 }
 
-void Renderer::Render(const DrawList& list) {
+bool Renderer::Render(const DrawList& list) {
   SDL_Renderer* renderer = device->renderer;
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
-  SDL_RenderClear(renderer);
-
   ReadPictures(list);
   ReleaseIdlePictures();
   positions.clear();
   for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
     positions.push_back(screen.ToPixel(vertex.position));
+  textures.clear();
+  revisions.clear();
+  clips.clear();
+  for (const DrawList::Batch& batch : list.batches) {
+    textures.push_back(Upload(*batch.texture));
+    revisions.push_back(batch.texture->revision);
+    clips.push_back(ToPixels(batch.clip));
+  }
+
+  const glm::ivec2 window = Pixels();
+  const std::vector<PixelRect>& rects = damage.Compare(list, positions, revisions, clips, window);
+  if (!rects.empty() && !keepsPixels) damage.DrawEverything();
+  drawnAreas = static_cast<double>(damage.DrawnPixels()) / (static_cast<double>(window.x) * window.y);
+  if (rects.empty()) return false;
 
   constexpr int kStride = sizeof(DrawList::Vertex);
-  for (const DrawList::Batch& batch : list.batches) {
-    SDL_Texture* texture = Upload(*batch.texture);
-    if (!texture) continue;
-    const SDL_Rect clip = ToPixels(batch.clip);
-    const DrawList::Vertex& first = list.vertices[batch.firstVertex];
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(renderer, texture, &positions[batch.firstVertex].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                          batch.vertexCount, nullptr, 0, 0);
+  for (const PixelRect& rect : rects) {
+    const SDL_Rect area = ToSdl(rect);
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderFillRect(renderer, &area);
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+      const DrawList::Batch& batch = list.batches[index];
+      SDL_Texture* texture = textures[index];
+      const SDL_Rect clip = ToSdl(clips[index].Intersect(rect));
+      if (!texture || !damage.Touches(index, rect) || SDL_RectEmpty(&clip)) continue;
+      const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+      SDL_RenderSetClipRect(renderer, &clip);
+      SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometryRaw(renderer, texture, &positions[batch.firstVertex].x, sizeof(Vec2),
+                            reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                            batch.vertexCount, nullptr, 0, 0);
+    }
   }
+  return true;
 }
 
 void Renderer::Present() { SDL_RenderPresent(device->renderer); }
