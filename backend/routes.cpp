@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/records/encodings.hpp"
@@ -72,7 +73,7 @@ Answer Routes::Dispatch(const Request& request) const {
 }
 
 Json Routes::LoadState(std::string_view fileName) const {
-  Json object = Json::parse(ReadFile(state / fileName).value_or(""), nullptr, /*allow_exceptions=*/false);
+  Json object = ParseJson(ReadFile(state / fileName).value_or(""), /*allowExceptions=*/false);
   return object.is_object() ? object : Json::object();
 }
 

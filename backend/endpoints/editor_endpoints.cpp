@@ -1,6 +1,7 @@
 // The level editor's loads and saves, straight from and to the level files.
 
 #include "backend/endpoints/endpoints.hpp"
+#include "board/records/design_rules.hpp"
 #include "board/records/map_data.hpp"
 #include "playerdata/records/request_records.hpp"
 #include "playerdata/records/table_sources.hpp"
@@ -17,10 +18,19 @@ Json Load(const TableSources& sources, const ServerTable& table, const Request& 
   return {{table.name, rows}};
 }
 
+// The record is saved first and the boards after it, one at a time, so the rules of design are held to once the last
+// board is in. A level that has no goal yet is a draft, such as those of a new episode.
+bool IsComplete(const LevelFile& level) {
+  return std::ssize(level.boards) == level.level.map_count &&
+         static_cast<GoalTarget>(level.level.game_mode) != GoalTarget::NotAssign;
+}
+
 // A hand-written file is left as it is unless the level itself has changed.
-void Store(const TableSources& sources, const std::optional<LevelFile>& before, const LevelFile& after) {
+void Store(const TableSources& sources, const std::optional<LevelFile>& before, const LevelFile& after,
+           bool checkDesign = false) {
   try {
     const MapData readable(after.level, after.boards);
+    if (checkDesign && IsComplete(after)) CheckDesignRules(readable);
     if (!before || !before->MeansTheSameAs(after)) sources.WriteLevel(after);
   } catch (const LevelFormatError& error) {
     throw BadRequest(error.what());
@@ -64,7 +74,7 @@ Json SaveBoard(const TableSources& sources, const Request& request) {
   const bool clearing = request.fields.contains("del") && request.Int("del") == 1;
   if (clearing) after.boards.clear();
   const int mid = clearing ? request.Int("mid") : PutBoard(after.boards, request);
-  Store(sources, before, after);
+  Store(sources, before, after, /*checkDesign=*/!clearing);
   return Saved(mid);
 }
 

@@ -14,7 +14,9 @@
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
 
 namespace plosk {
 
@@ -116,17 +118,29 @@ void AdNetworkManager::ShowInterstitalAd() {
 }
 
 void AdNetworkManager::Show(AdType adType, ResultHandler resultCallback, std::any adEventData) {
-  if (!networks) return Invoke(resultCallback, false);
+  if (!networks) {
+    if (adType == AdType::Reward) TellNoVideo();
+    return Invoke(resultCallback, false);
+  }
   if (IsFullScreen(adType)) {
     if (isFullScreenShowing) return LogWarning("Trying to close a wrong method.");
     BeforeShowFullScreenAd();
   }
-  const auto answer = [this, resultCallback = std::move(resultCallback)](bool success, bool, AdType type) {
+  const auto answer = [this, resultCallback = std::move(resultCallback)](bool success, bool cancelled, AdType type) {
     // Before the caller's handler, which may start the next ad.
     if (IsFullScreen(type)) AfterShowFullScreenAd(type);
     Invoke(resultCallback, success);
+    // Neither watched nor closed early: no network had a video to give.
+    if (type == AdType::Reward && !success && !cancelled) TellNoVideo();
   };
   networks->combined.Show(adType, Bind(*this, answer), std::move(adEventData));
+}
+
+// Otherwise a tap on a button that promises a video would end in silence.
+void AdNetworkManager::TellNoVideo() {
+  PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonInfo, Localized("COMMON_NOTICE"),
+                                           Localized("AD_NO_VIDEO"),
+                                           {.enableBackCloseButton = true, .enableOverlapPopup = true});
 }
 
 void AdNetworkManager::BeforeShowFullScreenAd() {

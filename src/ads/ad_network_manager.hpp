@@ -27,7 +27,8 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
   void HideBanner();
   void DestoryBanner() { HideBanner(); }
 
-  // The handler hears once whether the reward was earned, perhaps before this returns. Bind it to its owner.
+  // The handler hears once whether the reward was earned, perhaps before this returns. Bind it to its owner. When
+  // there was no video to show, the player is told so.
   void ShowRewardAVIAd(ResultHandler closeHandler) { Show(AdType::Reward, std::move(closeHandler)); }
   // Shows an interstitial if one is due, or `force` is set, and says whether it asked for one.
   bool ShowInterstitialAdOrRewardAd(AdAccessedBy adAccessedBy, bool force = false);
@@ -53,6 +54,7 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
 
   void SetService();
   void OnNetworkReady();
+  void TellNoVideo();
   void BeforeShowFullScreenAd();
   void AfterShowFullScreenAd(AdType adType);
 

@@ -8,6 +8,7 @@
 #include "ads/consent/manager_idfa.hpp"
 #include "ads/consent/popup_vg_google_families_policy.hpp"
 #include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
+#include "app/save_notice.hpp"
 #include "app/scene_first_load.hpp"
 #include "board/board_templates.hpp"
 #include "crosspromo/maker/promotion_popups.hpp"
@@ -17,6 +18,7 @@
 #include "editor/scene_level_test_tool_start.hpp"
 #include "editor/scene_map_tool.hpp"
 #include "engine/services/desktop.hpp"
+#include "engine/services/profile_lock.hpp"
 #include "gameloop/gameloop_templates.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
 #include "pieces/boosters/booster_kinds.hpp"
@@ -36,7 +38,9 @@
 #include "screens/screens_templates.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
 #include "shell/shell_templates.hpp"
+#include "shell/texts/lang_data.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_overlay_effect_manager.hpp"
@@ -90,6 +94,13 @@ void StartAdsAfterAgeGate() {
   gate.acceptEvent.Connect(AdNetworkManager::Instance(), &AdNetworkManager::AdNetworkInit);
 }
 
+// Said in the system's own box, as no window of this copy is to open.
+void SayAlreadyRunning() {
+  TextTable texts;
+  LoadTextTable("Table/LocalizingTextData", ColumnOfLanguage(desktop::Language()), texts);
+  desktop::ShowAlert(texts["GAME_ALREADY_RUNNING_TITLE"], texts["GAME_ALREADY_RUNNING_DESC"]);
+}
+
 template <class Scene>
 void OpenScene(std::string name) {
   Node::Root().BuildChild(std::move(name), [](Node& root) { root.Add<Scene>(); });
@@ -98,10 +109,14 @@ void OpenScene(std::string name) {
 }  // namespace
 
 void Launch(StartScene start) {
+  // Before anything can report the version, whichever scene comes first.
+  GlobalSetting::LoadConfigData();
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   CreateManagers();
   if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
+  if (start == StartScene::Game || start == StartScene::LevelTest)
+    Node::Root().AddChild("SaveNotice").Add<SaveNotice>();
   switch (start) {
     case StartScene::Game: OpenScene<SceneFirstLoad>("FirstLoad"); break;
     case StartScene::Editor: OpenScene<SceneMapTool>("MapTool"); break;
@@ -121,11 +136,16 @@ int RunInWindow(StartScene start) try {
   EngineOptions options = OptionsFor(start);
   options.dataFolder = desktop::UserDataFolder("quendle-plosk");
   options.windowed = true;
+  options.reachesDesktop = true;
   options.seed = std::random_device{}();
   Engine engine(std::move(options));
   Launch(start);
   engine.Run();
   return 0;
+} catch (const ProfileInUse& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  SayAlreadyRunning();
+  return 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());
   return 1;

@@ -11,7 +11,6 @@ namespace plosk {
 
 void SceneFirstLoad::BeginStartUp() {
   Time().targetFrameRate = GlobalSetting::FPS;
-  GlobalSetting::LoadConfigData();
   SceneControlManager& scenes = SceneControlManager::Instance();
   SceneLobby::firstLobby = true;
   scenes.CurrentScene = this;

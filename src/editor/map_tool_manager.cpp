@@ -1,5 +1,6 @@
 #include "editor/map_tool_manager.hpp"
 
+#include "board/records/design_rules.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
@@ -25,6 +26,16 @@ constexpr std::string_view kSearchPage = "/Publish/TumbleVale/MapToolSearcher/bl
 bool HasBackTile(const MapBoardData& board) { return CountForGoal(board, CollectBlockType::RockCandy) > 0; }
 
 }  // namespace
+
+std::optional<std::string> MapToolManager::DesignFault(const MapData& level) {
+  try {
+    CheckDesignRules(level);
+    return std::nullopt;
+  } catch (const LevelFormatError& error) {
+    LogWarning("Level {} breaks a rule of design: {}", level.gid, error.what());
+    return error.what();
+  }
+}
 
 void MapToolManager::ShowError(const std::string& message) {
   PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", message,
@@ -87,6 +98,7 @@ void MapToolManager::ChangeLevel(int gid) {
 
 void MapToolManager::SelectSubMap(int index) {
   level.currentBoardDataIndex = std::clamp(index, 0, level.SubMapCount() - 1);
+  generators.Restart(Board());
   cellEditor.selectedRailPosition.reset();
   selectedDrop.reset();
   layers = {};
@@ -107,11 +119,7 @@ void MapToolManager::OnPressButtonGamePlay() {
   SoundSFX::Play(SFXIndex::ButtonClick);
   if (level.target == GoalTarget::TumbleVale && !std::ranges::all_of(level.listBoardData, HasBackTile))
     return ShowError("0 BackTile");
-  try {
-    level.CheckPlayable();
-  } catch (const LevelFormatError& error) {
-    return ShowError(error.what());
-  }
+  if (const auto fault = DesignFault(level)) return ShowError(*fault);
   SceneControlManager::Instance().LoadScene(SceneType::Game);
 }
 

@@ -6,6 +6,7 @@
 #include "editor/model/area_tools.hpp"
 #include "editor/model/cell_editor.hpp"
 #include "editor/model/editor_console.hpp"
+#include "editor/model/generator_numbers.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {
@@ -29,6 +30,7 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
   // Empty when no tool is chosen.
   std::string SelectedSpriteKey;
   CellEditor cellEditor;
+  GeneratorNumbers generators;
   MovingAreaTool slotMovingMenu;
   RotatingAreaTool slotRotationMenu;
 
@@ -77,6 +79,8 @@ class MapToolManager : public MonoSingleton<MapToolManager> {
 
  private:
   static void ShowError(const std::string& message);
+  // The rule that the level breaks, logged; none if it may be played and saved.
+  static std::optional<std::string> DesignFault(const MapData& level);
   void OpenLevel(int gid, const std::function<MapData()>& read);
 
   // Runs a chain of requests behind the wait indicator, and reports its failure.

@@ -85,6 +85,10 @@ void MapToolManager::OnPressButtonSaveMobile() {
 Routine MapToolManager::Save() {
   MapData saved = level;
   if (saved.target != GoalTarget::TumbleVale && saved.target != GoalTarget::Digging) saved.SetCurrentOneMap();
+  if (const auto fault = DesignFault(saved)) {
+    transferError = *fault;
+    co_return;
+  }
   int& onServer = level.receivedServerMapCount;
 
   co_await SendRecord(saved.ToRecord(), level.isNewLevel);

@@ -6,7 +6,6 @@
 #include "playerdata/tables/game_data_load_manager.hpp"
 #include "shell/layers.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
-#include "shell/settings/global_setting.hpp"
 #include "shell/theme/theme.hpp"
 #include "shell/ui/ui_manager.hpp"
 
@@ -32,7 +31,6 @@ SceneLevelTestToolStart::SceneLevelTestToolStart() {
 
 void SceneLevelTestToolStart::OnStart() {
   TestPlayCount = 1;
-  GlobalSetting::LoadConfigData();
   SceneControlManager::Instance().CurrentSceneType = SceneType::LevelTestTool;
   UIManager::Instance().HideCoinCurrentMenuLayer();
 }

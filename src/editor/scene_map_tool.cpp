@@ -34,14 +34,15 @@ SceneMapTool::SceneMapTool() {
   BuildBoardView(Area(canvas, "Board", {652, 130}, {720, 720}), tool);
   BuildTopMenu(Box(canvas, "TopMenu", {10, 8}, {1880, 68}, kPanel), tool);
   BuildPalettes(Box(canvas, "Palettes", {10, 86}, {602, 804}, kPanel), tool);
-  BuildOptionMenu(Box(canvas, "OptionMenu", {1392, 86}, {498, 182}, kPanel), tool);
-  BuildGeneratorMenus(Box(canvas, "GeneratorMenu", {1392, 278}, {498, 612}, kPanel), tool);
-  BuildConsole(canvas, tool, {1392, 278}, {498, 612});
+  Node& sidePanel = Area(canvas, "ViewPanel", {1392, 86}, {498, 804});
+  BuildOptionMenu(Box(sidePanel, "OptionMenu", {0, 0}, {498, 182}, kPanel), tool);
+  BuildGeneratorMenus(Box(sidePanel, "GeneratorMenu", {0, 192}, {498, 612}, kPanel), tool);
+  BuildConsole(sidePanel, tool, {0, 192}, {498, 612});
+  BuildSidePanelSlide(sidePanel);
   AddMessageLine(canvas, tool);
 }
 
 void SceneMapTool::OnStart() {
-  GlobalSetting::LoadConfigData();
   SceneControlManager::Instance().SetFirstMapToolSet(*this);
   UIManager::Instance().HideCoinCurrentMenuLayer();
   // The built-in levels are there to look at until the server answers, and if it never does.

@@ -14,6 +14,7 @@
 #include "engine/services/desktop.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/preferences.hpp"
+#include "engine/services/profile_lock.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "engine/text/text.hpp"
@@ -65,6 +66,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
   if (options.language.empty()) options.language = desktop::Language();
+  if (!options.dataFolder.empty()) profileLock = std::make_unique<ProfileLock>(options.dataFolder);
   // The window takes the graphics driver longest, so the services start and the first frame is made ready meanwhile.
   std::future<glm::ivec2> windowSize = OpenWindowAside();
   services = std::make_unique<Services>(

@@ -10,6 +10,7 @@
 namespace plosk {
 
 class DrawList;
+class ProfileLock;
 class Renderer;
 
 struct EngineOptions {
@@ -17,6 +18,9 @@ struct EngineOptions {
   Path dataFolder;
   // Without a window there is no sound either, and time passes only as frames are stepped.
   bool windowed = false;
+  // Lets links open the user's browser and texts reach the clipboard: only the game itself, never a test or the
+  // driver, which may have a window too.
+  bool reachesDesktop = false;
   std::string title;
   CanvasShape canvas = kPortraitCanvas;
   glm::ivec2 pixels{640, 1136};
@@ -28,7 +32,8 @@ struct EngineOptions {
 // Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
 class Engine {
  public:
-  // Throws, with one line for the player, when there is no display or the content is missing.
+  // Throws, with one line for the player, when there is no display or the content is missing, and ProfileInUse when
+  // another copy of the game plays on the data folder.
   explicit Engine(EngineOptions options);
   ~Engine();
   static Engine& Current();
@@ -36,6 +41,7 @@ class Engine {
   const Path& DataFolder() const { return options.dataFolder; }
   const std::string& Language() const { return options.language; }
   bool IsWindowed() const { return options.windowed; }
+  bool ReachesDesktop() const { return options.reachesDesktop; }
 
   // Runs frames in real time until the window is closed or the game quits.
   void Run();
@@ -71,6 +77,8 @@ class Engine {
   Renderer& Window();
 
   EngineOptions options;
+  // Held until the preferences have been closed.
+  std::unique_ptr<ProfileLock> profileLock;
   std::unique_ptr<Renderer> renderer;
   // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
   // be drawn.

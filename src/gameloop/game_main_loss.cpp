@@ -4,6 +4,7 @@
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -60,7 +61,7 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   if (isGameResult) return;
   EndPlay(reason);
   SoundSFX::Play(SFXIndex::GameFailPopup);
-  if (IsOnCurrentLevel()) SetFailStreak(PlayerDataManager::Instance().lastLevelStreakFailCount + 1);
+  if (IsOnCurrentLevel()) SetFailStreak(SaturatingSum(PlayerDataManager::Instance().lastLevelStreakFailCount, 1));
   Start(PopupFiveMoveMore());
 }
 

@@ -6,12 +6,13 @@
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/core/random.hpp"
-#include "engine/services/desktop.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/score_manager.hpp"
 #include "pieces/chip.hpp"
 #include "pieces/spawn_types.hpp"
+#include "platform/browser.hpp"
+#include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -205,7 +206,7 @@ void GameMain::AskForRating() {
   const Action goOn = Bind(*this, [this] { OpenPopupGameResult(); });
   const Action rate = Bind(*this, [this] {
     OpenPopupGameResult();
-    desktop::OpenInBrowser(UIManager::StoreURL());
+    Platform::Get<IBrowser>().OpenUrl(UIManager::StoreURL());
   });
   PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonYesNo, Localized("POPUP_RATING_TITLE"),
                                            Localized("POPUP_RATING_DESC"),

@@ -5,13 +5,18 @@
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
 #include "shell/resources/game_pools.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 
 namespace plosk {
 
 Routine SceneGame::OnSceneShow() {
   Time().targetFrameRate = GlobalSetting::LOW_FPS;
+  SceneControlManager& scenes = SceneControlManager::Instance();
+  // The player works the ad meanwhile; the board takes no input until the level has begun.
+  scenes.SetInputDuringChange(AdNetworkManager::Instance().IsFullScreenShowing());
   co_await While([] { return AdNetworkManager::Instance().IsFullScreenShowing(); });
+  scenes.SetInputDuringChange(false);
   if (GameMain::IsTestPlay()) {
     GameMain::main->StartProto(MapData::main);
   } else {

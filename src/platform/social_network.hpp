@@ -33,6 +33,8 @@ class ISocialNetwork {
                            const AppEventParameters& parameters) = 0;
 
   virtual void LogInWithReadPermissions(std::function<void(const SocialLoginResult&)> onResult) = 0;
+  // Asks a logged-in player whether the game may post for them. The answer reads like a login's.
+  virtual void LogInWithPublishPermissions(std::function<void(const SocialLoginResult&)> onResult) = 0;
   virtual void LogOut() = 0;
   // None while nobody is logged in.
   virtual std::optional<SocialAccessToken> CurrentAccessToken() const = 0;

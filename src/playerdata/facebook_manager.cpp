@@ -23,6 +23,15 @@ std::string ForTheLog(Json answer) {
   return JsonText(answer);
 }
 
+AppEventTempBox& Analytics() { return AppEventManager::m_TempBox; }
+
+// An answer that grants what was asked: not the service's failure, nor a refusal or a cancel.
+bool Grants(const SocialLoginResult& result) {
+  const Json answer = ParseJson(result.rawResult, /*allowExceptions=*/false);
+  return result.error.empty() && answer.is_object() &&
+         !(answer.contains("error_code") || answer.contains("error") || answer.contains("cancelled"));
+}
+
 }  // namespace
 
 void FacebookManager::OnPause(bool paused) {
@@ -34,8 +43,11 @@ void FacebookManager::Activate() {
   Sdk().Init([] { Sdk().ActivateApp(); });
 }
 
-void FacebookManager::CallFBLogin([[maybe_unused]] FacebookLoginFromWhere fbLoginWhere) {
+void FacebookManager::CallFBLogin(FacebookLoginFromWhere fbLoginWhere) {
   LogInfo("FaceBookManager / CallFBLogin()");
+  Analytics().fbLoginWhere = fbLoginWhere;
+  Analytics().permissionAccessedBy = GetPermissionAccessedBy::AcceptDialog;
+  Analytics().permissionUserFriends = false;
   Sdk().LogInWithReadPermissions(Bind(*this, &FacebookManager::LoginCallback));
 }
 
@@ -62,6 +74,20 @@ void FacebookManager::OnInitComplete() {
   LogInfo("fbID = {}", token.userId);
   LogInfo("fb init");
   AndroidNativeUtils::CheckFBPushOpen();
+  AskToPublish();
+}
+
+void FacebookManager::AskToPublish() {
+  if (Analytics().permissionPublishActions) return;
+  AppEventManager::Instance().SendAppEventGetPermissionPublish(GetPermissionActionType::Impression);
+  Sdk().LogInWithPublishPermissions(Bind(*this, &FacebookManager::PublishCallback));
+}
+
+void FacebookManager::PublishCallback(const SocialLoginResult& result) {
+  Analytics().permissionPublishActions = IsLogin && Grants(result);
+  AppEventManager::Instance().SendAppEventGetPermissionPublish(Analytics().permissionPublishActions
+                                                                   ? GetPermissionActionType::Response_Confirm
+                                                                   : GetPermissionActionType::Response_Later);
 }
 
 void FacebookManager::CallFBLogout() {
@@ -69,6 +95,7 @@ void FacebookManager::CallFBLogout() {
   Sdk().LogOut();
   IsLogin = false;
   fbAccessToken.clear();
+  Analytics().permissionPublishActions = Analytics().permissionUserFriends = false;
 }
 
 }  // namespace plosk

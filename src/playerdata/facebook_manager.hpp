@@ -27,6 +27,8 @@ class FacebookManager : public MonoSingleton<FacebookManager> {
   void Activate();
   void LoginCallback(const SocialLoginResult& result);
   void OnInitComplete();
+  void AskToPublish();
+  void PublishCallback(const SocialLoginResult& result);
 
   std::string fbAccessToken;
 };

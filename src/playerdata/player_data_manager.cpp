@@ -3,9 +3,11 @@
 #include <random>
 
 #include "ads/ad_network_manager.hpp"
+#include "ads/analytics/app_event_manager.hpp"
 #include "economy/events/event_local_data.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/start_pack_data.hpp"
+#include "economy/slots/popup_slot_game.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -15,6 +17,7 @@
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/records/answer_records.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
 
@@ -37,6 +40,11 @@ std::string NewDeviceId() {
   if (IDeviceInfo* device = Platform::Find<IDeviceInfo>()) return device->UniqueIdentifier();
   std::random_device entropy;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+std::string_view DeviceIdForAdIdText(int useDeviceIdForAdId) {
+  if (useDeviceIdForAdId == 0) return "N/A";
+  return useDeviceIdForAdId > 0 ? "TRUE" : "FALSE";
 }
 
 }  // namespace
@@ -110,17 +118,21 @@ void PlayerDataManager::CheckCountryAD() const {
 }
 
 void PlayerDataManager::LoadPurchases() {
-  PayCount = Prefs().GetInt("P_Count");
-  PayTotalDollar = Prefs().GetFloat("P_Total");
-  LastPayUnixTimeStamp = Prefs().GetInt("P_Date");
+  PayCount = StoredCount("P_Count");
+  PayTotalDollar = StoredAmount("P_Total");
+  LastPayUnixTimeStamp = StoredCount("P_Date");
   EnabledDoubleShopCoin = Prefs().GetInt("P_DoubleShop") != 0;
-  StepPackageIndex = Prefs().GetInt("StepP_Index");
-  SlotLuckyGaugeValue = Prefs().GetInt("SlotLuckyGaugeValue");
-  SaintSlotLuckyGaugeValue = Prefs().GetInt("SaintSlotLuckyGaugeValue");
+  StepPackageIndex = StoredCount("StepP_Index", 0, 0, kLastStepPackage);
+  SlotLuckyGaugeValue = StoredCount("SlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
+  SaintSlotLuckyGaugeValue = StoredCount("SaintSlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
+}
+
+void PlayerDataManager::CountPurchase() {
+  PayCount = SaturatingSum(PayCount, 1);
+  LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
 }
 
 void PlayerDataManager::SavePayInfo() {
-  if (PayCount > Prefs().GetInt("P_Count")) LastPayUnixTimeStamp = Utils::ConvertToTimestamp(Clock().UtcNow());
   Prefs().SetInt("P_Count", PayCount);
   Prefs().SetFloat("P_Total", PayTotalDollar);
   Prefs().SetInt("P_Date", LastPayUnixTimeStamp);
@@ -174,7 +186,7 @@ std::string PlayerDataManager::GetSessionEndDateTimeString() { return Prefs().Ge
 
 std::string PlayerDataManager::GetDeviceID() {
   if (Prefs().GetString("Device").empty()) {
-    LogInfo("Use device ID : N/A");
+    LogInfo("Use device ID : {}", DeviceIdForAdIdText(AppEventManager::m_TempBox.isUseDeviceIDForADID));
     Prefs().SetString("Device", NewDeviceId());
     Prefs().Save();
   }

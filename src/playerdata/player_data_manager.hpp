@@ -54,8 +54,10 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void UpdateBoosterData(BoosterType boosterType, int count);
   void IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy);
   void IncreaseBoosterData(ServerItemIndex itemIndex, int incValue, ItemEarnedBy earnedBy);
-  // Grants coins or a booster other than the shuffle; any other item is ignored. With `holdOnUpdateCoin` the coin bar
-  // keeps its old figure until a coin flight has landed.
+  // Whether RewardServerItem would grant something: coins or a booster other than the shuffle, at least one.
+  static bool IsGrantable(ServerItemIndex itemIndex, int count);
+  // Grants coins or a booster other than the shuffle; any other item, and a negative count, is ignored. With
+  // `holdOnUpdateCoin` the coin bar keeps its old figure until a coin flight has landed.
   void RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid = -1,
                         bool holdOnUpdateCoin = false);
   static std::string GetRewardCountValue(ServerItemIndex itemIndex, int count);
@@ -72,6 +74,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   bool AllLevelCleared = false;
   std::map<int, int> dicPlayedLevelScore;
   std::map<int, int> dicPlayedLevelStarPoint;
+  // Stored, as the offers that follow a run of losses are stamped with it, also after a restart. -1 before the first.
   int lastPlayedLevel = -1;
   int lastLevelStreakFailCount = 0;
   int addedStarCount = 0;
@@ -87,6 +90,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   bool OpenNewLevel();
   void SaveCurrentLevel();
   void SaveLocalScoreAndStarPoint();
+  void SetLastPlayedLevel(int gid);
 
   // --- Purchases, offers and events
 
@@ -107,7 +111,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }
-  // A PayCount that has risen since the last call also makes now the time of the last purchase.
+  // A completed purchase, which from now on is the last one: events sent after it must see its time.
+  void CountPurchase();
   void SavePayInfo();
   void IncStepPackageIndex();
   void SetBuyBoosterPack(BoosterPackType packType);

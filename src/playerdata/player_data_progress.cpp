@@ -1,6 +1,8 @@
+#include "board/records/map_data.hpp"
 #include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 
 namespace plosk {
@@ -8,6 +10,7 @@ namespace {
 
 constexpr int kBonusLevelInterval = 10;
 constexpr int kSeasonSpinInterval = 5;
+constexpr std::string_view kLastPlayedLevelKey = "lastPlayedLevel";
 
 // Stored as a JSON array that starts with level 1.
 std::map<int, int> LoadByLevel(std::string_view key) {
@@ -33,11 +36,17 @@ void StoreByLevel(std::string_view key, const std::map<int, int>& values, int la
 }  // namespace
 
 void PlayerDataManager::LoadProgress() {
-  CurrentLevelNo = std::max(Prefs().GetInt("LocalGid", 1), 1);
+  CurrentLevelNo = StoredCount("LocalGid", 1, 1, MapData::kFirstSpecialLevel - 1);
   AllLevelCleared = Prefs().GetInt("AllClearedLevel") != 0;
   dicPlayedLevelScore = LoadByLevel("LvS");
   dicPlayedLevelStarPoint = LoadByLevel("LvP");
-  lastLevelStreakFailCount = Prefs().GetInt("lastLevelStreakFailCount");
+  lastLevelStreakFailCount = StoredCount("lastLevelStreakFailCount");
+  lastPlayedLevel = StoredCount(kLastPlayedLevelKey, -1, -1, MapData::kFirstSpecialLevel - 1);
+}
+
+void PlayerDataManager::SetLastPlayedLevel(int gid) {
+  lastPlayedLevel = gid;
+  Prefs().SetInt(kLastPlayedLevelKey, gid);
 }
 
 bool PlayerDataManager::HasBonusBox(int gid) const {

@@ -1,8 +1,7 @@
-#include <limits>
-
 #include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/ui/ui_manager.hpp"
 
@@ -15,12 +14,6 @@ std::string BoosterKey(size_t index) { return fmt::format("Booster_{}", index); 
 
 bool IsStocked(BoosterType type) { return ToInt(type) >= 0 && type < BoosterType::Max; }
 
-// Amounts can come from the server, and must not wrap a fortune round into a debt.
-int SaturatingSum(int a, int b) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
-}
-
 int PlaceOf(BoosterType type, std::span<const BoosterType> buttons) {
   const auto found = std::ranges::find(buttons, type);
   return found == buttons.end() ? -1 : static_cast<int>(found - buttons.begin());
@@ -29,10 +22,11 @@ int PlaceOf(BoosterType type, std::span<const BoosterType> buttons) {
 }  // namespace
 
 void PlayerDataManager::LoadWallet() {
-  Coin = Prefs().GetInt(kCoinKey);
-  for (size_t i = 0; i < BoosterCount.size(); ++i) BoosterCount[i] = Prefs().GetInt(BoosterKey(i), 1);
+  Coin = StoredCount(kCoinKey);
+  for (size_t i = 0; i < BoosterCount.size(); ++i) BoosterCount[i] = StoredCount(BoosterKey(i), 1);
 }
 
+// Amounts can come from the server, and must not wrap a fortune round into a debt.
 void PlayerDataManager::IncreaseCoin(int incCoin) {
   Coin = SaturatingSum(Coin, incCoin);
   Prefs().SetInt(kCoinKey, Coin);
@@ -66,8 +60,16 @@ void PlayerDataManager::IncreaseBoosterData(ServerItemIndex itemIndex, int incVa
   if (type != BoosterType::NONE) IncreaseBoosterData(type, incValue, earnedBy);
 }
 
+bool PlayerDataManager::IsGrantable(ServerItemIndex itemIndex, int count) {
+  const bool known = itemIndex == ServerItemIndex::Coin ||
+                     ServerDataTable::GetBoosterTypeFromServerItemIndex(itemIndex) != BoosterType::NONE;
+  return known && count >= 1;
+}
+
 void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid,
                                          bool holdOnUpdateCoin) {
+  if (count < 0)
+    return LogError("a reward of {} x {} is refused : a reward takes nothing away", ToInt(itemIndex), count);
   if (itemIndex != ServerItemIndex::Coin) return IncreaseBoosterData(itemIndex, count, earnedBy);
   const int before = Coin;
   IncreaseCoin(count);

@@ -4,6 +4,7 @@
 #include "gameloop/game_main.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playtest/level_commands.hpp"
+#include "shell/popups/popup_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "support/game_test.hpp"
 
@@ -12,6 +13,7 @@ namespace plosk {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class AppEventTest : public GameTest {
  protected:
@@ -69,7 +71,7 @@ TEST_F(AppEventTest, AFirstPurchaseDiffersFromTheSecond) {
                                                     .listIndexByPosition = 2,
                                                     .priceDollar = 4.99f,
                                                     .iid = 12});
-    ++PlayerDataManager::Instance().PayCount;
+    PlayerDataManager::Instance().CountPurchase();
     PlayerDataManager::Instance().SavePayInfo();
   };
   buy();
@@ -90,6 +92,36 @@ TEST_F(AppEventTest, AFirstPurchaseDiffersFromTheSecond) {
   EXPECT_EQ(watch.Count("FIRST_TIME_PURCHASE_M"), 0);
   ExpectEvent("PURCHASES_M", 4.99, {{"IS_FIRST_TIME_PURCHASE", "NO"}, {"PLAYER_DAYS_SINCE_LAST_PURCHASE", 1}});
   ExpectEvent("COIN_EARNED_M", 50, {{"PLAYER_DAYS_SINCE_INSTALL", 2}});
+}
+
+// Before the first purchase there are no days since one; its own success counts from that purchase.
+TEST_F(AppEventTest, TheFunnelOfAFirstPurchaseCountsFromNoPurchaseAndThenFromIt) {
+  Boot("--pref LastDailyBonus=2099-01-01");
+  Do("wait 3");
+  PopupManager::Instance().Open(PopupType::PopupShopCoin);
+  Do({"wait 1.2", "tap Coin1/Button_Buy", "wait .5", "tap Cancel", "wait 1.2"});
+  Do({"tap Coin1/Button_Buy", "wait .5", "tap Buy", "wait 1.2"});
+  std::vector<std::pair<std::string, int>> funnel;
+  for (const Json& event : watch.events) {
+    const std::string name = event["event"];
+    if (name.starts_with("PURCHASE_FUNNEL"))
+      funnel.emplace_back(name.substr(16), event["parameters"].value("PLAYER_DAYS_SINCE_LAST_PURCHASE", -99));
+  }
+  EXPECT_THAT(funnel,
+              ElementsAre(Pair("POPUP_SHOWN_M_1", -1), Pair("BUTTON_CLICKED_M_1", -1), Pair("CANCELED_M_1", -1),
+                          Pair("BUTTON_CLICKED_M_1", -1), Pair("CONFIRMED_M_1", -1), Pair("CONVERSION_RATE_M_1", 0)));
+}
+
+// The free spin stores its day as the wheel starts; its report still counts from the free spin before.
+TEST_F(AppEventTest, AFreeSpinReportsTheDaysSinceTheOneBefore) {
+  Boot("--now 2026-03-02T10:00:00");
+  for (const int days : {1, 3}) {
+    Do({"wait 3", "tap FreeSpin", "wait 10"});
+    const Json spin = watch.Last("DAILY_SPIN_COLLECTED");
+    EXPECT_NEAR(spin["value"].get<double>(), days, .01);
+    EXPECT_EQ(spin["parameters"]["DAYS_SINCE_LAST_BONUS_COLLECTED"], days);
+    Do({"clock 72", "restart"});
+  }
 }
 
 TEST_F(AppEventTest, AnImpossibleStockSilencesThePlayerFromTheNextSessionOn) {

@@ -1,4 +1,5 @@
 #include "ads/ad_network_manager.hpp"
+#include "ads/consent/app_tracking_transparency_server_request.hpp"
 #include "ads/event_watch.hpp"
 #include "ads/market_version_checker.hpp"
 #include "engine/services/http.hpp"
@@ -53,6 +54,11 @@ TEST_F(OnlineServicesTest, ThePublisherHearsOfTheInstallOnceAndOfEveryLaunch) {
   Do({"restart", "wait 2"});
   EXPECT_THAT(TakeEvents(), ElementsAre("session_start"));
   EXPECT_EQ(log.Count("is damaged"), 1);
+
+  WriteFile(Engine::Current().DataFolder() / "AppEventRestore.json", "[1e400]");
+  Do({"restart", "wait 2"});
+  EXPECT_THAT(TakeEvents(), ElementsAre("session_start"));
+  EXPECT_EQ(log.Count("is damaged"), 2);
 }
 
 TEST_F(OnlineServicesTest, UndeliveredEventsAreRetriedEverMoreSlowlyAndSurviveARestart) {
@@ -97,6 +103,28 @@ TEST_F(OnlineServicesTest, TheAgeIsAskedOnceFromTheSecondLaunchAndAdsWaitForIt) 
   Clock().Advance(std::chrono::days(2 * 365));
   Do({"restart", "wait 2", "expect texts lacks \"Accept\""});
   EXPECT_EQ(Do("pref VGFP_Ages")["value"], 252);
+}
+
+TEST_F(OnlineServicesTest, ConsentAnswersThatDoNotReadAreRefusedAndKeepTheAgeGiven) {
+  Launch({{"ageGate", 1}});
+  Do({"wait 2", "type 30", "tap Accept", "wait 1"});
+  backend.Sabotage([](const backend::Request& request) {
+    const bool isConsent = request.path.ends_with("gg_family") || request.path.ends_with("CommonConfig.php");
+    return isConsent ? std::optional(backend::Answer{R"({"popup_on_android":1,"return_data":{"ATT_ENABLE":1e400}})"})
+                     : std::nullopt;
+  });
+  watch.events.clear();
+  Do({"restart", "wait 2", R"(expect texts lacks "Accept")"});
+  EXPECT_EQ(watch.Count("initialized"), 1);
+  EXPECT_EQ(Do("pref VGFP_Ages")["value"], 30);
+  EXPECT_EQ(log.Count("The age gate's answer is refused"), 1);
+
+  std::optional<bool> tracked;
+  AppTrackingTransparencyServerRequest::Send("QPV", "1.0.0", [&](bool enabled) { tracked = enabled; });
+  Http().WaitUntilIdle(10);
+  Do("wait 0.1");
+  EXPECT_EQ(tracked, false);
+  EXPECT_EQ(log.Count("The tracking consent answer is refused"), 1);
 }
 
 TEST_F(OnlineServicesTest, ASilentConsentServiceOnlyDelaysTheAds) {

@@ -105,6 +105,7 @@ TEST_F(BackendTest, LevelLogsAreAppendedWithoutTheToken) {
 
 TEST_F(BackendTest, BoardsAreAppendedUpdatedAndCleared) {
   MapData level;
+  level.target = GoalTarget::NotAssign;  // A draft, which the rules of design leave alone.
   level.gid = 900;
   level.listBoardData[0].isNewMap = true;
   level.AddNewSubMap();
@@ -154,6 +155,20 @@ TEST_F(BackendTest, BadRequestsAreRefusedAndChangeNothing) {
   for (const auto& [command, fields] : requests) EXPECT_EQ(Post(command, fields).status, 400) << command << fields;
   EXPECT_EQ(Versions(), versions);
   EXPECT_FALSE(FileExists(state.path / "levels.jsonl"));
+}
+
+// The level's record comes first and its boards after it, so the board that completes it is held to the rules.
+TEST_F(BackendTest, ABoardThatBreaksARuleOfDesignIsRefusedByName) {
+  const std::string before = ReadFile(sources.LevelPath(1)).value();
+  MapData level = Load(1);
+  MapBoardData& board = level.listBoardData.at(0);
+  for (const auto& [x, y, way] :
+       {std::tuple(3, 4, DropDirection::Right), {4, 3, DropDirection::Left}, {3, 3, DropDirection::Up}})
+    board.dropDirection(x, y) = way;
+  const httplib::Response answer = Post("save_map", ToJson(ReqPacketSaveMapData{level.ToBoardRecords().at(0)}));
+  EXPECT_EQ(answer.status, 400);
+  EXPECT_THAT(answer.body, HasSubstr("board 1: cell 33: gravity runs in a ring"));
+  EXPECT_EQ(ReadFile(sources.LevelPath(1)), before);
 }
 
 // Copying or writing out such a body would overflow the stack of the thread that serves it.

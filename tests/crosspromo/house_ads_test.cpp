@@ -1,14 +1,20 @@
 #include <httplib.h>
 
 #include "ads/ad_network_manager.hpp"
+#include "board/records/map_data.hpp"
 #include "crosspromo/promotion_test.hpp"
 #include "crosspromo/sdk/cross_promotion_networks.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
 #include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
+#include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/settings.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "shell/scenes/scene_control_manager.hpp"
+#include "shell/settings/global_setting.hpp"
+#include "shell/util/utils.hpp"
+#include "support/lying_media.hpp"
 
 namespace plosk {
 namespace {
@@ -145,6 +151,22 @@ TEST_F(HouseAdsTest, APictureReportsItsClickAndCanBeClosedAfterFifteenSeconds) {
   EXPECT_EQ(backend.TakeRequests("pond_poster.png").size(), 1u) << "the file is released, and fetched anew";
 }
 
+// A level waits for the house ad that its scene met; the game takes input meanwhile, and the board once the level has
+// begun.
+TEST_F(HouseAdsTest, ALevelThatWaitsForAnAdTakesInputMeanwhile) {
+  Offer("interstitial", "pond_poster.png");
+  Launch();
+  Show(AdType::Interstitial);
+  MapData::main = MapData::LoadForPlay(1);
+  SceneControlManager::Instance().LoadScene(SceneType::Game);
+  Do({"wait 3", R"(expect scene "Game")", "expect level null"});
+  EXPECT_FALSE(Input().IsLocked());
+  Do({"wait 13", "tap CloseHouseAd", "wait 0.1"});
+  EXPECT_TRUE(Input().IsLocked()) << "the scene is still coming up";
+  Do({"wait 2", "expect level.gid 1"});
+  EXPECT_FALSE(Input().IsLocked());
+}
+
 TEST_F(HouseAdsTest, ASkippedRewardedAdPaysAtItsClose) {
   Offer("reward", "pond.mp4", 5);
   Launch();
@@ -155,6 +177,38 @@ TEST_F(HouseAdsTest, ASkippedRewardedAdPaysAtItsClose) {
   EXPECT_THAT(results, IsEmpty());
   Do("tap CloseHouseAd");
   EXPECT_THAT(results, ElementsAre(true));
+}
+
+// Whatever the server asks, the skip or the close button and the back key let the player out once the ad has counted
+// as watched, and the back key does nothing before that.
+TEST_F(HouseAdsTest, NoServerTimeHoldsThePlayerPastThirtySeconds) {
+  const struct {
+    const char* file;
+    int skippableAfter;
+    double wayOut;
+    // A picture's showing is over when it can be left; a longer video is skipped first, and then closed.
+    int backKeys;
+  } cases[] = {{"pond_poster.png", 2000000000, 30, 1}, {"pond_poster.png", -7, 15, 1}, {"balloons.mp4", 0, 30, 2}};
+  for (const auto& [file, skippableAfter, wayOut, backKeys] : cases) {
+    SCOPED_TRACE(skippableAfter);
+    const Json ad{{"ad_id", 4},
+                  {"placement_type", "interstitial"},
+                  {"skippable_after", skippableAfter},
+                  {"resource_type", std::string_view(file).ends_with(".mp4") ? "video" : "image"},
+                  {"resource_url", backend.server->Url() + "/promo/media/" + file},
+                  {"landing_destination", backend.server->Url() + "/promo/store?title=T"}};
+    Spoil("/request", {Json{{"data", {{"interstitial", ad}}}}.dump()});
+    log.lines.clear();
+    Launch();
+    Show(AdType::Interstitial);
+    Do({fmt::format("wait {}", wayOut - 1), "key escape", "wait 0.2"});
+    EXPECT_TRUE(CrossPromotionSdk::IsShowing(AdType::Interstitial));
+    Do("wait 1");
+    for (int i = 0; i < backKeys; ++i) Do({"key escape", "wait 0.2"});
+    EXPECT_FALSE(CrossPromotionSdk::IsShowing(AdType::Interstitial));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(log.Count("asks to hold the player for 2000000000 seconds"), skippableAfter > 30 ? 1 : 0);
+  }
 }
 
 TEST_F(HouseAdsTest, AVideoPlaysPausesWithoutFocusAndFinishesAfterThirtySeconds) {
@@ -216,6 +270,36 @@ TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMedia
   }
 }
 
+TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation) {
+  const struct {
+    const char* file;
+    std::optional<backend::Answer> served;
+    const char* limit;
+    const char* refusal;
+    const char* error;
+  } cases[] = {
+      {"pond_poster.png", backend::Answer{PngClaiming(65535, 65535), "image/png"}, "8388608",
+       "Refusing a picture of 65535 x 65535 pixels", "NoAdResource"},
+      {"pond.mp4", std::nullopt, "100000", "Refusing a video whose first frames do not decode within 100000 pixels",
+       "TimeOutVideoPrepare"},
+  };
+  for (const auto& [file, served, limit, refusal, error] : cases) {
+    SCOPED_TRACE(file);
+    Offer("reward", file);
+    backend.Sabotage([served](const backend::Request& request) {
+      return request.path.starts_with("/promo/media") ? served : std::nullopt;
+    });
+    log.lines.clear();
+    Launch(
+        fmt::format("--setting media.maxPixels={} --setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=1", limit));
+    Do("wait 12");
+    EXPECT_EQ(log.Count(refusal), 3);
+    EXPECT_EQ(log.Count(fmt::format("AdType: Reward / ErrorType: {} ", error)), 3);
+    Show(AdType::Reward);
+    EXPECT_TRUE(IsMediationShowing());
+  }
+}
+
 TEST_F(HouseAdsTest, ABannerCutOffInTransitLeavesNoFileAndIsTriedFourTimes) {
   httplib::Server cutter;
   cutter.Get(".*", [](const httplib::Request&, httplib::Response& response) {
@@ -236,6 +320,29 @@ TEST_F(HouseAdsTest, ABannerCutOffInTransitLeavesNoFileAndIsTriedFourTimes) {
   EXPECT_TRUE(std::filesystem::is_empty(Cache()));
 }
 
+// The lobby asks for the banner while the first failure waits for its retry: that makes no second series.
+TEST_F(HouseAdsTest, AFailingBannerIsAskedForOnceAndThenAfterTwoFourAndSixSeconds) {
+  backend.Sabotage([](const backend::Request& request) -> std::optional<backend::Answer> {
+    const auto placement = request.fields.find("ad_type");
+    if (placement == request.fields.end() || placement->second != "banner") return std::nullopt;
+    return backend::Answer{.status = 500};
+  });
+  WriteFile(backend.content.path / "promo/catalogue.json", catalogue.dump());
+  Boot(fmt::format("--setting backend={}", backend.server->Url()));
+  constexpr double kStep = 0.1;
+  std::vector<double> times;
+  for (double now = 0; now < 30; now += kStep) {
+    Do(fmt::format("wait {}", kStep));
+    for (const backend::Request& request : backend.TakeRequests("/request")) {
+      if (request.fields.contains("ad_type") && request.fields.at("ad_type") == "banner") times.push_back(now);
+    }
+  }
+  ASSERT_EQ(times.size(), 4u) << testing::PrintToString(times);
+  const std::array gaps{2.0, 4.0, 6.0};
+  for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 2 * kStep) << i;
+  EXPECT_EQ(log.Count("AdType: Banner / ErrorType: NetworkError"), 4);
+}
+
 TEST_F(HouseAdsTest, ABannerThatDoesNotDecodeFallsBackWithoutAnImpression) {
   Offer("banner", "pond_banner.png");
   Spoil(".png", {"no picture"});
@@ -254,7 +361,12 @@ TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelEachWorkTheirOwnInstance) {
       "expect texts has \"Placement(%): 100\"", "tap PageLoad", R"(await texts has "State: Reward loaded")"});
   EXPECT_FALSE(CrossPromotionSdk::IsLoaded(AdType::Reward));
   Do({"tap Back", "tap ClosePanel", "tap Debugger", "wait 1"});
-  EXPECT_EQ(backend.TakeRequests("/session").size(), 3u);
+  const std::vector<backend::Request> sessions = backend.TakeRequests("/session");
+  EXPECT_EQ(sessions.size(), 3u);
+  // The sample reports the version that the game reports.
+  const std::string version = ConfigJson::Parse(Utils::GetResourcesStringFile("config.json.android")).AppVersion;
+  ASSERT_NE(version, ConfigJson{}.AppVersion);
+  for (const backend::Request& session : sessions) EXPECT_EQ(session.fields.at("app_version"), version);
 }
 
 }  // namespace

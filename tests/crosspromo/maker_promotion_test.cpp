@@ -4,6 +4,7 @@
 #include "engine/services/preferences.hpp"
 #include "screens/lobby/scene_lobby.hpp"
 #include "shell/popups/popup_manager.hpp"
+#include "support/lying_media.hpp"
 
 namespace plosk {
 namespace {
@@ -70,6 +71,45 @@ TEST_F(MakerPromotionTest, OnlyBareNamesOfPicturesAreFetchedOrDeleted) {
   EXPECT_FALSE(FileExists(folder / "0.png"));
   EXPECT_TRUE(FileExists(folder / "1.png"));
   EXPECT_EQ(Json::parse(Prefs().GetString("LocalImageFiles"))["listBanner"].size(), 10u);
+}
+
+TEST_F(MakerPromotionTest, APictureClaimingTooManyPixelsIsRefusedWhetherServedOrStored) {
+  EnterLobby();
+  const Path folder = Engine::Current().DataFolder();
+  const std::string stored = Prefs().GetString("LocalImageFiles");
+  const auto texture = [](VGXPMSource source) { return VGCrossPromotion::Instance().GetTexture(source) != nullptr; };
+
+  catalogue["featured"]["popup"] = "pond_popup.png";
+  WriteFile(backend.content.path / "promo/catalogue.json", catalogue.dump());
+  Spoil("pond_popup.png", {PngClaiming(65535, 65535), "image/png"});
+  Do({"restart", "wait 3"});
+  EXPECT_TRUE(FindActive<SceneLobby>());
+  EXPECT_EQ(log.Count("Refusing a picture of 65535 x 65535 pixels"), 1);
+  EXPECT_FALSE(texture(VGXPMSource::Popup));
+  EXPECT_TRUE(texture(VGXPMSource::Icon) && texture(VGXPMSource::Banner));
+  EXPECT_EQ(Prefs().GetString("LocalImageFiles"), stored);
+  EXPECT_FALSE(FileExists(folder / "pond_popup.png"));
+
+  // One on the disk is passed over and fetched again.
+  WriteFile(folder / "pond_icon.png", PngClaiming(20000, 20000));
+  backend.TakeRequests("");
+  Do({"restart", "wait 3"});
+  EXPECT_EQ(log.Count("Refusing a picture of 20000 x 20000 pixels"), 1);
+  EXPECT_TRUE(texture(VGXPMSource::Icon));
+  EXPECT_EQ(backend.TakeRequests("pond_icon.png").size(), 1u);
+}
+
+TEST_F(MakerPromotionTest, AStoredListThatDoesNotReadIsBegunAnewAndKeepsThePictures) {
+  EnterLobby();
+  const Path folder = Engine::Current().DataFolder();
+  RemovePath(folder / "pond_poster.png");
+  Prefs().SetString("LocalImageFiles", R"({"listIcon":["pond_icon.png",1e400]})");
+  Prefs().Save();
+  Do({"restart", "wait 3"});
+  EXPECT_TRUE(VGCrossPromotion::Instance().GetTexture(VGXPMSource::Popup));
+  EXPECT_EQ(log.Count("the stored LocalImageFiles cannot be read"), 1);
+  EXPECT_EQ(Prefs().GetString("LocalImageFiles"), R"({"listIcon":[],"listPopup":["pond_poster.png"],"listBanner":[]})");
+  EXPECT_TRUE(FileExists(folder / "pond_icon.png") && FileExists(folder / "pond_banner.png"));
 }
 
 TEST_F(MakerPromotionTest, ThePromotionPopupLeavesNoBlockerUntilItHasATitleToOffer) {

@@ -4,7 +4,9 @@
 #include "economy/events/party_time.hpp"
 #include "economy/roulette/roulette_rules.hpp"
 #include "economy/slots/slot_game_reel.hpp"
+#include "economy/slots/slot_rules.hpp"
 #include "engine/input/input.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -109,6 +111,67 @@ TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
   }
 }
 
+TEST_F(LiveEventTest, OnlyTheSaintPatrickMachineGreysItsPaidSpinBesideAFreeOneAndLightsThePrizesRow) {
+  const auto node = [](std::string_view name) { return popups().CurrentPopup()->node.Find(name); };
+  const auto litRows = [&node] {
+    std::vector<size_t> rows;
+    for (size_t row = 0; row < kSaintPatrickPayRows; ++row) {
+      if (const Node* light = node(fmt::format("PayRow{}", row)); light && light->IsActiveInHierarchy())
+        rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto spinAndLookUp = [&](std::string_view button) {
+    const Stock before = StockNow();
+    Spin(button);
+    Stock won = GainSince(before);
+    won[0] += button == "Spin" ? ServerDataSlotEvent::costCoin : 0;
+    constexpr std::array kStockOrder{1, 7, 8, 17, 18, 19, 20, 21};
+    const auto most = std::ranges::max_element(won);
+    return RewardItemData{static_cast<ServerItemIndex>(kStockOrder[most - won.begin()]), *most};
+  };
+
+  Arrive("--now 2026-03-12T10:00:00 --pref LocalGid=6 --pref CCC=100");
+  ASSERT_EQ(Top(), Pop::PopupSaintPatrick);
+  EXPECT_TRUE(node("Spin")->IsActiveInHierarchy());
+  Do({R"(expect buttons has "FreeSpin")", R"(expect buttons lacks "Spin")"});
+  EXPECT_TRUE(litRows().empty());
+  for (const std::string_view button : {"FreeSpin", "Spin", "Spin", "Spin", "Spin", "Spin"}) {
+    const RewardItemData prize = spinAndLookUp(button);
+    SCOPED_TRACE(fmt::format("{} x{}", NameOf(prize.item_index), prize.value));
+    const std::optional<size_t> row = SaintPatrickPayRow(prize);
+    EXPECT_EQ(litRows(), row ? std::vector{*row} : std::vector<size_t>{});
+  }
+  EXPECT_FALSE(node("FreeSpin")->IsActiveInHierarchy());
+
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");
+  ASSERT_EQ(Top(), Pop::PopupSlotGame);
+  EXPECT_FALSE(node("Spin")->IsActiveInHierarchy());
+  Spin("FreeSpin");
+  Do(R"(expect buttons has "Spin")");
+  EXPECT_EQ(node("PayRow2"), nullptr);
+}
+
+TEST(SlotRules, TheSaintPatrickPayTableHasARowForCoinsBySizeAndForEachBoosterItLists) {
+  using enum ServerItemIndex;
+  const std::pair<RewardItemData, std::optional<size_t>> cases[] = {{{Coin, 100}, 0},
+                                                                    {{Coin, 99}, 1},
+                                                                    {{Coin, 15}, 1},
+                                                                    {{Coin, 14}, 2},
+                                                                    {{Coin, 2}, 2},
+                                                                    {{PreBoosterSimpleBomb, 1}, 3},
+                                                                    {{BoosterCandyPack, 1}, 4},
+                                                                    {{BoosterHBomb, 1}, 5},
+                                                                    {{BoosterVBomb, 1}, 6},
+                                                                    {{BoosterHammer, 2}, 7},
+                                                                    {{PreBoosterHBomb, 1}, 8},
+                                                                    {{BoosterShuffle, 1}, {}},
+                                                                    {{PreBoosterPlusMove, 1}, {}},
+                                                                    {{None, 0}, {}}};
+  for (const auto& [prize, row] : cases)
+    EXPECT_EQ(SaintPatrickPayRow(prize), row) << NameOf(prize.item_index) << prize.value;
+}
+
 TEST_F(LiveEventTest, AGameThatEndsWhileTheReelsTurnKeepsThePriceAndThePrizeTogether) {
   Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");
   Spin("FreeSpin");
@@ -151,6 +214,16 @@ TEST_F(LiveEventTest, TheRouletteFollowsLevelFifteenAndSellsAtTheDiscountItStopp
   Do({"tap BuyPack", "wait 4"});
   EXPECT_EQ(GainSince(before), (Stock{55 - 110 * (100 - roulette::kDiscounts[slot]) / 100, 1, 1, 1, 1, 3, 3, 3}));
   EXPECT_EQ(Top(), Pop::PopupGameClearNew);
+}
+
+TEST_F(LiveEventTest, TheRoulettesStruckOutPriceStandsClearOfTheButtons) {
+  Arrive("--now 2026-11-28T10:00:00 --pref LocalGid=15 --pref CCC=200 --pref BlackFriday2026=1 --pref Rating=1");
+  WinLevel(15);
+  Do({"tap Spin", "key escape", "wait 7"});
+  const Node& fullPrice = Named("PopupSeansonSpinEventBlackFriday", "FullPrice");
+  ASSERT_TRUE(fullPrice.IsActiveInHierarchy());
+  for (const char* other : {"BuyPack", "Retry", "Well"})
+    EXPECT_FALSE(Overlap(fullPrice, Named("PopupSeansonSpinEventBlackFriday", other))) << other;
 }
 
 TEST_F(LiveEventTest, ASeasonsRouletteOffersItsPacksInTurn) {

@@ -4,6 +4,8 @@
 #include "economy/offers/offer_popups.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "engine/services/settings.hpp"
+#include "gameloop/game_main.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 
 namespace plosk {
 namespace {
@@ -36,6 +38,34 @@ TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
   EXPECT_EQ(StockNow(), bought);
   EXPECT_EQ(player().PayCount, 31);
   EXPECT_EQ(log.Count("receipt-"), 0);
+}
+
+TEST_F(EconomyTest, CountsOutOfRangeOnTheDiskAreMendedAndCountersStopAtTheirTop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Arrive(
+      fmt::format("--pref Booster_0=-50 --pref CCC=-7 --pref P_Count={0} --pref lastLevelStreakFailCount={0}", kTop));
+  EXPECT_EQ(StockNow(), (Stock{0, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(log.Count("the stored Booster_0 of -50 is out of range, and is read as 0"), 1);
+  ASSERT_TRUE(Order::For(StoreProductType::Coin1).Place({}));
+  Do({"wait .4", "tap Buy", "wait .4"});
+  EXPECT_EQ(StockNow(), (Stock{60, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(player().PayCount, kTop);
+
+  Do("level 1");
+  GameMain::main->SetMoveCount(1);
+  Do({"autoplay", R"(expect level.result "lost")"});
+  EXPECT_EQ(player().lastLevelStreakFailCount, kTop);
+  Do({"restart", "wait 2"});
+  EXPECT_EQ(StockNow()[0], 60);
+  EXPECT_EQ(player().PayCount, kTop);
+}
+
+TEST_F(EconomyTest, TheDoubleShopDoublesAHugePackWithoutWrappingIt) {
+  Arrive("--pref P_DoubleShop=1");
+  ServerDataTable::Instance().m_dicTableCoin.front().coin = 2'000'000'000;
+  ASSERT_TRUE(Order::For(StoreProductType::Coin1, CoinShopType::DoubleCoin).Place({}));
+  Do({"wait .4", "tap Buy", "wait .4"});
+  EXPECT_EQ(player().Coin, std::numeric_limits<int>::max());
 }
 
 TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKept) {
@@ -125,6 +155,27 @@ TEST_F(EconomyTest, TheFreeCoinsComeBackTheNextDay) {
   EXPECT_TRUE(areOffered());
 }
 
+TEST_F(EconomyTest, ARewardedAdThatHasNoVideoToShowSaysSoAndOneClosedEarlyDoesNot) {
+  const auto tapFreeCoins = [this] {
+    popups().CloseAllPopup();
+    Open(Pop::PopupShopCoin);
+    Do({"tap DailyFreeCoin", "wait 7"});
+  };
+  for (const char* outcome : {"no-fill", "broken"}) {
+    SCOPED_TRACE(outcome);
+    Arrive(fmt::format("--setting ads.outcome={}", outcome));
+    tapFreeCoins();
+    ASSERT_EQ(Top(), Pop::PopupCommonInfo);
+    EXPECT_TRUE(Shows("No video is available right now. Please try again later."));
+    Do({"tap OK", "wait 1", "expect coins 0", R"(expect buttons has "DailyFreeCoin")"});
+  }
+  Arrive();
+  popups().CloseAllPopup();
+  Open(Pop::PopupShopCoin);
+  Do({"tap DailyFreeCoin", "wait 1", "tap CloseAd", "wait 2", "expect coins 0"});
+  EXPECT_EQ(Top(), Pop::PopupShopCoin);
+}
+
 TEST(Prices, GetABlankAfterALeadingSign) {
   const std::pair<const char*, const char*> cases[] = {{"$5.99", "$ 5.99"}, {"€5", "€ 5"}, {"5,99 €", "5,99 €"},
                                                        {"US$5", "US$5"},    {"€", "€"},    {"", ""}};
@@ -165,6 +216,25 @@ TEST_F(EconomyTest, ASpecialOfferFollowsFourLossesAndAsksBeforeItGoes) {
   EXPECT_TRUE(Prefs().GetString("OfferData").ends_with("_1_"));
 }
 
+TEST_F(EconomyTest, ASpecialOfferKeepsTheLevelItWasEarnedAtAndItsPaceAcrossRestarts) {
+  // A streak stored without the level that was played: it can only have been earned on the highest open level.
+  Arrive("--pref lastLevelStreakFailCount=4 --pref P_Count=1 --pref OpenStartPackBuyAbled=1 --pref LocalGid=57");
+  ASSERT_EQ(Top(), Pop::PopupSpecialOffer_2);
+  Do({"tap Close", "wait 1", "tap Negative", "wait 1"});
+  EXPECT_EQ(Prefs().GetString("OfferData"), "2_57_0_");
+  Do({"restart", "wait 3"});
+  EXPECT_EQ(Top(), Pop::PopupNone) << "the next offer is thirty levels away";
+
+  Arrive("--pref P_Count=1 --pref OpenStartPackBuyAbled=1 --pref LocalGid=90 --pref OfferData=2_57_0_");
+  Do("level 87");
+  Prefs().SetInt("lastLevelStreakFailCount", 4);
+  Do({"restart", "wait 3"});
+  ASSERT_EQ(Top(), Pop::PopupSpecialOffer_2);
+  EXPECT_EQ(Prefs().GetString("OfferData").substr(0, 5), "2_87_");
+  Do({"tap Close", "wait 1", "tap Negative", "wait 1", "restart", "wait 3"});
+  EXPECT_EQ(Top(), Pop::PopupNone);
+}
+
 TEST_F(EconomyTest, AnEmptyBoosterOffersItsPackUntilItIsBoughtAndThenItsShop) {
   Arrive(fmt::format("--pref LocalGid=19 --pref Booster_{}=0", ToInt(BoosterType::Hammer)));
   PlayRandom();
@@ -178,6 +248,23 @@ TEST_F(EconomyTest, AnEmptyBoosterOffersItsPackUntilItIsBoughtAndThenItsShop) {
   player().UpdateBoosterData(BoosterType::Hammer, 0);
   Do({"tap Hammer", "wait 1.2"});
   EXPECT_EQ(Top(), Pop::PopupInGameItemStore);
+}
+
+TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMore) {
+  using enum BoosterType;
+  // Without a game server to answer, the network is there all the same.
+  for (const bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "offline" : "no game server");
+    Arrive(fmt::format("--pref LocalGid=19 --pref CCC=10 --pref Booster_{}=0 --pref Booster_{}=0 {}", ToInt(Hammer),
+                       ToInt(Shuffle), offline ? "--setting reachability.offline=true" : ""));
+    PlayRandom();
+    Do({"wait 1", "tap Hammer", "wait 1.2"});
+    EXPECT_EQ(Top(), offline ? Pop::PopupConnectionLost : Pop::PopupBoosterPackHammer);
+    popups().CloseAllPopup();
+    Do({"wait .5", "tap Shuffle", "wait 1.2"});
+    EXPECT_EQ(Top(), offline ? Pop::PopupConnectionLost : Pop::PopupNone);
+    EXPECT_EQ(player().Coin, offline ? 10 : 7);
+  }
 }
 
 TEST_F(EngineTest, SpecialOffersRotateByWhatWasBought) {

@@ -30,6 +30,18 @@ class EditorTest : public GameTest {
     return ReadFile(driver->Options().scratch / fmt::format("content/levels/{:03}.json", gid)).value_or("");
   }
   static MapToolManager& tool() { return MapToolManager::Instance(); }
+  // Gates on the edge, rock candy and a friend on every board, and all the friends as the goal: a road that keeps the
+  // rules of design however many boards it has.
+  static void MakeSoundRoad(MapData& level) {
+    for (MapBoardData& board : level.listBoardData) {
+      for (const BoardPosition cell : {BoardPosition{4, 0}, {4, 4}, {3, 3}, {4, 8}}) board.slots[cell] = true;
+      std::tie(board.gateEnterX, board.gateEnterY, board.gateExitX, board.gateExitY) = std::tuple(4, 8, 4, 0);
+      board.AddGeneratorDropList({4, 8});
+      board.rockCandyTile(4, 4) = 1;
+      board.SetBlock(3, 3, IBlockType::RescueFriend);
+    }
+    level.collectBlocks[0] = {.blockType = "O5", .count = level.SubMapCount()};
+  }
   static int FirstUnlistedLevel() { return MapData::LevelCount() + 1; }
 };
 
@@ -67,6 +79,51 @@ TEST_F(EditorTest, ANewLevelIsBuiltTestPlayedSavedAndThenPlayedInTheGame) {
   Do({"wait 3", fmt::format("level {}", gid), "expect level.moves 3", "expect level.goals.Crunky 2"});
 }
 
+// A board is numbered as it opens, column by column from the bottom; a generator added later comes last, and the
+// numbers close up when one goes. The drop lists go with the numbers.
+TEST_F(EditorTest, GeneratorsAreNumberedColumnByColumnFromTheBottom) {
+  const int gid = FirstUnlistedLevel();
+  const auto numbered = [] { return tool().generators.Fixed(tool().Board()); };
+  tool().ChangeLevel(gid);
+  Tap("TabDirection Direction/G 3x2");
+  ASSERT_EQ(numbered().size(), 10u);
+  EXPECT_EQ(numbered().back(), (BoardPosition{2, 3}));
+  Save();
+  ExpectSaved();
+
+  tool().ChangeLevel(gid);
+  const std::vector<BoardPosition> expected{{0, 8}, {1, 8}, {2, 3}, {2, 8}, {3, 8}};
+  EXPECT_TRUE(std::ranges::equal(numbered() | std::views::take(5), expected));
+  Do({"tap Direction/G", "wait 0.1", "tap Generator3/Drop0"});
+  ASSERT_TRUE(tool().selectedDrop);
+  EXPECT_EQ(tool().selectedDrop->generator, (BoardPosition{2, 3}));
+  Tap("8x1");
+  EXPECT_EQ(numbered()[1], (BoardPosition{2, 3}));
+}
+
+// The side panel slides off but for its tab, and the score fields fold away; each comes back. A window of 4:3 has no
+// room for the panel beside the board, and starts without it.
+TEST_F(EditorTest, TheSidePanelAndTheScoresGoAwayAndComeBack) {
+  const auto panelX = [] { return Node::Root().Find("ViewPanel")->Position().x; };
+  const float shown = panelX();
+  Do({"tap ToggleShowButton", "wait 0.2"});
+  EXPECT_GT(panelX(), shown + 100) << "it is on its way";
+  EXPECT_LT(panelX(), shown + 450);
+  Do("wait 0.4");
+  EXPECT_NEAR(panelX(), shown + 508, 1);
+  EXPECT_FALSE(Try("tap Console")["ok"]);
+  Do({"tap ToggleShowButton", "wait 0.6", "tap Console"});
+
+  Do({"tap ToggleScoreDetailPanel", "wait 0.3"});
+  EXPECT_FALSE(Try("tap InputTextScore0")["ok"]);
+  Do({"tap ToggleScoreDetailPanel", "wait 0.3", "tap InputTextScore0"});
+
+  Boot("--start editor --backend content --size 1200x900");
+  Do("wait 1");
+  EXPECT_FALSE(Try("tap Console")["ok"]);
+  Do({"tap ToggleShowButton", "wait 0.6", "tap Console"});
+}
+
 TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
   for (int gid = 1; gid < FirstUnlistedLevel(); ++gid) {
     const std::string before = Served(gid);
@@ -80,6 +137,7 @@ TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
 
 TEST_F(EditorTest, TheServerEndsWithExactlyTheEditorsBoards) {
   const auto saveAndCompare = [this](size_t count) {
+    MakeSoundRoad(tool().level);
     Save();
     ExpectSaved();
     EXPECT_EQ(MapData(1).ToBoardRecords(), tool().level.ToBoardRecords());
@@ -94,6 +152,17 @@ TEST_F(EditorTest, TheServerEndsWithExactlyTheEditorsBoards) {
   saveAndCompare(2);
   Tap(R"(DropDownGameMode "Score")");
   saveAndCompare(1);
+}
+
+TEST_F(EditorTest, ALevelThatBreaksARuleOfDesignIsNeitherTriedNorSaved) {
+  const std::string before = Served(1);
+  Tap("TabDirection Direction/DR 4x3 Direction/DL 3x4 Direction/DU 3x3");
+  const char* const rule = R"(expect texts has "board 1: cell 33: gravity runs in a ring")";
+  Do({"tap Play", "wait 1", rule, R"(expect scene "MapTool")", "tap OK"});
+  Save();
+  Do({rule, R"(expect texts lacks "MapData Saved")", "tap OK"});
+  EXPECT_EQ(Served(1), before);
+  EXPECT_EQ(log.Count("Level 1 breaks a rule of design: board 1: cell 33: gravity runs in a ring"), 2);
 }
 
 TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNothing) {

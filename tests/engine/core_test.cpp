@@ -58,6 +58,15 @@ TEST(Json, OutsideTextNestedDeeperThanOurFormatsIsMalformed) {
   }
 }
 
+// Reading them as infinity would be as wrong as letting the reader's range error escape past every parse_error handler.
+TEST(Json, OutsideTextWithANumberBeyondADoubleIsMalformed) {
+  EXPECT_EQ(ParseJson("[1e308, -1e308, 123456789012345678901234567890]").size(), 3u);
+  for (const char* text : {"1e400", "[-1e400]", R"({"a":1e400})", "1234567890e999"}) {
+    EXPECT_THROW(ParseJson(text), Json::parse_error) << text;
+    EXPECT_TRUE(ParseJson(text, /*allowExceptions=*/false).is_discarded()) << text;
+  }
+}
+
 TEST(Files, AFailedWriteLeavesTheOldFile) {
   const TemporaryFolder folder;
   const Path file = folder.path / "deep" / "table.txt";

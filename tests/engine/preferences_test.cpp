@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "engine/log_record.hpp"
+#include "support/other_user.hpp"
 
 namespace plosk {
 namespace {
@@ -113,6 +114,47 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideUntouched) {
     EXPECT_EQ(Preferences(file).GetInt("coins"), 1);
   }
   for (const auto& [suffix, damaged] : kCases) EXPECT_TRUE(ReadFile(file.string() + suffix) == damaged) << suffix;
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenToIsReadAndLeftAsItWas) {
+  {
+    Preferences prefs(file);
+    prefs.SetInt("coins", 120);
+    prefs.Save();
+  }
+  const std::string before = ReadFile(file).value();
+  {
+    const ReadOnlyFolder readOnly(folder.path, file.parent_path());
+    EXPECT_TRUE(InChildWithoutRoot([&] {
+      Preferences prefs(file);
+      const bool wasRead = prefs.GetInt("coins") == 120 && !prefs.AreSavesKept();
+      prefs.SetInt("coins", 5);
+      prefs.Save();
+      return wasRead && prefs.GetInt("coins") == 5 && Preferences(file).GetInt("coins") == 120;
+    }));
+  }
+  EXPECT_TRUE(ReadFile(file) == before);
+  EXPECT_EQ(Preferences(file).GetInt("coins"), 120);
+}
+
+TEST_F(PreferencesTest, SavesThatFailSayItOnceAndCatchUpWhenThereIsRoomAgain) {
+  Preferences prefs(file);
+  prefs.SetInt("coins", 1);
+  prefs.Save();
+  const LogRecord log;
+  {
+    const FullDisk full;
+    for (int coins = 2; coins <= 100; ++coins) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+    }
+    EXPECT_FALSE(prefs.AreSavesKept());
+    EXPECT_EQ(log.levels, std::vector{LogLevel::Error});
+  }
+  EXPECT_EQ(Preferences(file).GetInt("coins"), 1);
+  prefs.Save();
+  EXPECT_TRUE(prefs.AreSavesKept());
+  EXPECT_EQ(Preferences(file).GetInt("coins"), 100);
 }
 
 }  // namespace

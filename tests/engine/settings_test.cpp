@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log_record.hpp"
+#include "support/game_test.hpp"
 
 namespace plosk {
 namespace {
@@ -38,6 +39,36 @@ TEST(Settings, ThePlayersMistakesAreErrorsAndOursAreFaults) {
   EXPECT_EQ(settings.Int("huge"), 0);
   EXPECT_EQ(settings.String("absent"), "");
   EXPECT_EQ(log.levels, (std::vector{LogLevel::Error, LogLevel::Error, LogLevel::Error, LogLevel::Fault}));
+}
+
+TEST(Settings, AnOverrideOfTheWrongTypeIsRefusedMemberByMember) {
+  SettingsStore settings;
+  ASSERT_TRUE(LoadText(settings, R"({"server": {"url": "http://a", "key": "k"}, "delay": 2, "ratio": 0.5,
+                                     "fill": true, "ids": [1, 2]})"));
+  const LogRecord log;
+  ASSERT_TRUE(LoadText(settings, R"({"server": "x", "delay": "long", "ratio": 3, "fill": 1, "ids": {"a": 1},
+                                     "extra": 5})"));
+  ASSERT_TRUE(LoadText(settings, R"({"server": {"url": "http://b", "key": 7}, "delay": 2.5})"));
+  EXPECT_EQ(settings.Get("server"), Json::parse(R"({"url": "http://b", "key": "k"})"));
+  EXPECT_EQ(settings.Int("delay"), 2);
+  EXPECT_EQ(settings.Number("ratio"), 3);
+  EXPECT_TRUE(settings.Bool("fill"));
+  EXPECT_EQ(settings.Get("ids"), Json::parse("[1, 2]"));
+  EXPECT_EQ(settings.Int("extra"), 5);
+  EXPECT_EQ(log.levels, std::vector(6, LogLevel::Error));
+}
+
+class SettingsOverride : public GameTest {};
+
+TEST_F(SettingsOverride, OfTheWrongTypeLeavesTheGamePlayable) {
+  const TemporaryFolder profile;
+  WriteFile(profile.path / "settings.json", R"({"server": "x", "store": {"delay": 0.1, "start": 3}})");
+  Boot("--data " + profile.path.string());
+  Do({"wait 3", R"(expect scene "Lobby")", "level 1", "autoplay"});
+  EXPECT_NE(Do("state")["level"]["result"], nullptr);
+  EXPECT_EQ(log.Count(R"(Ignoring "server")"), 1);
+  EXPECT_EQ(log.Count(R"(Ignoring "store.start")"), 1);
+  EXPECT_EQ(Settings().Number("store.delay"), 0.1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "playerdata/records/encodings.hpp"
 #include "playerdata/server/web_command.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
+#include "playerdata/tables/table_check.hpp"
 
 namespace plosk {
 namespace {
@@ -22,7 +23,10 @@ void Apply(const ResPacketCheckTableVersion& answer) {
   LocalDataManager::GetTableVersion();
 }
 
-void Apply(const ResPacketLoadGameTable& answer) { fuzz::ApplyTables(answer); }
+// Only an answer that passes the checks is applied, as in the game.
+void Apply(const ResPacketLoadGameTable& answer) {
+  if (!TableCheck::RefusalOf(answer)) fuzz::ApplyTables(answer);
+}
 
 // As the editor takes them in.
 void Apply(const ResPacketLoadGameData& answer) {

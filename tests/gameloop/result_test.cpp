@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
 #include "ads/ad_network_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
@@ -8,6 +13,7 @@
 #include "playtest/level_reader.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
 namespace {
@@ -94,6 +100,47 @@ TEST_F(ResultTest, TheClearPopupLeadsOnToTheNextLevelAndAsksForARatingOnce) {
     popup().OnEventOK();
     EXPECT_EQ(PopupManager::Instance().CurrentPopupType(), next);
   }
+}
+
+// A desktop's browser, which a run without a window must leave alone: it says so in a file if it is ever started.
+class FakeBrowser {
+ public:
+  FakeBrowser() : oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    WriteFile(folder.path / "xdg-open",
+              fmt::format("#!/bin/sh\necho \"$@\" > {}\n", (folder.path / "opened").string()));
+    chmod((folder.path / "xdg-open").c_str(), 0700);
+    setenv("PATH", (folder.path.string() + ":" + oldPath).c_str(), 1);
+  }
+  ~FakeBrowser() { setenv("PATH", oldPath.c_str(), 1); }
+  bool WasStarted() const { return FileExists(folder.path / "opened"); }
+
+ private:
+  const TemporaryFolder folder;
+  const std::string oldPath;
+};
+
+TEST_F(ResultTest, TheRatingOpensTheStoreInTheStandInBrowserAndStartsNoProgram) {
+  const FakeBrowser browser;
+  Boot();
+  ServerDataTable::MAX_LEVEL = 99;
+  MapData::AddNewServerData(32, MapData(1));
+  player().CurrentLevelNo = 31;
+  Win({});
+  AwaitPopup(PopupType::PopupGameClearNew);
+  popup().OnEventOK();
+  ASSERT_EQ(PopupManager::Instance().CurrentPopupType(), PopupType::PopupCommonYesNo);
+  Do("log");
+  popup().OnEventOK();
+
+  std::vector<std::string> opened;
+  const Json logged = Do("log");
+  for (const Json& event : logged["events"]) {
+    if (event["service"] == "browser") opened.push_back(event["url"]);
+  }
+  EXPECT_THAT(opened, testing::ElementsAre(UIManager::StoreURL()));
+  // The browser is started aside, and would have written its file by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(browser.WasStarted());
 }
 
 TEST_F(ResultTest, ALossCanBeContinuedAndThenDeclined) {

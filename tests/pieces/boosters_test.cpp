@@ -60,5 +60,15 @@ TEST_F(BoosterTest, TheShuffleMovesOnlyLoosePlainPieces) {
   level_reader::CheckBoard();
 }
 
+TEST_F(BoosterTest, AnEmptyShuffleShowsItsPriceInCoinsAndIsBoughtAndRunInOnePress) {
+  Boot("--pref CCC=5");
+  Play({Board({"N1 N1 N2 N1 N3", "N2 N3 N4 N3 N4", "N3 N4 N2 N4 N1"})});
+  PlayerDataManager::Instance().UpdateBoosterData(Shuffle, 0);
+  const Rows before = Colours(5, 3);
+  Do({"wait 1.5", R"(expect texts has "x 3")", "tap Shuffle", "wait 2", "settle", "expect coins 2"});
+  EXPECT_NE(Colours(5, 3), before);
+  EXPECT_EQ(Stock(Shuffle), 0);
+}
+
 }  // namespace
 }  // namespace plosk

@@ -6,6 +6,7 @@
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chips/simple_chip.hpp"
 #include "pieces/combinations/bomb_mix_effect.hpp"
+#include "pieces/effects/score_effect.hpp"
 #include "support/game_test.hpp"
 
 namespace plosk {
@@ -55,6 +56,29 @@ class PiecesTest : public GameTest {
 
   TemporaryFolder folder;
 };
+
+TEST_F(PiecesTest, ScoresFromTheTopOfAColumnStayInsideTheBoardsFrame) {
+  constexpr float kDigitTop = 16, kOvershoot = 4;
+  for (const int top : {8, 6}) {
+    Cells cells;
+    for (int y = top + 1; y < kBoardSize; ++y)
+      for (int x = 0; x < kBoardSize; ++x) cells[{x, y}] = ".";
+    for (const auto& [x, token] : std::map<int, std::string>{{2, "N1"}, {3, "N2"}, {4, "N1"}, {5, "N1"}})
+      cells[{x, top}] = token;
+    Play(cells);
+    const float frame = BoardManager::main->GetSlotPosition(0, top).y + BoardManager::slotoffset / 2;
+    Do(fmt::format("swap 2 {0} 3 {0}", top));
+    float highest = -1e9f;
+    for (int step = 0; step < 6; ++step) {
+      Do("wait .2");
+      for (const ScoreEffect* number : Node::Root().GetAllInChildren<ScoreEffect>())
+        if (number->node.IsActiveInHierarchy())
+          highest = std::max(highest, number->node.Position().y + kDigitTop * number->node.WorldScale().y);
+    }
+    EXPECT_GT(highest, frame - BoardManager::slotoffset) << "no score was seen, top row " << top;
+    EXPECT_LE(highest, frame + kOvershoot) << "top row " << top;
+  }
+}
 
 struct ClearCase {
   const char* name;

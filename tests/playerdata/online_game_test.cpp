@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_manager.hpp"
 #include "ads/event_watch.hpp"
 #include "economy/store/order.hpp"
 #include "engine/core/strings.hpp"
@@ -55,10 +56,12 @@ class OnlineGame : public GameTest, protected WatchedBackend {
 
   std::vector<std::string> Popups() { return Do("state")["popups"]; }
 
+  // Answers the login sheet with the command, and the question about posting that follows a login with no.
   void LogIn(std::string_view command) {
     UIManager::Instance().ShowLoading();
     FacebookManager::Instance().CallFBLogin(FacebookLoginFromWhere::Option_Popup);
     Do({"wait 0.5", command, "wait 1"});
+    if (FacebookManager::Instance().IsLogin) Do({"tap \"Not now\"", "wait 1"});
   }
 
   std::string TokenSent() {
@@ -136,6 +139,26 @@ TEST_F(OnlineGame, NoKeyTokenOrReceiptReachesAnyLog) {
                                          Contents(profile.path), Contents(state.path));
   ASSERT_THAT(logged, testing::HasSubstr("purchase"));
   for (const std::string& secret : secrets) EXPECT_EQ(logged.find(secret), logged.npos) << secret;
+}
+
+// The reports hear where a login came from, and whether the player lets the game post, which each login asks.
+TEST_F(OnlineGame, ALoginFromTheSettingsIsRecordedAndAsksToPost) {
+  const EventWatch watch;
+  BootOnline("--pref LastDailyBonus=2099-01-01");
+  for (const auto& [answer, response] : {std::pair{"Not now", "Response_Later"}, {"Allow", "Response_Confirm"}}) {
+    SCOPED_TRACE(answer);
+    Do({"tap Option", "wait 1", "tap Login", "wait 0.5", "tap \"Log in\"", "wait 1"});
+    EXPECT_EQ(AppEventManager::m_TempBox.fbLoginWhere, FacebookLoginFromWhere::Option_Popup);
+    EXPECT_EQ(watch.Last("FB_API_POPUP_POSTING_M")["parameters"]["ACTION_TYPE"], "Impression");
+    Do({fmt::format("tap \"{}\"", answer), "wait 1"});
+    const Json posting = watch.Last("FB_API_POPUP_POSTING_M");
+    EXPECT_EQ(posting["parameters"]["ACTION_TYPE"], response);
+    EXPECT_EQ(posting["value"], -1);
+    EXPECT_EQ(AppEventManager::m_TempBox.permissionPublishActions, answer == std::string_view("Allow"));
+    FacebookManager::Instance().CallFBLogout();
+    Do({"key escape", "wait 1"});
+  }
+  EXPECT_EQ(watch.Count("FB_API_POPUP_POSTING_M"), 4);
 }
 
 TEST_F(OnlineGame, ALoginThatFailsEndsTheWaitAndOnlyARefusalIsShown) {

@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_manager.hpp"
 #include "playerdata/profile_test.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 
@@ -28,11 +29,26 @@ TEST_F(PlayerData, StartsWithNoCoinsAndOneOfEachBoosterAndKeepsWhatItGains) {
   EXPECT_EQ(PlayerDataManager::GetDeviceID(), device);
 }
 
+// The first id that a device is given says whether it also stands for the ad id.
+TEST_F(PlayerData, ANewDeviceIdLogsWhetherItIsTheAdId) {
+  for (const auto& [setting, said] : {std::pair{0, "N/A"}, {1, "TRUE"}, {-1, "FALSE"}}) {
+    Launch();
+    Prefs().SetString("Device", "");
+    AppEventManager::m_TempBox.isUseDeviceIDForADID = setting;
+    PlayerDataManager::GetDeviceID();
+    PlayerDataManager::GetDeviceID();
+    EXPECT_EQ(log.Count(fmt::format("Use device ID : {}", said)), 1) << setting;
+  }
+  AppEventManager::m_TempBox.isUseDeviceIDForADID = 0;
+}
+
 TEST_F(PlayerData, ServerItemsGrantCoinsAndEveryBoosterButTheShuffle) {
   PlayerDataManager& player = Launch();
   for (int item = -1; item <= 23; ++item) {
     player.RewardServerItem(static_cast<ServerItemIndex>(item), item * 10, ItemEarnedBy::CS_Reward);
   }
+  player.RewardServerItem(ServerItemIndex::Coin, -500, ItemEarnedBy::CS_Reward);
+  player.RewardServerItem(ServerItemIndex::BoosterHammer, -5, ItemEarnedBy::CS_Reward);
   EXPECT_EQ(player.Coin, 10);
   EXPECT_THAT(player.BoosterCount, ElementsAre(71, 81, 1, 171, 181, 191, 201, 211));
 }
@@ -81,6 +97,33 @@ TEST_F(PlayerData, ADamagedLevelNumberKeepsTheScoresAndStoresNoEndlessList) {
   const auto scores = FromJsonText<std::vector<int>>(Prefs().GetString("LvS"));
   ASSERT_EQ(scores.size(), size_t(ServerDataTable::MAX_LEVEL));
   EXPECT_EQ(scores[1], 5);
+}
+
+TEST_F(PlayerData, StoredCountsAreBroughtIntoTheirRangeAsTheyAreRead) {
+  using Field = int (*)(const PlayerDataManager&);
+  const std::tuple<const char*, int, int, Field> cases[] = {
+      {"CCC", -7, 0, [](const auto& player) { return player.Coin; }},
+      {"Booster_7", -1, 0, [](const auto& player) { return player.BoosterCount[7]; }},
+      {"P_Count", -3, 0, [](const auto& player) { return player.PayCount; }},
+      {"P_Date", -9, 0, [](const auto& player) { return player.LastPayUnixTimeStamp; }},
+      {"StepP_Index", 9, 4, [](const auto& player) { return player.StepPackageIndex; }},
+      {"SlotLuckyGaugeValue", -2, 0, [](const auto& player) { return player.SlotLuckyGaugeValue; }},
+      {"SaintSlotLuckyGaugeValue", 11, 10, [](const auto& player) { return player.SaintSlotLuckyGaugeValue; }},
+      {"lastLevelStreakFailCount", -4, 0, [](const auto& player) { return player.lastLevelStreakFailCount; }},
+      {"LocalGid", 2147483647, 9999, [](const auto& player) { return player.CurrentLevelNo; }},
+      {"LocalGid", -5, 1, [](const auto& player) { return player.CurrentLevelNo; }},
+  };
+  for (const auto& [key, stored, mended, field] : cases) {
+    SCOPED_TRACE(key);
+    Launch();
+    Prefs().SetInt(key, stored);
+    Prefs().Save();
+    EXPECT_EQ(field(Launch()), mended);
+    EXPECT_EQ(log.Count(fmt::format("the stored {} of {} is out of range, and is read as {}", key, stored, mended)), 1);
+  }
+  Prefs().SetFloat("P_Total", -2.5f);
+  Prefs().Save();
+  EXPECT_EQ(Launch().PayTotalDollar, 0);
 }
 
 TEST_F(PlayerData, TheCountryIsLookedUpUntilItIsKnown) {

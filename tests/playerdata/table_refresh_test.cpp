@@ -95,15 +95,27 @@ TEST_F(TableRefresh, WithoutAServerTheGameHasItsBuiltInTables) {
 TEST_F(TableRefresh, OptionsAndWrappedLevelsAreReadFromTheirFiles) {
   Launch();
   WriteTable("Option.txt", R"([{"option_id":"CP_ENABLE","option_value":"true"},
-                               {"option_id":"AD_INT_COUNT_ANDROID","option_value":"abc"},
                                {"option_id":"TUTORIAL_LV_3","option_value":"12"}])");
   WriteTable("LevelData.txt", R"({"game":[{"gid":3,"res_level":1}]})");
   Launch();
   EXPECT_FALSE(Tables().EnableVororuvCrossPromotion);
-  EXPECT_EQ(Tables().InterstitalGameClearCount, 0);
   EXPECT_EQ(Tables().GetTutorialIndex(12), 2);
   EXPECT_EQ(ServerDataTable::MAX_LEVEL, 40);
   EXPECT_EQ(MapData::LevelCount(), 1);
+}
+
+TEST_F(TableRefresh, AFileThatTheServerWouldHaveHadRefusedGivesWayToTheBuiltInCopyAndIsFetchedAgain) {
+  LaunchAndRefresh();
+  WriteTable("Option.txt", R"([{"option_id":"AD_INT_COUNT_ANDROID","option_value":"abc"}])");
+  WriteTable("LevelData.txt", "[]");
+  EXPECT_THAT(LaunchAndRefresh(), ElementsAre(kVersionCheck, "\"option,game\""));
+  EXPECT_GT(log.Count("Option.txt is damaged : the option AD_INT_COUNT_ANDROID is not a number : abc"), 0);
+  EXPECT_GT(log.Count("LevelData.txt is damaged : the level list is empty"), 0);
+  WriteTable("Option.txt", R"([{"option_id":"AD_INT_COUNT_ANDROID","option_value":"abc"}])");
+  WriteTable("LevelData.txt", "[]");
+  Launch();
+  EXPECT_EQ(Tables().InterstitalGameClearCount, 5);
+  EXPECT_EQ(MapData::LevelCount(), 120);
 }
 
 }  // namespace

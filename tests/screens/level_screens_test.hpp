@@ -2,6 +2,7 @@
 
 #include "gameloop/level_test.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 

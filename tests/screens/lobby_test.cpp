@@ -73,5 +73,22 @@ TEST_F(SupportGiftsTest, AreShownAndGrantedOneAfterAnotherAndOnlyOnce) {
   Do({"restart", "wait 4", "expect popups []", "expect coins 25"});
 }
 
+TEST_F(SupportGiftsTest, ThatTakeAwayOrGiveNothingKnownAreRefusedAndLeftUnread) {
+  WriteFile(content.path / "notices.json", R"([{"nid": 1, "message": "Oops", "item_idx": 1, "item_count": -500},
+                                              {"nid": 2, "message": "What", "item_idx": 5, "item_count": 5},
+                                              {"nid": 3, "message": "None", "item_idx": 7, "item_count": 0},
+                                              {"nid": 4, "message": "Thanks", "item_idx": 1, "item_count": 25}])");
+  BootAt(1, "--pref CCC=120 --setting backend=" + server->Url());
+  Do({R"(await texts has "Thanks")", R"(expect texts lacks "x -500")", "wait 3", "expect coins 145",
+      "expect boosters.Hammer 1", "key escape", "wait 1", "expect popups []"});
+  for (const char* refused :
+       {"gift 1 is refused : -500 of item 1", "gift 2 is refused : 5 of item 5", "gift 3 is refused : 0 of item 7"}) {
+    EXPECT_EQ(log.Count(refused), 1) << refused;
+  }
+  EXPECT_THAT(TakeRequests("read_user_notice"), testing::SizeIs(1));
+  Do({"restart", "wait 4", "expect popups []", "expect coins 145", "level 1", "autoplay"});
+  EXPECT_NE(Do("state")["level"]["result"], nullptr);
+}
+
 }  // namespace
 }  // namespace plosk

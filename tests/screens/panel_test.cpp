@@ -1,4 +1,7 @@
 #include "engine/drawing/atlas.hpp"
+#include "engine/drawing/image.hpp"
+#include "engine/drawing/screen.hpp"
+#include "engine/text/text.hpp"
 #include "pieces/spawn_types.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
@@ -14,6 +17,27 @@ TEST_F(PanelTest, TheScoreCountsUpAndAwardsEveryStarThatItPasses) {
   game().SetScore(1000);
   Do({"wait 0.1", R"(expect texts lacks "1,000")", "expect level.stars 1"});
   Do({"wait 0.3", R"(expect texts has "1,000")", "expect level.stars 2"});
+}
+
+TEST_F(PanelTest, StaysClearOfTheWindowsSidesWithAllItsGoals) {
+  constexpr float kMargin = 16;
+  PlayRows({"N1 N2 N3"}, {{"collect", "N1:10,N2:10,O2.1:10,O6:1"}, {"stars", {100, 200, 300}}});
+  game().SetScore(300);
+  Do("wait 3");
+  const Rect window = Rect::Around({0, 0}, Screen().Size() - 2 * kMargin);
+  for (const char* row : {"Header", "Buttons"}) {
+    const Node& top = Named("GamePanel", row);
+    std::vector<const Node*> drawn;
+    for (const Image* image : top.GetAllInChildren<Image>()) drawn.push_back(&image->node);
+    for (const Text* text : top.GetAllInChildren<Text>()) drawn.push_back(&text->node);
+    for (const Node* node : drawn) {
+      if (!node->IsActiveInHierarchy()) continue;
+      const Rect rect = OnScreen(*node);
+      EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.max - Vec2(.01f)))
+          << row << '/' << node->name << " from " << rect.min.x << ',' << rect.min.y << " to " << rect.max.x << ','
+          << rect.max.y;
+    }
+  }
 }
 
 TEST_F(PanelTest, EveryGoalHasAPicture) {

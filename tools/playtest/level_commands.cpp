@@ -131,6 +131,7 @@ void EnterLevel(Driver& driver, const std::string& numberOrFile) {
   if (!level) throw std::runtime_error(fmt::format("level {} cannot be played", numberOrFile));
 
   DismissPopups();
+  PlayerDataManager::Instance().SetLastPlayedLevel(level->gid);
   MapData::main = level;
   GameMain::CompleteGameStart();
   SceneControlManager& scenes = SceneControlManager::Instance();

@@ -121,7 +121,9 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
                                                        const std::string& gameName);
 
   // --- Mini-games (events/mini_game_events.cpp)
-  void SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid, bool spinByCoin);
+  // The free spin stores its bonus as it starts, so the wheel hands in the bonus before it.
+  void SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid, bool spinByCoin,
+                                           DateTime lastBonus);
   void SendAppEventRandomBoxResult(int howManyBoxesOpened, ServerItemIndex iid, int rewardValue, bool allOpen);
   void SendAppEventHalloweenSlot(int userCoinBefore, int userCoinAfter, eHalloweenSlotAccessed access,
                                  ServerItemIndex rewardIndex, int count, eHalloweenSpinType spintype);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/analytics/ad_accessed_by.hpp"
+#include "ads/analytics/facebook_login_from_where.hpp"
 #include "ads/analytics/purchase_labels.hpp"
 #include "engine/core/date_time.hpp"
 #include "pieces/boosters/booster_type.hpp"
@@ -69,6 +70,14 @@ struct AppEventTempBox {
   DateTime PurchaseFunnelStepElapsedTime;
   bool isPurchaseInGameOver = false;
   bool AutoDailyRewardPopup = false;
+
+  // --- Identity and the social login
+  // 1 when the device id also stands for the ad id, -1 when it does not, 0 while nobody has said.
+  int isUseDeviceIDForADID = 0;
+  FacebookLoginFromWhere fbLoginWhere = FacebookLoginFromWhere::ETC;
+  GetPermissionAccessedBy permissionAccessedBy = GetPermissionAccessedBy::ETC;
+  bool permissionUserFriends = false;
+  bool permissionPublishActions = false;
 };
 
 inline int SumOf(std::span<const int> counts) { return std::accumulate(counts.begin(), counts.end(), 0); }

@@ -9,4 +9,8 @@ PLOSK_ENUM(FacebookLoginFromWhere, Auto_Popup__x__Cleared_Level_, Auto_Popup__x_
            Message_Center, Heart_Request_Popup, Bonus_Level_Popup, Leader_Board__x__Game_Start_Popup,
            Leader_Board__x__Game_Result_Popup, Leader_Board__x__Lobby_Popup, Option_Popup, Get_Help_Request_Popup, ETC);
 
+// What led to a permission being asked for.
+PLOSK_ENUM(GetPermissionAccessedBy, AcceptDialog, AutomaticPopup, InvitePopup, LeaderBoard_GameStart,
+           LeaderBoard_GameEnd, LeaderBoard_LobbyIcon, GetHelp, AskForLives, MessageCenter, ETC);
+
 }  // namespace plosk

@@ -15,6 +15,7 @@ void Send(const std::string& id, const std::string& applicationVersion, std::fun
   Http().Send(std::move(request), [callback = std::move(callback)](const HttpResponse& response) {
     if (!response.Ok()) LogError("{}", response.error);
     const Json answer = ParseJson(response.body, /*allowExceptions=*/false);
+    if (response.Ok() && answer.is_discarded()) LogWarning("The tracking consent answer is refused: it cannot be read");
     const Json::json_pointer flag("/return_data/ATT_ENABLE");
     Invoke(callback, response.Ok() && answer.contains(flag) && answer[flag] == 1);
   });

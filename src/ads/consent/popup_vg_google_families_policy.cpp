@@ -23,9 +23,14 @@ constexpr double kServiceTimeout = 5;
 enum Switch { kOff, kAsk, kShutDown, kAskFromSecondLaunch };
 
 int SwitchIn(const HttpResponse& response) {
-  Json answer = ParseJson(response.body, /*allowExceptions=*/false);
-  if (!response.Ok() || !answer.is_object() || !answer["popup_on_android"].is_number_integer()) return kOff;
-  return answer["popup_on_android"].get<int>();
+  if (!response.Ok()) return kOff;
+  const Json answer = ParseJson(response.body, /*allowExceptions=*/false);
+  const Json::json_pointer setting("/popup_on_android");
+  if (!answer.contains(setting) || !answer[setting].is_number_integer()) {
+    LogWarning("The age gate's answer is refused: it gives no whole number for popup_on_android");
+    return kOff;
+  }
+  return answer[setting].get<int>();
 }
 
 int StoredAgeToday() {

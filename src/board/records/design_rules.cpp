@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "board/records/ribbon_shapes.hpp"
 
 namespace plosk {
@@ -67,7 +69,6 @@ bool IsFigureCovered(const MapBoardData& board, BoardPosition anchor) {
 
 void CheckCell(const MapData& level, const MapBoardData& board, BoardPosition cell) {
   const IBlockType block = board.blocks[cell];
-  RequireAt(cell, !FallsInRing(board, cell), "gravity runs in a ring");
   RequireAt(cell, !board.rail[cell] || block != IBlockType::ChocolateJail, "a jail stands on a rail");
   RequireAt(cell, !board.bringDownGenerator[cell] || IsGenerator(board, cell), "BDS is not on a generator");
   RequireAt(cell,
@@ -153,18 +154,32 @@ void CheckGoals(const MapData& level) {
   Require(friends > 0 && Wanted(level, Goal::RescueFriend) == friends, "a road's goal is all of its friends");
 }
 
-}  // namespace
-
-void CheckDesignRules(const MapData& level) {
-  level.CheckPlayable();
-  CheckGoals(level);
+// Puts the board's number before what is wrong with it.
+void CheckEachBoard(const MapData& level, const std::function<void(const MapBoardData&)>& check) {
   for (int index = 0; index < level.SubMapCount(); ++index) {
     try {
-      CheckBoard(level, level.listBoardData[index]);
+      check(level.listBoardData[index]);
     } catch (const LevelFormatError& error) {
       throw LevelFormatError(fmt::format("board {}: {}", index + 1, error.what()));
     }
   }
+}
+
+}  // namespace
+
+void CheckPlayRules(const MapData& level) {
+  level.CheckPlayable();
+  CheckEachBoard(level, [](const MapBoardData& board) {
+    for (const BoardPosition cell : kAllPositions) {
+      if (board.slots[cell]) RequireAt(cell, !FallsInRing(board, cell), "gravity runs in a ring");
+    }
+  });
+}
+
+void CheckDesignRules(const MapData& level) {
+  CheckPlayRules(level);
+  CheckGoals(level);
+  CheckEachBoard(level, [&level](const MapBoardData& board) { CheckBoard(level, board); });
 }
 
 }  // namespace plosk

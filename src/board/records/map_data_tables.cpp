@@ -1,3 +1,4 @@
+#include "board/records/design_rules.hpp"
 #include "board/records/map_data.hpp"
 #include "engine/core/log.hpp"
 
@@ -50,7 +51,7 @@ std::shared_ptr<MapData> MapData::LoadForPlay(int gid) {
   try {
     if (!FindLevel(gid)) throw LevelFormatError("gid not exist from server data");
     auto level = std::make_shared<MapData>(gid);
-    level->CheckPlayable();
+    CheckPlayRules(*level);
     return level;
   } catch (const LevelFormatError& error) {
     LogError("level {} cannot be played: {}", gid, error.what());

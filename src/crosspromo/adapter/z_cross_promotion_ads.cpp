@@ -33,12 +33,16 @@ void ZCrossPromotionBannerAds::LoadAd() {
 }
 
 void ZCrossPromotionBannerAds::OnLoadFailed() {
-  isLoading = false;
   if (++retryAttempt > kBannerRetries) {
     retryAttempt = 0;
+    isLoading = false;
     return;
   }
-  host.StartRoutine(AfterGameSeconds(kRetrySeconds * retryAttempt, Bind(*this, &ZCrossPromotionBannerAds::LoadAd)));
+  // Loading stays marked through the wait, so that a show meanwhile starts no second series of retries.
+  host.StartRoutine(AfterGameSeconds(kRetrySeconds * retryAttempt, Bind(*this, [this] {
+                                       isLoading = false;
+                                       LoadAd();
+                                     })));
 }
 
 void ZCrossPromotionBannerAds::Show(AdResultHandler onResult, const std::any&) {
@@ -68,7 +72,13 @@ void ZCrossPromotionFullScreenAds::Initialize(AdType type, const std::string&) {
     retryAttempt = 0;
   });
   sdk.OnLoadFailedEvent.Connect(*this, [this](const AdErrorInfo&) { OnLoadFailed(); });
-  sdk.OnDisplayFinishedEvent.Connect(*this, [this](const AdInfo&) { rewarded = true; });
+  if (adType == AdType::Reward) {
+    // The ad stays up until it is closed, but it has paid and no longer stands in the way of the next one.
+    sdk.OnDisplayFinishedEvent.Connect(*this, [this](const AdInfo&) {
+      isShowing = false;
+      rewarded = true;
+    });
+  }
   sdk.OnDisplayClosedEvent.Connect(*this, [this](const AdInfo*) { OnDisplayClosed(); });
   sdk.OnFallbackEvent.Connect(*this, [this] {
     resultEvent = {};

@@ -16,7 +16,11 @@ constexpr size_t kMaxNames = 10;
 constexpr std::array kListNames{"listIcon", "listBanner", "listPopup"};
 
 Json ReadLists() {
-  const Json stored = ParseJson(Prefs().GetString(kKey), /*allowExceptions=*/false);
+  const std::string text = Prefs().GetString(kKey);
+  const Json stored = ParseJson(text, /*allowExceptions=*/false);
+  // The pictures stay where they are, though the names of those before are forgotten.
+  if (!text.empty() && !stored.is_object())
+    LogWarning("[LY XPM] the stored {} cannot be read; a new list begins", kKey);
   Json lists;
   for (const char* name : {"listIcon", "listPopup", "listBanner"})
     lists[name] = stored.contains(name) && stored[name].is_array() ? stored[name] : Json::array();

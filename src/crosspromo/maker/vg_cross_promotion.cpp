@@ -43,7 +43,8 @@ VGCrossPromotion::VGCPData VGCrossPromotion::ReadData(const std::string& text) t
           textOf(answer, "xpm_url"),
           textOf(images, "url"),
           {textOf(images, "icon_name"), textOf(images, "banner_name"), textOf(images, "front_popup_name")}};
-} catch (const Json::exception&) {
+} catch (const Json::exception& error) {
+  LogWarning("[LY XPM] error : the answer cannot be read: {}", error.what());
   return {};
 }
 

@@ -84,6 +84,8 @@ DebugToolAdView::DebugToolAdView(DebugToolView& owner, AdType adType) : tool(own
   placementValueText = Note(node, {0, 366}, 40);
   stateText = Note(node, {0, 214}, 40);
   logsText = Note(node, {0, -50}, 470);
+  // Indented JSON reads only from a straight left edge.
+  logsText->look.align = TextAlign::Left;
   Choice(node, "Back", {0, -340}).OnClick(*this, [this] { node.SetActive(false); });
   Listen(tool.toolCallbacks.Of(placement));
 }

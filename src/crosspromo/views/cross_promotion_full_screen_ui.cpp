@@ -10,6 +10,17 @@ constexpr double kFinishSeconds = 30;
 
 double ToTenths(double seconds) { return std::nearbyint(seconds * 10) / 10; }
 
+// The server's skip time is believed only up to the moment the ad counts as finished, and a showing that outlasts that
+// moment can be skipped from then on, so that the player is never held longer than that.
+double SkipWait(const AdInfo& ad, double length) {
+  if (ad.SkippableTime > kFinishSeconds) {
+    LogWarning("[ZCrossPromotionUI.ShowAd] Ad {} asks to hold the player for {} seconds; it can be skipped after {}",
+               ad.Id, ad.SkippableTime, kFinishSeconds);
+  }
+  if (ad.SkippableTime > 0) return std::min<double>(ad.SkippableTime, kFinishSeconds);
+  return length > kFinishSeconds ? kFinishSeconds : 0;
+}
+
 }  // namespace
 
 CrossPromotionFullScreenUI::CrossPromotionFullScreenUI(CrossPromotionNetworks& networks)
@@ -49,13 +60,14 @@ void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const AdResource& reso
   soundButton->SetActive(isVideo);
   closeObject->SetActive(false);
   SetMute(ad.StartAsMute);
-  UpdateSkipCountdown();
   canvas.SetActive(true);
   OnUpdate();
 
   if (isVideo) video.Play();
   const double length = isVideo ? ToTenths(video.Length()) : kPictureSeconds;
-  playTime = Start(WaitingForVideoEnd(std::max<double>(length, ad.SkippableTime)));
+  skipWait = SkipWait(ad, length);
+  UpdateSkipCountdown();
+  playTime = Start(WaitingForVideoEnd(std::max(length, skipWait)));
 }
 
 void CrossPromotionFullScreenUI::OnUpdate() {
@@ -78,11 +90,16 @@ Routine CrossPromotionFullScreenUI::WaitingForVideoEnd(double totalPlayTime) {
 }
 
 void CrossPromotionFullScreenUI::UpdateSkipCountdown() {
-  const double wait = adInfo->SkippableTime;
+  const double wait = skipWait;
   skipCountdown->SetActive(currentTime < wait);
   skipObject->SetActive(wait > 0 && currentTime >= wait);
   const int dots = skipCountdown->ChildCount();
   for (int i = 0; i < dots; ++i) skipCountdown->Child(i).SetOpacity(currentTime * dots > wait * i ? 1 : .3f);
+}
+
+void CrossPromotionFullScreenUI::OnBackKey() {
+  if (skipObject->IsActive()) return OnSkipButtonClicked();
+  if (closeObject->IsActive()) onClosePressed.Emit();
 }
 
 void CrossPromotionFullScreenUI::OnSkipButtonClicked() {

@@ -30,6 +30,8 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
   void UpdateSkipCountdown();
   void SetMute(bool mute);
   void OnSkipButtonClicked();
+  // The back key does what the skip or the close button would, once either is shown.
+  void OnBackKey();
   void Finish(bool skipped);
   void ShowEndControls();
   double PlaybackTime() const override;
@@ -41,6 +43,8 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
   // Empty once the ad has counted as finished.
   Action successCallback;
   double currentTime = 0;
+  // When the skip button comes; 0 for never.
+  double skipWait = 0;
 };
 
 }  // namespace plosk

@@ -26,7 +26,7 @@ Button& AddCornerButton(Node& canvas, const theme::RoundButtonOptions& options, 
 }  // namespace
 
 void CrossPromotionFullScreenUI::BuildControls() {
-  canvas.Add<BackKeyCatcher>();
+  canvas.Add<BackKeyCatcher>().onBack.Connect(*this, &CrossPromotionFullScreenUI::OnBackKey);
   Node& cover = theme::Veil(canvas, kBlack).node;
   media = AddImage(canvas, "", {.name = "Media"});
   MakeClickable(cover, media->node);

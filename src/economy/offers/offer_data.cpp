@@ -49,10 +49,12 @@ PopupType TakeDueSpecialOffer() {
   const PlayerDataManager& player = PlayerDataManager::Instance();
   const StartPackData& starter = *player.GetData<StartPackData>();
   OfferData& offer = *player.offerData;
+  // A streak is counted only on the highest open level, so that is where a streak stored by an older game was earned.
+  const int level = player.lastPlayedLevel >= 1 ? player.lastPlayedLevel : player.CurrentLevelNo;
   if (player.lastLevelStreakFailCount < kLossesForAnOffer || (starter.IsOpenStartPackTime() && !starter.IsBuy) ||
-      !offer.IsActiveOffer(player.lastPlayedLevel))
+      !offer.IsActiveOffer(level))
     return PopupType::PopupNone;
-  offer.SetOffer(player.lastPlayedLevel);
+  offer.SetOffer(level);
   if (offer.PurchaseOfferId == 0) return PopupType::PopupNone;
   return static_cast<PopupType>(ToInt(PopupType::PopupSpecialOffer_1) + offer.PurchaseOfferId - 1);
 }

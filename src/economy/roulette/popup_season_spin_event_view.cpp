@@ -5,8 +5,10 @@ namespace plosk {
 namespace {
 
 constexpr Vec2 kWheelAt{0, 140};
-constexpr Vec2 kButtonSize{250, 96};
-constexpr float kButtonRow = -312;
+constexpr Vec2 kButtonSize{250, 84};
+constexpr float kButtonRow = -324;
+// The full price, struck out once a spin has set a discount, sits above the price that it was cut to.
+constexpr Vec2 kFullPriceAt{136, kButtonRow + kButtonSize.y / 2 + 20};
 
 }  // namespace
 
@@ -48,8 +50,9 @@ void PopupSeasonSpinEvent::BuildView() {
                   .OnClick(*this, &PopupSeasonSpinEvent::OnPressBuyItem)
                   .node;
   TextDiscountSaleCoin = buy.GetInChildren<Text>();
-  TextSaleCoin =
-      theme::Label(buy, {.text = std::to_string(pack.saleCoin), .at = {90, 42}, .look = theme::Outlined(32)});
+  TextSaleCoin = theme::Label(
+      card,
+      {.name = "FullPrice", .text = std::to_string(pack.saleCoin), .at = kFullPriceAt, .look = theme::Outlined(28)});
   AddImage(TextSaleCoin->node.SetActive(false), "ui/white", {.size = {62, 5}, .color = theme::kSweetColors[0]})
       .node.SetRotation(14);
 }

@@ -4,6 +4,7 @@
 #include "economy/shop/shop_rows.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "shell/util/utils.hpp"
 
 namespace plosk {
@@ -83,7 +84,7 @@ void PopupShopCoin::AddCoinRow(int position, const PacketDataSpecCoin& coins) {
   if (coinShopType == CoinShopType::DoubleCoin) {
     Node& old = theme::Label(row, {.text = count, .at = {-114, 4}, .box = {76, 40}, .look = theme::Plain(28)}).node;
     AddImage(old, "ui/white", {.size = {66, 4}, .color = theme::kBerry}).node.SetRotation(12);
-    theme::Label(row, {.text = Utils::GetCurrencyNumberString(2 * coins.coin),
+    theme::Label(row, {.text = Utils::GetCurrencyNumberString(SaturatingSum(coins.coin, coins.coin)),
                        .at = {4, 4},
                        .box = {144, 60},
                        .look = theme::Golden(46)});

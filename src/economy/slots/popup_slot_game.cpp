@@ -73,9 +73,13 @@ void PopupSlotGame::OnUpdate() {
 void PopupSlotGame::RefreshControls() {
   const bool lucky = LuckyGauge() >= MAX_LUCKY_GAUGE;
   const bool free = lucky || Local().IsFreeSpin;
-  ObjButtonFreeSpin->node.SetActive(free);
-  ObjButtonSpin->node.SetActive(!free);
-  ObjLucySlotMachine->SetActive(lucky);
+  // The Saint Patrick machine keeps its paid spin in sight beside a free one, greyed.
+  const bool paidBeside = free && !IsHalloween();
+  ObjButtonFreeSpin->node.SetActive(free).SetLocalPosition(kButtonsAt - Vec2(paidBeside ? kButtonsApart : 0, 0));
+  ObjButtonSpin->node.SetActive(!free || paidBeside)
+      .SetLocalPosition(kButtonsAt + Vec2(paidBeside ? kButtonsApart : 0, 0));
+  ObjButtonSpin->SetInteractable(!free);
+  ObjLucySlotMachine->SetActive(lucky && IsHalloween());
   sliderLuckyGauge->SetValue(LuckyGauge());
   textLucyGaugeValue->Set(fmt::format("{}/{}", LuckyGauge(), MAX_LUCKY_GAUGE));
   textTimer->Set(Local().GetRemainFreeTimeToString());
@@ -134,8 +138,7 @@ Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
   co_await Until([this] { return slotGameReels.back()->isResult; });
   co_await Seconds(.2f);
 
-  for (const auto& [shown, highlight] : listPayTables)
-    highlight->SetActive(shown.item_index == prize.item_index && shown.value == prize.value);
+  LightPayRow(prize);
   ObjReelMatchEffect->SetActive(true);
   SoundSFX::Play(SFXIndex::SlotGameReward);
   co_await Seconds(.6f);
@@ -145,6 +148,11 @@ Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
   ShowPrize(prize);
   co_await Seconds(.4f);
   spinLock.reset();
+}
+
+void PopupSlotGame::LightPayRow(RewardItemData prize) {
+  const std::optional<size_t> won = SaintPatrickPayRow(prize);
+  for (const auto& [row, highlight] : listPayTables) highlight->SetActive(row == won);
 }
 
 void PopupSlotGame::Award(RewardItemData prize, bool paid, SecretPrize& secret) {

@@ -31,8 +31,9 @@ class PopupSlotGame : public CoinBarPopup {
   void OpenShopPopup();
 
  private:
+  // Only the Saint Patrick machine lights a row of its pay table.
   struct PayTableItem {
-    RewardItemData prize;
+    size_t row;
     Ref<Node> highlight;
   };
 
@@ -44,10 +45,15 @@ class PopupSlotGame : public CoinBarPopup {
   Routine ShowResult(RewardItemData prize, bool paid);
   void Award(RewardItemData prize, bool paid, SecretPrize& secret);
   void RefreshControls();
+  void LightPayRow(RewardItemData prize);
 
   // --- popup_slot_game_view.cpp ---
+  static constexpr Vec2 kButtonsAt{0, -288};
+  static constexpr float kButtonsApart = 140;
   void BuildView();
   void BuildPayTable(Node& card);
+  // What its event's prize table pays, in the table's order.
+  std::vector<RewardItemData> Prizes() const;
 
   const SlotEvent event;
   Hold spinLock;

@@ -6,6 +6,45 @@ namespace {
 
 constexpr size_t kPrizesInARow = 6, kMostPrizes = 2 * kPrizesInARow;
 
+struct PayCell {
+  // The most that it pays, and the least, for a row of several amounts.
+  RewardItemData most;
+  int least = most.value;
+  std::optional<size_t> row;
+};
+
+std::vector<PayCell> PrizeCells(std::vector<RewardItemData> prizes) {
+  const auto order = [](RewardItemData prize) { return std::pair(prize.item_index, prize.value); };
+  std::ranges::sort(prizes, {}, order);
+  prizes.erase(std::ranges::unique(prizes, {}, order).begin(), prizes.end());
+  std::vector<PayCell> cells;
+  for (const RewardItemData prize : prizes) cells.push_back({.most = prize});
+  return cells;
+}
+
+std::vector<PayCell> SaintPatrickCells(const std::vector<RewardItemData>& prizes) {
+  std::array<std::optional<PayCell>, kSaintPatrickPayRows> rows;
+  std::vector<RewardItemData> unlit;
+  for (const RewardItemData prize : prizes) {
+    const std::optional<size_t> row = SaintPatrickPayRow(prize);
+    if (!row) {
+      unlit.push_back(prize);
+      continue;
+    }
+    std::optional<PayCell>& cell = rows.at(*row);
+    if (!cell) cell = PayCell{.most = prize, .row = row};
+    cell->least = std::min(cell->least, prize.value);
+    cell->most.value = std::max(cell->most.value, prize.value);
+  }
+  std::vector<PayCell> cells;
+  for (const auto& cell : rows) {
+    if (cell) cells.push_back(*cell);
+  }
+  // The prizes that no row stands for are paid all the same, so they are shown after the rows.
+  std::ranges::copy(PrizeCells(std::move(unlit)), std::back_inserter(cells));
+  return cells;
+}
+
 }  // namespace
 
 void PopupSlotGame::BuildView() {
@@ -36,17 +75,18 @@ void PopupSlotGame::BuildView() {
   AddImage(card, "ui/star", {.at = {160, 0}, .size = {60, 0}});
   BuildPayTable(card);
 
-  constexpr Vec2 kButtonAt{0, -288}, kButtonSize{300, 96};
+  // Side by side on the Saint Patrick machine, as its paid spin stays in sight.
+  const Vec2 buttonSize(IsHalloween() ? 300 : 2 * kButtonsApart - 16, 96);
   ObjButtonFreeSpin =
       theme::Button(
           card,
-          {.name = "FreeSpin", .label = "COMMON_FREE", .icon = "ui/icon_retry", .at = kButtonAt, .size = kButtonSize})
+          {.name = "FreeSpin", .label = "COMMON_FREE", .icon = "ui/icon_retry", .at = kButtonsAt, .size = buttonSize})
           .OnClick(*this, &PopupSlotGame::OnEventFreeSpin);
   theme::Pulse(ObjButtonFreeSpin->node);
   ObjButtonSpin = theme::Button(card, {.name = "Spin",
                                        .text = std::to_string(ServerDataSlotEvent::costCoin),
-                                       .at = kButtonAt,
-                                       .size = kButtonSize,
+                                       .at = kButtonsAt,
+                                       .size = buttonSize,
                                        .flavour = theme::Flavour::Gold})
                       .OnClick(*this, &PopupSlotGame::OnEventSpin);
   AddImage(ObjButtonSpin->node, "ui/icon_retry", {.at = {-86, 4}, .size = {56, 0}});
@@ -55,25 +95,33 @@ void PopupSlotGame::BuildView() {
 }
 
 void PopupSlotGame::BuildPayTable(Node& card) {
-  std::vector<std::pair<ServerItemIndex, int>> prizes;
-  for (const auto& row : CommonServerDataTable::Current().Slot(event.key).SpecEventReward) {
-    const auto [item, amount] = PrizeOf(row);
-    if (item != ServerItemIndex::None) prizes.emplace_back(item, amount);
-  }
-  std::ranges::sort(prizes);
-  prizes.erase(std::unique(prizes.begin(), prizes.end()), prizes.end());
-  prizes.resize(std::min(prizes.size(), kMostPrizes));
+  std::vector<PayCell> cells = IsHalloween() ? PrizeCells(Prizes()) : SaintPatrickCells(Prizes());
+  cells.resize(std::min(cells.size(), kMostPrizes));
 
   Node& well = theme::Well(card, {0, -132}, {528, 192});
-  for (size_t i = 0; i < prizes.size(); ++i) {
-    const size_t row = i / kPrizesInARow, inRow = std::min(kPrizesInARow, prizes.size() - row * kPrizesInARow);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const size_t row = i / kPrizesInARow, inRow = std::min(kPrizesInARow, cells.size() - row * kPrizesInARow);
     const Vec2 at((i % kPrizesInARow - (inRow - 1) / 2.f) * 84, 48 - 88.f * row);
-    const RewardItemData prize{prizes[i].first, prizes[i].second};
-    listPayTables.push_back(
-        {prize, AddImage(well, "ui/round", {.at = at - Vec2(0, 4), .size = {82, 86}, .color = theme::kGold})
-                    .node.SetActive(false)});
-    widgets::Item(well, prize, at, 68);
+    if (cells[i].row) {
+      listPayTables.push_back({*cells[i].row, AddImage(well, "ui/round",
+                                                       {.name = fmt::format("PayRow{}", *cells[i].row),
+                                                        .at = at - Vec2(0, 4),
+                                                        .size = {82, 86},
+                                                        .color = theme::kGold})
+                                                  .node.SetActive(false)});
+    }
+    Node& item = widgets::Item(well, cells[i].most, at, 68);
+    if (cells[i].least != cells[i].most.value)
+      item.GetInChildren<Text>()->Set(fmt::format("x{}-{}", cells[i].least, cells[i].most.value));
   }
+}
+
+std::vector<RewardItemData> PopupSlotGame::Prizes() const {
+  std::vector<RewardItemData> prizes;
+  for (const auto& row : CommonServerDataTable::Current().Slot(event.key).SpecEventReward) {
+    if (const RewardItemData prize = PrizeOf(row); prize.item_index != ServerItemIndex::None) prizes.push_back(prize);
+  }
+  return prizes;
 }
 
 }  // namespace plosk

@@ -25,6 +25,17 @@ std::optional<RewardItemData> DrawPrize(std::span<const PacketDataSpecEventRewar
   return {};
 }
 
+std::optional<size_t> SaintPatrickPayRow(RewardItemData prize) {
+  using enum ServerItemIndex;
+  constexpr int kManyCoins = 100, kSomeCoins = 15;
+  constexpr std::array kBoosterRows{PreBoosterSimpleBomb, BoosterCandyPack, BoosterHBomb,
+                                    BoosterVBomb,         BoosterHammer,    PreBoosterHBomb};
+  if (prize.item_index == Coin) return prize.value >= kManyCoins ? 0 : prize.value >= kSomeCoins ? 1 : 2;
+  const auto* row = std::ranges::find(kBoosterRows, prize.item_index);
+  if (row == kBoosterRows.end()) return {};
+  return 3 + static_cast<size_t>(row - kBoosterRows.begin());
+}
+
 std::array<ServerItemIndex, 3> ReelSymbolsFor(RewardItemData prize, RandomSource& random) {
   using enum ServerItemIndex;
   if (prize.item_index != Coin) {

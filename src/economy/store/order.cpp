@@ -9,6 +9,7 @@
 #include "economy/offers/start_pack_data.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -45,7 +46,7 @@ void FillFromCoinTable(Order& order) {
   order.rowId = rows[place].lid;
   order.goods = {.coinValue = rows[place].coin, .priceDollar = static_cast<float>(rows[place].price)};
   if (order.shop != CoinShopType::DoubleCoin) return;
-  order.goods.coinValue *= 2;
+  order.goods.coinValue = SaturatingSum(order.goods.coinValue, order.goods.coinValue);
   order.productType = CoinPurchasedProductType::Double_Coin_Pack;
 }
 
@@ -83,7 +84,8 @@ void MarkBought(const Order& order) {
 // A first purchase earns the double shop, and any purchase there uses it up.
 void CountPurchase(const Order& order) {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  const bool earns = ++player.PayCount == 1 && order.shop == CoinShopType::Regular;
+  player.CountPurchase();
+  const bool earns = player.PayCount == 1 && order.shop == CoinShopType::Regular;
   if (!earns && order.shop != CoinShopType::DoubleCoin) return;
   player.EnabledDoubleShopCoin = earns;
   UIManager::Instance().ShowDoubleShopCoinAlarm(earns);

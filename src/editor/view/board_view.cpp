@@ -30,13 +30,6 @@ void Note(Node& parent, std::string text, Vec2 at, Color color = kWhite) {
   theme::Label(parent, {.text = std::move(text), .at = at, .look = theme::Outlined(17, theme::kNight)}).color = color;
 }
 
-// Counted from 1; 0 for a cell that is not in the list.
-template <class List>
-int NumberIn(const List& generators, BoardPosition cell) {
-  const auto found = std::ranges::find(generators, cell, &List::Entry::first);
-  return found == generators.end() ? 0 : static_cast<int>(found - generators.begin()) + 1;
-}
-
 std::string PieceToken(const MapBoardData& board, BoardPosition cell) {
   if (board.chips[cell] == MapBoardData::kNoChip) return board.yarn[cell] ? "" : "E";
   if (board.chips[cell] == MapBoardData::kRandomChip && board.powerUps[cell] == Powerup::None) return "";
@@ -70,7 +63,14 @@ void DrawContents(Node& node, const MapToolManager& tool, const MapBoardData& bo
 }
 
 // The small marks around the cell's rim.
-void DrawMarks(Node& node, const MapToolManager& tool, const MapBoardData& board, BoardPosition cell) {
+// The generators in the editor's numbering.
+struct Numbered {
+  const std::vector<BoardPosition>& fixed;
+  const std::vector<BoardPosition>& weighted;
+};
+
+void DrawMarks(Node& node, const MapToolManager& tool, const MapBoardData& board, BoardPosition cell,
+               Numbered generators) {
   const auto mark = [&](bool shown, const char* key, Vec2 side, float size = kBadge) {
     if (shown) AddToolPicture(node, key, size, side * kCorner);
   };
@@ -83,8 +83,7 @@ void DrawMarks(Node& node, const MapToolManager& tool, const MapBoardData& board
   if (const BoardPosition* next = board.dicRailNextPosition.Find(cell))
     Note(node, fmt::format("({0},{1})", next->x, next->y), {0, -kCorner});
 
-  const int fixed = NumberIn(board.dicGeneratorDropBlock, cell),
-            weighted = NumberIn(board.dicGeneratorSpecialDropBlock, cell);
+  const int fixed = NumberIn(generators.fixed, cell), weighted = NumberIn(generators.weighted, cell);
   mark(fixed > 0, "G", {-1, 1});
   mark(weighted > 0, "GS", {-1, 1});
   const bool highlighted = tool.selectedDrop && tool.selectedDrop->generator == cell;
@@ -162,13 +161,14 @@ void AddAreaButtons(Node& parent, MapToolManager& tool, BoardPosition cell) {
 
 void DrawBoard(Node& parent, MapToolManager& tool) {
   const MapBoardData& board = tool.Board();
+  const Numbered generators{tool.generators.Fixed(board), tool.generators.Weighted(board)};
   for (const BoardPosition cell : kAllPositions) {
     if (board.slots[cell]) {
       Node& square =
           AddImage(parent, "editor/box", {.at = PlaceOf(cell), .size = Vec2(kCell - 2), .color = Color::Rgb(0x55469c)})
               .node;
       DrawContents(square, tool, board, cell);
-      DrawMarks(square, tool, board, cell);
+      DrawMarks(square, tool, board, cell, generators);
     }
     if (tool.layers.figures) DrawFigure(parent, cell, board.rescueGinerManSize[cell]);
     AddAreaButtons(parent, tool, cell);
@@ -191,7 +191,8 @@ void BuildBoardView(Node& area, MapToolManager& tool) {
     Note(area, std::to_string(i), PlaceOf({0, i}) - Vec2(52, 0), tool_ui::kDim);
   }
   const auto everythingShown = [&tool] {
-    return std::tuple(tool.Board(), tool.layers, tool.SelectedSpriteKey, tool.slotMovingMenu, tool.slotRotationMenu,
+    return std::tuple(tool.Board(), tool.generators.Fixed(tool.Board()), tool.generators.Weighted(tool.Board()),
+                      tool.layers, tool.SelectedSpriteKey, tool.slotMovingMenu, tool.slotRotationMenu,
                       tool.selectedDrop, tool.cellEditor.selectedRailPosition);
   };
   tool_ui::Rebuild(area.AddChild("Pictures"), everythingShown, [&tool](Node& pictures) { DrawBoard(pictures, tool); });

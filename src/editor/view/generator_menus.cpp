@@ -12,13 +12,6 @@ using namespace tool_ui;
 constexpr float kPitch = 52;
 constexpr int kPerRow = 9;
 
-template <class List>
-std::vector<BoardPosition> CellsOf(const List& generators) {
-  std::vector<BoardPosition> cells;
-  for (const auto& [cell, drops] : generators) cells.push_back(cell);
-  return cells;
-}
-
 Node& ScrollingList(Node& menu, float top) {
   return Area(menu, "Generators", {0, top}, menu.Size() - Vec2(0, top)).Add<ScrollView>().content;
 }
@@ -50,14 +43,15 @@ void BuildFixedMenu(Node& menu, MapToolManager& tool) {
         tool.SetSelectedDrop(fmt::format("N{}", colour));
     }
   });
-  Rebuild(
-      ScrollingList(menu, 152), [&tool] { return tool.Board().dicGeneratorDropBlock; },
-      [&tool](Node& list) {
-        int count = 0;
-        for (const auto& [cell, drops] : tool.Board().dicGeneratorDropBlock)
-          AddFixedList(list, tool, cell, drops, count++);
-        list.SetSize({0, static_cast<float>(count) * kPitch});
-      });
+  const auto shown = [&tool] {
+    return std::pair(tool.generators.Fixed(tool.Board()), tool.Board().dicGeneratorDropBlock);
+  };
+  Rebuild(ScrollingList(menu, 152), shown, [&tool](Node& list) {
+    const std::vector<BoardPosition>& cells = tool.generators.Fixed(tool.Board());
+    for (int count = 0; const BoardPosition cell : cells)
+      AddFixedList(list, tool, cell, *tool.Board().dicGeneratorDropBlock.Find(cell), count++);
+    list.SetSize({0, static_cast<float>(cells.size()) * kPitch});
+  });
 }
 
 void AddWeightedList(Node& list, MapToolManager& tool, BoardPosition cell, int index, float height) {
@@ -90,7 +84,7 @@ void AddWeightedList(Node& list, MapToolManager& tool, BoardPosition cell, int i
 
 void BuildWeightedMenu(Node& menu, MapToolManager& tool) {
   constexpr float kHeight = 310;
-  const auto cells = [&tool] { return CellsOf(tool.Board().dicGeneratorSpecialDropBlock); };
+  const auto cells = [&tool] { return tool.generators.Weighted(tool.Board()); };
   Rebuild(ScrollingList(menu, 0), cells, [&tool, cells](Node& list) {
     int count = 0;
     for (const BoardPosition cell : cells()) AddWeightedList(list, tool, cell, count++, kHeight);

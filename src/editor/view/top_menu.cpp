@@ -1,3 +1,4 @@
+#include "editor/view/editor_panels.hpp"
 #include "editor/view/tool_pictures.hpp"
 #include "editor/view/views.hpp"
 #include "shell/settings/global_setting.hpp"
@@ -47,6 +48,22 @@ void AddLevelPickers(Node& bar, MapToolManager& tool) {
   Push(bar, "›", {414, 14}, kRow, stepBy(1)).node.name = "NextLevel";
 }
 
+void AddScorePanel(Node& bar, MapData& level) {
+  constexpr float kLeft = 926, kPitch = 134;
+  Node& panel = Area(bar, "ObjScorePanel", {kLeft, 14}, {3 * kPitch, kRow});
+  for (int star = 0; star < 3; ++star) {
+    const Vec2 at(static_cast<float>(star) * kPitch, 0);
+    AddImage(Area(panel, "Star", at, Vec2(kRow)), "ui/star", {.size = Vec2(26 + star * 6)});
+    NumberField(panel, fmt::format("InputTextScore{}", star), at + Vec2(kRow, 0), kPitch - kRow - 4,
+                [&level, star]() -> int& { return level.scorePoint[star]; });
+  }
+  auto& menu = bar.Add<MapToolTopMenu>(panel);
+  Switch(
+      bar, "Scores", {kLeft - 74, 14}, 68, [&menu] { return menu.IsScorePanelShown(); },
+      [&menu] { menu.ToggleScoreDetailPanel(!menu.IsScorePanelShown()); })
+      .node.name = "ToggleScoreDetailPanel";
+}
+
 void AddRules(Node& bar, MapData& level) {
   const int goalCount = static_cast<int>(AllOf<GoalTarget>().size());
   Dropdown(
@@ -57,14 +74,9 @@ void AddRules(Node& bar, MapData& level) {
       bar, "DropDownMoveCount", {708, 14}, 140, [] { return Names(1, kMostMoves, MoveName); },
       [&level] { return MoveName(level.moveCount); },
       [&level](int index) { level.moveCount = level.orgMoveCount = index + 1; });
-  for (int star = 0; star < 3; ++star) {
-    const Vec2 at(870 + star * 146, 14);
-    AddImage(Area(bar, "Star", at, Vec2(kRow)), "ui/star", {.size = Vec2(26 + star * 6)});
-    NumberField(bar, fmt::format("InputTextScore{}", star), at + Vec2(kRow, 0), 100,
-                [&level, star]() -> int& { return level.scorePoint[star]; });
-  }
+  AddScorePanel(bar, level);
   Rebuild(
-      Area(bar, "Goals", {1320, 14}, {330, kRow}), [&level] { return level.collectBlocks; },
+      Area(bar, "Goals", {1332, 14}, {326, kRow}), [&level] { return level.collectBlocks; },
       [&level](Node& goals) {
         for (float x = 0; const MapDataCollectBlock& goal : level.collectBlocks) {
           if (goal.count == 0 || goal.blockType.empty()) continue;
@@ -125,6 +137,15 @@ void BuildOptionMenu(Node& panel, MapToolManager& tool) {
   Watch(panel, [&tool, &paste] { paste.SetInteractable(tool.clipBoardCopyLevel != 0); });
   Push(panel, "All back tiles", {190, 128}, 146, [&tool] { tool.OnPressOptionAllBackTile(); });
   Push(panel, "New episode", {340, 128}, 142, [&tool] { tool.OnPressButtonNewEpisode(); });
+}
+
+void BuildSidePanelSlide(Node& panel) {
+  auto& menu = panel.Add<MapToolOptionMenu>();
+  Button& tab = Switch(
+      panel, "ToggleShowButton", {-36, 382}, 32, [&menu] { return menu.IsShown(); },
+      [&menu] { menu.OnPressShowButton(!menu.IsShown()); });
+  Text& arrow = *tab.node.GetInChildren<Text>();
+  Watch(tab.node, [&menu, &arrow] { arrow.Set(menu.IsShown() ? "›" : "‹"); });
 }
 
 }  // namespace plosk

@@ -13,6 +13,8 @@ void BuildOptionMenu(Node& panel, MapToolManager& tool);
 void BuildGeneratorMenus(Node& panel, MapToolManager& tool);
 // Over the right-hand panel while it is asked for.
 void BuildConsole(Node& canvas, MapToolManager& tool, Vec2 at, Vec2 size);
+// The right-hand panel's tab, which slides it away and back.
+void BuildSidePanelSlide(Node& panel);
 
 // Tabs of the palette panel.
 void BuildDropMenu(Node& tab, MapToolManager& tool);

@@ -20,6 +20,8 @@ struct Renderer::Device {
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // SDL's own rasteriser, as on a machine without a graphics driver.
+  bool isSoftware = false;
 };
 
 namespace {
@@ -53,6 +55,68 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
   const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / Vec2(size);
   return Vec2(size) * std::min({room.x, room.y, 1.f});
+}
+
+// SDL's software rasteriser finds a triangle's texels from 32-bit products of a texel coordinate and twice the
+// triangle's area in half pixels. A large triangle from far into a page overflows them, and the texels read then lie
+// far outside the picture, so that renderer is handed such a quad as a grid of smaller ones. The limit leaves room
+// for the rasteriser's other sums, and a piece is kept small enough for its edge sums too.
+constexpr double kSoftwareProductLimit = 1 << 29;
+constexpr float kSoftwareLongestPiece = 2048;
+constexpr int kMostPiecesASide = 64;
+
+// A quad of the draw list is six vertices, its corners 0 1 2 0 2 3.
+constexpr int kQuadVertices = 6;
+constexpr std::array kQuadCorners{0, 1, 2, 5};
+
+// How many pieces a side the software rasteriser needs the quad at `first` in; 1 for all but the largest.
+int PiecesASide(const Vec2* pixels, const DrawList::Vertex* first, glm::ivec2 texels) {
+  const auto corner = [pixels](int index) { return pixels[kQuadCorners[index]]; };
+  const auto twiceArea = [](Vec2 a, Vec2 b) {
+    return std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x);
+  };
+  const double area = std::max(twiceArea(corner(1) - corner(0), corner(2) - corner(0)),
+                               twiceArea(corner(2) - corner(0), corner(3) - corner(0)));
+  Vec2 low = corner(0), high = corner(0);
+  float texel = 0;
+  for (int index = 0; index < 4; ++index) {
+    low = glm::min(low, corner(index));
+    high = glm::max(high, corner(index));
+    const Vec2 uv = first[kQuadCorners[index]].uv * Vec2(texels);
+    texel = std::max({texel, std::abs(uv.x), std::abs(uv.y)});
+  }
+  // Half pixels square the area's four times.
+  const double product = 4 * area * (texel + 1);
+  const float longest = std::max(high.x - low.x, high.y - low.y);
+  const double pieces = std::max(std::sqrt(product / kSoftwareProductLimit), double{longest / kSoftwareLongestPiece});
+  return static_cast<int>(std::clamp(std::ceil(pieces), 1.0, double{kMostPiecesASide}));
+}
+
+// Exact where both ends are equal, so that the pieces of an upright rectangle are upright rectangles too.
+template <class T>
+T Between(T from, T to, float share) {
+  return from + (to - from) * share;
+}
+
+// The quad at `first`, whose corners are at `pixels`, as pieces a side a grid of smaller quads.
+void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vector<DrawList::Vertex>& into) {
+  const auto point = [&](int across, int up) {
+    const float u = static_cast<float>(across) / static_cast<float>(pieces);
+    const float v = static_cast<float>(up) / static_cast<float>(pieces);
+    const auto at = [&](auto corners) {
+      return Between(Between(corners(0), corners(1), u), Between(corners(3), corners(2), u), v);
+    };
+    return DrawList::Vertex{.position = at([&](int index) { return pixels[kQuadCorners[index]]; }),
+                            .color = first->color,
+                            .uv = at([&](int index) { return first[kQuadCorners[index]].uv; })};
+  };
+  for (int up = 0; up < pieces; ++up) {
+    for (int across = 0; across < pieces; ++across) {
+      const std::array corners{point(across, up), point(across + 1, up), point(across + 1, up + 1),
+                               point(across, up + 1)};
+      for (const int index : {0, 1, 2, 0, 2, 3}) into.push_back(corners[index]);
+    }
+  }
 }
 
 PixelRect ToPixels(const Rect& rect) {
@@ -109,7 +173,7 @@ Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : 
   if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);
   if (!device->renderer) FailToOpen(SDL_GetError());
   SDL_RendererInfo info;
-  keepsPixels = SDL_GetRendererInfo(device->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  device->isSoftware = SDL_GetRendererInfo(device->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 glm::ivec2 Renderer::Pixels() const {
@@ -180,6 +244,21 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
   return static_cast<SDL_Texture*>(texture.uploaded.get());
 }
 
+bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture) {
+  glm::ivec2 texels;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+  const auto piecesAt = [&](int quad) { return PiecesASide(&positions[quad], &list.vertices[quad], texels); };
+  const int end = batch.firstVertex + batch.vertexCount;
+  int quad = batch.firstVertex;
+  while (quad < end && piecesAt(quad) == 1) quad += kQuadVertices;
+  if (quad >= end) return false;
+  pieces.clear();
+  for (quad = batch.firstVertex; quad < end; quad += kQuadVertices) {
+    Cut(&positions[quad], &list.vertices[quad], piecesAt(quad), pieces);
+  }
+  return true;
+}
+
 bool Renderer::Render(const DrawList& list) {
   SDL_Renderer* renderer = device->renderer;
   ReadPictures(list);
@@ -198,7 +277,9 @@ bool Renderer::Render(const DrawList& list) {
 
   const glm::ivec2 window = Pixels();
   const std::vector<PixelRect>& rects = damage.Compare(list, positions, revisions, clips, window);
-  if (!rects.empty() && !keepsPixels) damage.DrawEverything();
+  // SDL's rasteriser draws into the window's own pixels, which stay from one frame to the next; a graphics card's
+  // back buffer does not keep them past a present.
+  if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
   drawnAreas = static_cast<double>(damage.DrawnPixels()) / (static_cast<double>(window.x) * window.y);
   if (rects.empty()) return false;
 
@@ -214,12 +295,15 @@ bool Renderer::Render(const DrawList& list) {
       SDL_Texture* texture = textures[index];
       const SDL_Rect clip = ToSdl(clips[index].Intersect(rect));
       if (!texture || !damage.Touches(index, rect) || SDL_RectEmpty(&clip)) continue;
-      const DrawList::Vertex& first = list.vertices[batch.firstVertex];
       SDL_RenderSetClipRect(renderer, &clip);
       SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometryRaw(renderer, texture, &positions[batch.firstVertex].x, sizeof(Vec2),
-                            reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                            batch.vertexCount, nullptr, 0, 0);
+      // The pieces hold their pixels in place of their points.
+      const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
+      const DrawList::Vertex& first = isCut ? pieces.front() : list.vertices[batch.firstVertex];
+      SDL_RenderGeometryRaw(renderer, texture, isCut ? &first.position.x : &positions[batch.firstVertex].x,
+                            isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(first.color.data()),
+                            kStride, &first.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
+                            nullptr, 0, 0);
     }
   }
   return true;

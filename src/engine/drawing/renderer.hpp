@@ -49,18 +49,18 @@ class Renderer {
   void ReleaseIdlePictures();
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
+  // Fills `pieces` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
+  bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
 
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
+  std::vector<DrawList::Vertex> pieces;
   // Each batch's texture on the card, its revision and its clip, for the frame being drawn.
   std::vector<SDL_Texture*> textures;
   std::vector<uint64_t> revisions;
   std::vector<PixelRect> clips;
   FrameDamage damage;
-  // The software renderer draws into the window's own pixels, which stay as they were from one frame to the next;
-  // the graphics card's back buffer does not keep them past a present.
-  bool keepsPixels = false;
   double drawnAreas = 0;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;

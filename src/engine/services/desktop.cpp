@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.hpp"
+#include "engine/engine.hpp"
 #include "engine/services/http.hpp"
 
 namespace plosk::desktop {
@@ -21,8 +23,20 @@ Path UserDataFolder(const std::string& application) {
   return folder.get();
 }
 
-void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void CopyToClipboard(const std::string& text) {
+  if (Engine::Current().ReachesDesktop()) SDL_SetClipboardText(text.c_str());
+}
 
-bool OpenInBrowser(const std::string& address) { return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0; }
+void ShowAlert(const std::string& title, const std::string& message) {
+  // Without it, SDL looks for a helper program to draw the box rather than asking the display itself.
+  const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) != 0)
+    LogWarning("Cannot show the message \"{}\": {}", title, SDL_GetError());
+  if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool OpenInBrowser(const std::string& address) {
+  return Engine::Current().ReachesDesktop() && IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+}
 
 }  // namespace plosk::desktop

@@ -11,7 +11,10 @@ namespace plosk::desktop {
 std::string Language();
 // The user's own folder for an application's data. Throws when it cannot be made.
 Path UserDataFolder(const std::string& application);
+// This and OpenInBrowser do nothing in an engine that does not reach the desktop, such as a test's or the driver's.
 void CopyToClipboard(const std::string& text);
+// A message in the system's own box, which needs no window of the game's; it returns once the player has read it.
+void ShowAlert(const std::string& title, const std::string& message);
 // Opens an http(s) address in the browser; anything else is refused.
 bool OpenInBrowser(const std::string& address);
 

@@ -55,6 +55,19 @@ bool SetAside(const Path& path) {
   return !error;
 }
 
+// A file name as SQLite reads it from the path of a "file:" address.
+std::string AddressOf(const Path& path, std::string_view query) {
+  std::string address = "file:";
+  for (const char c : fs::absolute(path).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      address += c;
+    }
+  }
+  return address + "?" + std::string(query);
+}
+
 }  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -71,9 +84,34 @@ std::unique_ptr<PreferenceFile> PreferenceFile::Open(const Path& path, Preferenc
     } catch (const StoreFailure& failure) {
       if (isFirstTry && failure.IsDamage() && SetAside(path)) continue;
       LogError("Cannot open {}, so progress will not be kept: {}", path.string(), failure.what());
+      try {
+        values = ReadUnchanged(path);
+      } catch (const StoreFailure& unread) {
+        LogError("Cannot read {} either: {}", path.string(), unread.what());
+      }
       return nullptr;
     }
   }
+}
+
+// A folder that cannot be written to has no room for the journal that a shared read needs, so the file is then read as
+// one that nobody changes.
+Preferences::Values PreferenceFile::ReadUnchanged(const Path& path) {
+  if (!fs::is_regular_file(path)) return {};
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3* opened = nullptr;
+    const int code =
+        sqlite3_open_v2(AddressOf(path, query).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    PreferenceFile file;
+    file.database.reset(opened);
+    try {
+      Check(code);
+      return file.ReadAll();
+    } catch (const StoreFailure&) {
+      if (std::string_view(query) != "mode=ro") throw;
+    }
+  }
+  return {};
 }
 
 PreferenceFile::PreferenceFile(const Path& path) {
@@ -81,6 +119,8 @@ PreferenceFile::PreferenceFile(const Path& path) {
   const int code = sqlite3_open(path.c_str(), &opened);
   database.reset(opened);
   Check(code);
+  // SQLite quietly opens a file that it may not write to for reading only, and would fail only at the first save.
+  if (sqlite3_db_readonly(opened, "main") == 1) throw StoreFailure(SQLITE_READONLY);
   sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
   RequireIntact();
   // A save need not wait for the disk: a power cut can then lose the last saves, but cannot tear one.
@@ -106,7 +146,7 @@ Preferences::Values PreferenceFile::ReadAll() {
   return values;
 }
 
-bool PreferenceFile::Write(const Preferences::Values& values, const Preferences::Keys& changed) {
+std::optional<std::string> PreferenceFile::Write(const Preferences::Values& values, const Preferences::Keys& changed) {
   try {
     Execute("BEGIN IMMEDIATE");
     for (const std::string& key : changed) {
@@ -114,11 +154,10 @@ bool PreferenceFile::Write(const Preferences::Values& values, const Preferences:
       WriteKey(key, entry == values.end() ? nullptr : &entry->second);
     }
     Execute("COMMIT");
-    return true;
+    return std::nullopt;
   } catch (const StoreFailure& failure) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    LogError("Cannot save the preferences: {}", failure.what());
-    return false;
+    return failure.what();
   }
 }
 

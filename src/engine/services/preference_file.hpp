@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/services/preferences.hpp"
 
@@ -13,11 +14,12 @@ namespace plosk {
 class PreferenceFile {
  public:
   // Opens or makes the file and reads it into `values`. A damaged file is set aside for a new one. None, with an
-  // error logged, if there is no file to be had.
+  // error logged, if the file cannot be written to: `values` then holds whatever could still be read from it, and the
+  // file is left exactly as it was.
   static std::unique_ptr<PreferenceFile> Open(const Path& path, Preferences::Values& values);
 
-  // Stores the changed keys in one transaction; those without a value are deleted.
-  bool Write(const Preferences::Values& values, const Preferences::Keys& changed);
+  // Stores the changed keys in one transaction; those without a value are deleted. What went wrong, if it failed.
+  std::optional<std::string> Write(const Preferences::Values& values, const Preferences::Keys& changed);
 
  private:
   struct Closer {
@@ -27,7 +29,10 @@ class PreferenceFile {
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
   // These throw on failure.
+  PreferenceFile() = default;
   explicit PreferenceFile(const Path& path);
+  // Reads without changing anything on the disk, not even a journal.
+  static Preferences::Values ReadUnchanged(const Path& path);
   void RequireIntact();
   Preferences::Values ReadAll();
   void WriteKey(const std::string& key, const Preferences::Value* value);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/services/preference_file.hpp"
 
 namespace plosk {
@@ -12,8 +13,8 @@ Preferences::Batch::~Batch() {
   if (--preferences.openBatches == 0 && std::exchange(preferences.isSaveHeldBack, false)) preferences.Save();
 }
 
-Preferences::Preferences(const Path& file) {
-  if (!file.empty()) store = PreferenceFile::Open(file, values);
+Preferences::Preferences(const Path& file) : hasFile(!file.empty()) {
+  if (hasFile) store = PreferenceFile::Open(file, values);
 }
 
 Preferences::~Preferences() = default;
@@ -68,8 +69,15 @@ void Preferences::Save() {
     return;
   }
   if (changed.empty()) return;
-  if (onWriting && store) onWriting(values);
-  if (!store || store->Write(values, changed)) changed.clear();
+  if (!store) return changed.clear();
+  if (onWriting) onWriting(values);
+  // A full disk fails every save until there is room again, and one line says as much as a hundred.
+  if (const auto failure = store->Write(values, changed)) {
+    if (!std::exchange(isFailing, true)) LogError("Cannot save the preferences, and will go on trying: {}", *failure);
+    return;
+  }
+  if (std::exchange(isFailing, false)) LogInfo("The preferences are saved again");
+  changed.clear();
 }
 
 }  // namespace plosk

@@ -55,8 +55,10 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // A failure is logged, and the changes are tried again by the next Save.
+  // The first of a row of failures is logged, and the changes are tried again by the next Save.
   void Save();
+  // False when the file could not be opened for writing, and while saves fail; always true in memory.
+  bool AreSavesKept() const { return !hasFile || (store && !isFailing); }
 
   // Hears of each save just before it is written, with every value as it will then stand on disk. The driver's soak
   // test compares a profile after a kill against this.
@@ -72,6 +74,8 @@ class Preferences {
   std::unique_ptr<PreferenceFile> store;
   int openBatches = 0;
   bool isSaveHeldBack = false;
+  bool hasFile = false;
+  bool isFailing = false;
 };
 
 Preferences& Prefs();

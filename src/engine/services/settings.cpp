@@ -13,12 +13,34 @@ bool IsInt(const Json& value) {
   return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
 }
 
-void Merge(Json& into, const Json& over) {
+// What a setting must hold, in the words of the errors. A whole number may stand where any number is meant.
+std::string_view KindOf(const Json& value) {
+  if (value.is_object()) return "a group of settings";
+  if (value.is_array()) return "a list";
+  if (value.is_string()) return "a text";
+  if (value.is_boolean()) return "true or false";
+  return value.is_number_integer() ? "a whole number" : "a number";
+}
+
+bool Fits(const Json& setting, const Json& value) {
+  if (setting.is_null()) return true;
+  if (setting.is_number_float()) return value.is_number();
+  return value.type() == setting.type() || (setting.is_number_integer() && value.is_number_integer());
+}
+
+// A value of the wrong type would break whoever reads the setting, and a wrong group everything in it: each is
+// refused on its own, and the rest of the file still counts.
+void Merge(Json& into, const Json& over, const std::string& path, const Path& file) {
   if (!into.is_object() || !over.is_object()) {
+    if (!Fits(into, over)) {
+      return LogError("Ignoring \"{}\" in {}: it must be {}", path, file.string(), KindOf(into));
+    }
     into = over;
     return;
   }
-  for (const auto& [name, value] : over.items()) Merge(into[name], value);
+  for (const auto& [name, value] : over.items()) {
+    Merge(into[name], value, path.empty() ? name : fmt::format("{}.{}", path, name), file);
+  }
 }
 
 }  // namespace
@@ -30,7 +52,7 @@ bool SettingsStore::Load(const Path& file) {
     LogError("Ignoring {}: it cannot be read as a JSON object", file.string());
     return false;
   }
-  Merge(values, loaded);
+  Merge(values, loaded, "", file);
   return true;
 }
 

@@ -1,6 +1,22 @@
 #include "engine/video/media_stream.hpp"
 
+#include <span>
+
+#include "engine/core/log.hpp"
+#include "engine/drawing/pixel_limit.hpp"
+
 namespace plosk {
+
+namespace {
+
+// Once the first frames are read: their decoders are bounded too, and a frame beyond the bound leaves its size unknown.
+bool IsFrameSizeAllowed(const AVCodecParameters& frame) {
+  if (frame.width != 0 || frame.height != 0) return IsWithinPixelLimit(frame.width, frame.height, "a video");
+  LogWarning("Refusing a video whose first frames do not decode within {} pixels", MaxPixels());
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<MediaStream> MediaStream::Open(const Path& file, AVMediaType type) {
   if (!Codecs()) return nullptr;
@@ -11,16 +27,37 @@ std::unique_ptr<MediaStream> MediaStream::Open(const Path& file, AVMediaType typ
   const int opened =
       Codecs()->avformat_open_input(&media->format, ("file:" + file.string()).c_str(), nullptr, &options);
   Codecs()->av_dict_free(&options);
-  if (opened < 0 || Codecs()->avformat_find_stream_info(media->format, nullptr) < 0) return nullptr;
+  if (opened < 0 || !media->FitsPixelLimit() || !media->FindStreamInfo()) return nullptr;
 
   const AVCodec* decoder = nullptr;
   const int index = Codecs()->av_find_best_stream(media->format, type, -1, -1, &decoder, 0);
   if (index < 0) return nullptr;
   media->stream = media->format->streams[index];
+  if (type == AVMEDIA_TYPE_VIDEO && !IsFrameSizeAllowed(*media->stream->codecpar)) return nullptr;
   if (Codecs()->avcodec_parameters_to_context(media->codec, media->stream->codecpar) < 0) return nullptr;
+  media->codec->max_pixels = MaxPixels();
   if (Codecs()->avcodec_open2(media->codec, decoder, nullptr) < 0) return nullptr;
   media->Advance();
   return media->hasFrame ? std::move(media) : nullptr;
+}
+
+bool MediaStream::FitsPixelLimit() const {
+  for (const AVStream* candidate : std::span(format->streams, format->nb_streams)) {
+    const AVCodecParameters& frame = *candidate->codecpar;
+    const bool isKnown = frame.width != 0 || frame.height != 0;
+    if (frame.codec_type == AVMEDIA_TYPE_VIDEO && isKnown && !IsWithinPixelLimit(frame.width, frame.height, "a video"))
+      return false;
+  }
+  return true;
+}
+
+bool MediaStream::FindStreamInfo() {
+  const std::string limit = std::to_string(MaxPixels());
+  std::vector<AVDictionary*> options(format->nb_streams);
+  for (AVDictionary*& stream : options) Codecs()->av_dict_set(&stream, "max_pixels", limit.c_str(), 0);
+  const bool found = Codecs()->avformat_find_stream_info(format, options.data()) >= 0;
+  for (AVDictionary*& stream : options) Codecs()->av_dict_free(&stream);
+  return found;
 }
 
 MediaStream::~MediaStream() {

@@ -11,7 +11,7 @@ namespace plosk {
 // The pictures or the sound of a video file, decoded one frame at a time.
 class MediaStream {
  public:
-  // Null if the file has no such stream, or its first frame does not decode.
+  // Null if the file has no such stream, its first frame does not decode, or its frames have too many pixels.
   static std::unique_ptr<MediaStream> Open(const Path& file, AVMediaType type);
   ~MediaStream();
 
@@ -26,6 +26,11 @@ class MediaStream {
  private:
   // Only once the libraries are open.
   MediaStream() = default;
+  // False, with the refusal logged, if the container gives any video stream more pixels than pictures may have. This
+  // is checked before a frame is decoded, even to learn what the streams hold.
+  bool FitsPixelLimit() const;
+  // Reads the first frames of each stream, with decoders that are bounded as pictures are.
+  bool FindStreamInfo();
 
   AVFormatContext* format = nullptr;
   AVStream* stream = nullptr;

@@ -61,13 +61,12 @@ void Booster::UpdateTextBoosterCount() {
   buttonBuy.SetActive(Stock() == 0);
 }
 
-void Booster::ShowPrice(int coins) {
+void Booster::ShowPrice(std::string label) {
   buttonBuy.DestroyChildren();
-  buttonBuy.SetSize({72, 40}).SetLocalPosition({14, -38});
-  AddImage(buttonBuy, "ui/coin", {.at = {-17, 2}, .size = {30, 30}});
-  theme::Label(
-      buttonBuy,
-      {.text = std::to_string(coins), .at = {13, 2}, .box = {32, 32}, .look = theme::Outlined(22, theme::kLeaf)});
+  buttonBuy.SetSize({78, 40}).SetLocalPosition({14, -38});
+  AddImage(buttonBuy, "ui/coin", {.at = {-20, 2}, .size = {30, 30}});
+  theme::Label(buttonBuy,
+               {.text = std::move(label), .at = {14, 2}, .box = {42, 32}, .look = theme::Outlined(22, theme::kLeaf)});
 }
 
 }  // namespace plosk

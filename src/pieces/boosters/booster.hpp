@@ -35,8 +35,8 @@ class Booster : public Component {
 
  protected:
   int Stock() const;
-  // For a booster that is bought right here: the empty button shows this price rather than a plus.
-  void ShowPrice(int coins);
+  // For a booster that is bought right here: the empty button shows this price beside a coin rather than a plus.
+  void ShowPrice(std::string label);
 };
 
 }  // namespace plosk

@@ -99,7 +99,7 @@ Routine BoosterLineBomb::Apply(Ref<Slot> cell) {
   co_return;
 }
 
-BoosterShuffle::BoosterShuffle() : LevelBooster(BoosterType::Shuffle) { ShowPrice(itemPrice); }
+BoosterShuffle::BoosterShuffle() : LevelBooster(BoosterType::Shuffle) { ShowPrice(fmt::format("x {}", itemPrice)); }
 
 void BoosterShuffle::UseBooster(bool isTutorial) {
   if (onSelect || (!isTutorial && !IsBoardReady())) return;

@@ -40,7 +40,7 @@ void LevelBooster::OnCreated() {
 bool LevelBooster::IsBoardReady() { return GameMain::main->IsPlayersTurn(); }
 
 bool LevelBooster::RequireOnline() {
-  if (IRVManager::Instance().CurrentNetStatus() != NetStatus::Offline) return true;
+  if (IRVManager::Instance().IsOnline()) return true;
   PopupManager::Instance().Open(PopupType::PopupConnectionLost, {.enableBackCloseButton = true});
   return false;
 }

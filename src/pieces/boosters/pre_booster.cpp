@@ -17,7 +17,7 @@ PreBooster::PreBooster(BoosterType type)
           AddImage(node, "ui/button_green", {.name = "Check", .at = buttonNumberObj.LocalPosition(), .size = {44, 46}})
               .node) {
   AddImage(check, "ui/icon_check", {.at = {0, 2}, .size = {30, 30}});
-  ShowPrice(PriceCoin);
+  ShowPrice(std::to_string(PriceCoin));
 }
 
 void PreBooster::Refresh() {

@@ -15,7 +15,7 @@ class ScoreEffect : public Component {
   static void SetScoreEffect(int score, Vec2 pos, int colorId);
 
  private:
-  void StartScoreEffect(int score, int colorId);
+  void StartScoreEffect(int score, int colorId, float rise);
 
   // Units first.
   std::array<Ref<Image>, 6> ImageScoresDigit;

@@ -12,7 +12,7 @@ void DesktopServices::CallStatic(std::string_view className, std::string_view me
   if (method == "showToast") {
     device_ui::Toast(argument);
   } else if (method == "SetTextToClipboard") {
-    if (Engine::Current().IsWindowed()) desktop::CopyToClipboard(argument);
+    desktop::CopyToClipboard(argument);
   } else if (method != "ResumeEvent") {
     throw std::logic_error(fmt::format("{} has no method {}", className, method));
   }
@@ -22,7 +22,7 @@ void DesktopServices::CallStatic(std::string_view className, std::string_view me
 void DesktopServices::OpenUrl(const std::string& address) {
   if (!IsWebAddress(address)) return LogError("Not a web address: {}", address);
   EventLog::Record("browser", "open", {{"url", address}});
-  if (Engine::Current().IsWindowed() && !desktop::OpenInBrowser(address)) LogError("Cannot open {}", address);
+  if (Engine::Current().ReachesDesktop() && !desktop::OpenInBrowser(address)) LogError("Cannot open {}", address);
 }
 
 }  // namespace plosk

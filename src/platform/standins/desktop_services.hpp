@@ -6,7 +6,7 @@
 
 namespace plosk {
 
-// The toast, the clipboard and the browser. A run without a window only records what it would have done.
+// The toast, the clipboard and the browser. A test or a driver run only records what it would have done.
 class DesktopServices : public Component, public IAndroidUtilities, public IBrowser {
  public:
   void CallStatic(std::string_view className, std::string_view method, const std::string& argument) override;

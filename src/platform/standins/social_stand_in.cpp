@@ -48,6 +48,21 @@ void SocialStandIn::LogInWithReadPermissions(std::function<void(const SocialLogi
                    Bind(*this, answer));
 }
 
+void SocialStandIn::LogInWithPublishPermissions(std::function<void(const SocialLoginResult&)> onResult) {
+  const auto answer = [this, onResult](bool allowed) {
+    EventLog::Record(kService, "publish", {{"outcome", allowed ? "allow" : "decline"}});
+    const SocialLoginResult result{.rawResult = allowed ? R"({"granted_permissions":["publish_actions"]})"
+                                                        : R"({"cancelled":true})"};
+    Start(Later([onResult, result] { Invoke(onResult, result); }));
+  };
+  device_ui::Sheet({.name = "PublishSheet",
+                    .title = "Test posting",
+                    .message = "Allow Quendle Plosk to post for Test Player? Nothing is ever posted.",
+                    .accept = "Allow",
+                    .decline = "Not now"},
+                   Bind(*this, answer));
+}
+
 SocialLoginResult SocialStandIn::Decide(bool accepted) {
   const std::string outcome = accepted ? Settings().String("social.login") : "cancel";
   EventLog::Record(kService, "login", {{"outcome", outcome}});

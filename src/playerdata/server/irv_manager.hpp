@@ -11,7 +11,10 @@ class IRVManager : public MonoSingleton<IRVManager> {
   void OnCreated() override { WatchReachability(); }
 
   NetStatus CurrentNetStatus() const { return checker ? checker->Status() : NetStatus::PendingVerification; }
-  bool IsOnline() const { return CurrentNetStatus() == NetStatus::NetVerified; }
+  // The one rule of the whole game: only a device without a network is offline. A game server that is down or not
+  // yet heard from stops nothing that the store or the player's own files can serve, and the game-server commands
+  // simply fail.
+  bool IsOnline() const { return CurrentNetStatus() != NetStatus::Offline; }
 
  private:
   void WatchReachability();

@@ -7,7 +7,7 @@ namespace plosk {
 
 void NetworkManager::PushWebCommand(std::shared_ptr<WebCommandBase> command) {
   waiting.push_back(command);
-  if (IRVManager::Instance().CurrentNetStatus() == NetStatus::Offline) return AbandonAll();
+  if (!IRVManager::Instance().IsOnline()) return AbandonAll();
 
   const HttpRequest request = command->Pack(Settings().String("server.gameUrl"));
   Http().Send(request, Bind(*this, [this, command, url = request.url](const HttpResponse& response) {

@@ -8,6 +8,7 @@
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "playerdata/tables/table_check.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
@@ -88,6 +89,10 @@ void GameDataLoadManager::WaitNetworkCheckTableVersion(const ResPacketCheckTable
 
 void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const Versions& requested,
                                                          const ResPacketLoadGameTable* answer) {
+  // Nothing of a refused answer is stored nor its versions recorded, so the next start asks for it again.
+  if (const auto why = answer ? TableCheck::RefusalOf(*answer) : std::nullopt) {
+    return LogWarning("the tables from the server are refused : {}", *why);
+  }
   auto& player = PlayerDataManager::Instance();
   auto& tables = ServerDataTable::Instance();
   const int oldMaxLevel = ServerDataTable::MAX_LEVEL;

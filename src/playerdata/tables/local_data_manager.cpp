@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/services/settings.hpp"
 #include "playerdata/records/data_encryption.hpp"
+#include "playerdata/tables/table_check.hpp"
 
 namespace plosk::LocalDataManager {
 namespace {
@@ -41,13 +42,22 @@ void GetFileContents(std::string_view fileName, const std::function<void(const J
   if (!ReadContents(StoredPath(fileName), read)) ReadContents(BuiltInPath(fileName), read);
 }
 
-// The rows may also be wrapped as the editor's load commands answer them: {"game": [...]}.
+// Null rows empty the member.
+void SetMember(ResPacketLoadGameTable& tables, const ServerTable& table, const Json* rows) {
+  VisitMembers(tables, [&]<class Rows>(const std::string& name, Rows& member) {
+    if (name == table.answerMember) member = rows ? FromJson<Rows>(*rows) : Rows();
+  });
+}
+
+// The rows may also be wrapped as the editor's load commands answer them: {"game": [...]}. A file that the game would
+// refuse from its server counts as damaged.
 auto RowsInto(const ServerTable& table, ResPacketLoadGameTable& tables) {
   return [&](const Json& json) {
-    const Json& rows = json.contains(table.name) ? json[table.name] : json;
-    VisitMembers(tables, [&]<class Rows>(const std::string& name, Rows& member) {
-      if (name == table.answerMember) member = FromJson<Rows>(rows);
-    });
+    SetMember(tables, table, json.contains(table.name) ? &json[table.name] : &json);
+    if (const auto why = TableCheck::StoredRefusalOf(tables)) {
+      SetMember(tables, table, nullptr);
+      throw RecordError(*why);
+    }
   };
 }
 

@@ -19,6 +19,28 @@ constexpr std::pair<BoosterType, ServerItemIndex> kBoosterItems[] = {
     {BoosterType::PreSimpleBomb, ServerItemIndex::PreBoosterSimpleBomb},
 };
 
+// Every option read as a number, here and by the live events.
+constexpr std::string_view kNumberOptions[] = {"MAX_LEVEL",
+                                               "SESSION_TIME_MINUTE",
+                                               "AD_REWARD_GAME_LEVEL",
+                                               "StarterPackDurationTime",
+                                               "StarterPackNextTime",
+                                               "StarterPackViewLevel",
+                                               "AD_INT_COUNT_ANDROID",
+                                               "AD_INT_TIME_ANDROID",
+                                               "HALLOWEEN_AUTO_POPUP",
+                                               "TUTORIAL_LV_1",
+                                               "TUTORIAL_LV_2",
+                                               "TUTORIAL_LV_3",
+                                               "TUTORIAL_LV_4",
+                                               "TUTORIAL_LV_5",
+                                               "TUTORIAL_LV_6",
+                                               "TUTORIAL_LV_7",
+                                               "PARTY_TIME_START_LEVEL",
+                                               "PARTY_TIME_PROGRESS_TIME",
+                                               "PARTY_TIME_PROGRESS_COOL_TIME",
+                                               "PARTY_TIME_MOVE_DECREASE_COUNT"};
+
 template <class Row>
 std::vector<Row> FirstOfEachKey(std::vector<Row> rows, int Row::* key) {
   std::set<int> seen;
@@ -99,7 +121,12 @@ void ServerDataTable::LoadTableSpecOption(const std::vector<PacketDataOption>& r
   SetOptionValue("HALLOWEEN_AUTO_POPUP", HalloweenAutoPopup);
 }
 
+bool ServerDataTable::IsNumberOption(std::string_view key) {
+  return std::ranges::find(kNumberOptions, key) != std::end(kNumberOptions);
+}
+
 void ServerDataTable::SetOptionValue(const std::string& key, int& value) const {
+  if (!IsNumberOption(key)) LogFault("the option {} is read as a number but not checked as one", key);
   if (!m_dicTableOption.contains(key)) return;
   value = ParseInt(m_dicTableOption.at(key)).value_or(0);
   LogInfo("{}__{}", key, value);

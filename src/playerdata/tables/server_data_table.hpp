@@ -46,7 +46,10 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   int GetTutorialIndex(int level) const;
   // The address of the help centre.
   static std::string FaqCsUrl();
-  // These leave `value` alone when the option is absent. A number that does not parse is 0; only "1" is true.
+  // Whether the option is read as a number: a table in which such an option holds none is refused before it is
+  // applied.
+  static bool IsNumberOption(std::string_view key);
+  // These leave `value` alone when the option is absent. Only "1" is true, and a number must be an IsNumberOption.
   void SetOptionValue(const std::string& key, int& value) const;
   void SetOptionValue(const std::string& key, bool& value) const;
   void SetOptionValue(const std::string& key, std::string& value) const;

@@ -24,6 +24,27 @@ namespace {
 constexpr int kCoinMoves = 5, kAdMoves = 3;
 constexpr int kAdContinuesPerDay = 5;
 constexpr float kSlideInTime = 2;
+// Under the panel, which stays in sight to show the moves that a continue brings, hang the coin bar and the starter
+// pack; the card comes below them.
+constexpr float kGap = 6, kShelf = 100;
+constexpr float kRibbonReach = 44;
+constexpr Vec2 kBelowCard{0, -350};
+constexpr float kBundleReach = 100;
+
+// The bottom of the panel's top row, or the top of the window once the panel has gone with its scene.
+float PanelBottom() {
+  const CPanelGameUI* panel = CPanelGameUI::Instance();
+  return panel ? panel->HeaderBottom() : Screen().Size().y / 2;
+}
+
+// Between the shelf and the bottom of the window, with the offer below it, and shrunk if the window is short.
+float FitBelowShelf(Node& card) {
+  const float top = PanelBottom() - kGap - kShelf, bottom = -Screen().VisibleSize().y / 2 + kGap;
+  const float reachUp = card.Size().y / 2 + kRibbonReach, reachDown = kBundleReach - kBelowCard.y;
+  const float scale = std::min(1.f, (top - bottom) / (reachUp + reachDown));
+  card.SetScale(scale);
+  return top - reachUp * scale;
+}
 
 void ReportCoinContinue(int price) {
   constexpr int kMovePackItemId = 6;
@@ -42,7 +63,6 @@ void ReportCoinContinue(int price) {
 }
 
 void AddOffers(PopupGameOver& popup, Node& card) {
-  constexpr Vec2 kBelowCard{0, -350};
   if (PartyTimeGauge* gauge = PartyTimeGauge::AddTo(card, kBelowCard)) {
     if (PartyTime::Step() > 0) gauge->Attack(PartyTime::Step(), 0);
   } else {
@@ -51,10 +71,9 @@ void AddOffers(PopupGameOver& popup, Node& card) {
         .Add<ItemsShopCoinPackage>()
         .SetData(EntryOf(kBundle).goods, kBundle, CoinShopType::GameOver, PurchaseTypeOfPopup::GameOver);
   }
-  popup.Start(UIIconStarterPack::KeepShown(popup.node.AddChild("IconStarterPack", {-60, -56})
-                                               .SetAnchor(Anchor::kTopRight)
-                                               .SetScale(.8f)
-                                               .Add<UIIconStarterPack>()));
+  const Vec2 shelfEnd{Screen().Size().x / 2 - 58, PanelBottom() - kGap - kShelf / 2};
+  popup.Start(UIIconStarterPack::KeepShown(
+      popup.node.AddChild("IconStarterPack", popup.node.ToLocal(shelfEnd)).SetScale(.8f).Add<UIIconStarterPack>()));
 }
 
 }  // namespace
@@ -71,9 +90,15 @@ void PopupGameOver::OnPopupStart() {
     ObjNormalButton->SetLocalX(0);
   }
   ShowGoals();
-  const float restY = ObjectMainView->LocalPosition().y;
+  const float restY = FitBelowShelf(*ObjectMainView);
   ObjectMainView->SetLocalY(-Screen().VisibleSize().y / 2 - 300).LocalMoveYTo(restY, kSlideInTime).Ease(Ease::OutCubic);
-  UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  OnUpdate();
+}
+
+// Again whenever a shop on top has put the coin bar back at the top.
+void PopupGameOver::OnUpdate() {
+  if (PopupManager::Instance().CurrentPopup() == this)
+    UIManager::Instance().SetCoinCurrencyMenuLayer(true, PanelBottom() - kGap);
 }
 
 void PopupGameOver::ShowGoals() {

@@ -13,6 +13,7 @@ class PopupGameOver : public Popup {
   static constexpr const char* kAdContinuesKey = "move_reward_count";
 
   void OnPopupStart() override;
+  void OnUpdate() override;
   void SoundPlayShow() override;
   void OnEventOK() override;
   void OnEventClose() override;

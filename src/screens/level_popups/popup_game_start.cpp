@@ -47,7 +47,7 @@ void PopupGameStart::OnEventButtonGamePlay() {
   if (!level) return;
 
   LogInfo("level = {}", nStartLevel);
-  PlayerDataManager::Instance().lastPlayedLevel = nStartLevel;
+  PlayerDataManager::Instance().SetLastPlayedLevel(nStartLevel);
   MapData::main = std::move(level);
   SceneControlManager& scenes = SceneControlManager::Instance();
   scenes.CurrentSceneType == SceneType::Game ? scenes.ReloadGameScene() : scenes.LoadScene(SceneType::Game);

@@ -126,9 +126,14 @@ void SceneLobby::WaitNetworkUserCSReward(const ResPacketUserCSReward* answer) {
 
 Routine SceneLobby::ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices) {
   for (const PackageDataUserCSRewardData& notice : notices) {
+    const auto item = static_cast<ServerItemIndex>(notice.item_idx);
+    // Left unread, so that support can put it right.
+    if (!PlayerDataManager::IsGrantable(item, notice.item_count)) {
+      LogWarning("the support gift {} is refused : {} of item {}", notice.nid, notice.item_count, notice.item_idx);
+      continue;
+    }
     co_await While(
         [] { return PopupManager::Instance().IsOpenPopupNow() || SceneControlManager::Instance().IsLoadingScene; });
-    const auto item = static_cast<ServerItemIndex>(notice.item_idx);
     PopupRewardItems::OpenOnTop().SetDataUserCSReward(item, notice.item_count, notice.message);
     PlayerDataManager::Instance().RewardServerItem(item, notice.item_count, ItemEarnedBy::CS_Reward);
     NetRequestUserCSReward::RequestRewarded(notice.nid);

@@ -89,7 +89,8 @@ float UIEpisodeItemList::DepthToShow(int level) const {
 
 void UIEpisodeItemList::OnPressButton(bool noTween) {
   using enum EpisodeItemTweenState;
-  if (IsLocked() || tweenState == Opening || tweenState == Closing) return;
+  if (IsLocked()) return theme::Refuse(*ImageEpisodeState, refusal);
+  if (tweenState == Opening || tweenState == Closing) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
   tweenState == Open ? Fold() : Unfold(noTween);
 }

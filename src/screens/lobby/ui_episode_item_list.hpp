@@ -31,6 +31,7 @@ class UIEpisodeItemList : public Component {
 
   Node& PosLevelBallParent;
   Ref<Node> ImageEpisodeState;
+  Tween refusal;
   EpisodeItemTweenState tweenState = EpisodeItemTweenState::Close;
 };
 

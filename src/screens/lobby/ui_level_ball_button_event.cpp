@@ -31,14 +31,14 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
       level <= current;
 
   if (level == current) theme::Rays(node, {0, 0}, 190, theme::kGold);
-  Node& ball = AddImage(node, look.sprite, {.name = look.name, .size = Vec2(1, 1.06f) * look.diameter}).node;
-  theme::Label(ball, {.name = "TextLevel",
-                      .text = std::to_string(level),
-                      .at = {0, 3},
-                      .box = Vec2(look.diameter - 16),
-                      .look = theme::Outlined(look.diameter * .44f, look.rim)});
-  if (level == current) theme::Pulse(ball, .09f, .55f);
-  if (level < current) AddImage(ball, "ui/star", {.at = {0, -38}, .size = {36, 36}});
+  ball = AddImage(node, look.sprite, {.name = look.name, .size = Vec2(1, 1.06f) * look.diameter}).node;
+  theme::Label(*ball, {.name = "TextLevel",
+                       .text = std::to_string(level),
+                       .at = {0, 3},
+                       .box = Vec2(look.diameter - 16),
+                       .look = theme::Outlined(look.diameter * .44f, look.rim)});
+  if (level == current) theme::Pulse(*ball, .09f, .55f);
+  if (level < current) AddImage(*ball, "ui/star", {.at = {0, -38}, .size = {36, 36}});
   if (player.HasBonusBox(level))
     AddImage(node, "ui/gift", {.name = "RewardBox", .at = {28, 34}, .size = {52, 52}}).node.SetRotation(-12);
   if (const auto* season = SeasonSpinEventData::Current(); season && level >= current && level % 10 == 5)
@@ -46,7 +46,7 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
 }
 
 void UILevelBallButtonEvent::OnPressLevelBallButton() {
-  if (level > PlayerDataManager::Instance().CurrentLevelNo) return;
+  if (level > PlayerDataManager::Instance().CurrentLevelNo) return theme::Refuse(*ball, refusal);
   SoundSFX::Play(SFXIndex::ButtonClick);
   ControllerFirstLobby::Refresh();
   ControllerLobbyAlertPoup::Refresh();

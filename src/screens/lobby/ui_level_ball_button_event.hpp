@@ -13,6 +13,10 @@ class UILevelBallButtonEvent : public Component {
   void OnPressLevelBallButton();
 
   const int level;
+
+ private:
+  Ref<Node> ball;
+  Tween refusal;
 };
 
 }  // namespace plosk

@@ -60,7 +60,7 @@ void PopupSetting::OnPressButtonFacebook() {
   if (social.IsLogin) {
     social.CallFBLogout();
     OnEventClose();
-  } else if (IRVManager::Instance().CurrentNetStatus() == NetStatus::Offline) {
+  } else if (!IRVManager::Instance().IsOnline()) {
     PopupManager::Instance().Open(PopupType::PopupConnectionLost, {.enableBackCloseButton = true});
   } else {
     UIManager::Instance().ShowLoading();

@@ -81,6 +81,8 @@ void CPanelGameUI::HideUITween() { varPortrait.HideUITween(); }
 
 Vec2 CPanelGameUI::GetBoardPosition() const { return varPortrait.GetBoardPosition(); }
 
+float CPanelGameUI::HeaderBottom() const { return varPortrait.BoardBand().max.y; }
+
 Vec2 CPanelGameUI::GetCollectObjectGameCameraPosition(CollectBlockType type) const {
   return varPortrait.GoalPlace(type).Position();
 }

@@ -39,6 +39,8 @@ class CPanelGameUI : public CPanel {
   // Where the middle of the board and a goal's icon are, in the board's world.
   Vec2 GetBoardPosition() const;
   Vec2 GetCollectObjectGameCameraPosition(CollectBlockType type) const;
+  // The world y of the bottom of the move counter and the card beside it.
+  float HeaderBottom() const;
 
   // The mask hides whatever lies outside the board's area.
   void EnableGameCameraMasking(GameCameraMaskingType type);

@@ -35,7 +35,7 @@ void BuildArrival(Node& node, float reach) {
 
 void CPanelGameUI::BuildAdBoosterButton() {
   Node& button = *(ObjButtonAdBooster = AddImage(*varPortrait.buttonRow, "ui/button_blue",
-                                                 {.name = "AdBooster", .at = {-281, 2}, .size = {66, 70}})
+                                                 {.name = "AdBooster", .at = {-270, 2}, .size = {66, 70}})
                                             .node);
   button.Add<Button>().OnClick(*this, &CPanelGameUI::OnPressAdBooster);
   AddImage(button, "ui/circle", {.at = {0, 3}, .size = {52, 52}, .color = theme::kCream});

@@ -13,7 +13,7 @@ constexpr std::pair<CollectBlockType, const char*> kIcons[] = {
     {RockCandy, "board/goal_rock_candy"},
     {Crow, "blockers/crow_idle"},
     {RescueFriend, "blockers/friend_happy"},
-    {Crunky, "blockers/crunky_1"},
+    {Crunky, "blockers/crunky_3"},
     {ChocolateJail, "blockers/jail"},
     {Jelly, "board/goal_jelly"},
     {Chameleon, "pieces/chameleon"},

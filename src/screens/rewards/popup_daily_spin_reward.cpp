@@ -68,6 +68,7 @@ void PopupDailySpinReward::OnPressSpin() {
   if (spinByCoin && !SpendCoinsOrOpenShop({.price = RetryCoinCount, .category = CoinCategory::DailySpin})) return;
   const int slot = DrawPrize(ItemData(spinByCoin));
   const WeightedPrize& prize = ItemData(spinByCoin)[slot];
+  lastBonusBeforeSpin = PlayerDataManager::Instance().lastRecvDailyBonusDateTime;
   if (!spinByCoin) PlayerDataManager::Instance().SetDailyBonusReceived();
   secretPrize.Grant({prize.item, prize.count}, ItemEarnedBy::Daily_Spin_Bonus);
   Start(Spin(slot));
@@ -98,8 +99,8 @@ Routine PopupDailySpinReward::Spin(int slot) {
 
 void PopupDailySpinReward::ShowPrize(int slot) {
   const WeightedPrize& prize = ItemData(spinByCoin)[slot];
-  AppEventManager::Instance().SendAppEventDailySpinBonusCollected(AppEventManager::m_TempBox.AutoDailyRewardPopup,
-                                                                  slot + 1, prize.item, spinByCoin);
+  AppEventManager::Instance().SendAppEventDailySpinBonusCollected(
+      AppEventManager::m_TempBox.AutoDailyRewardPopup, slot + 1, prize.item, spinByCoin, lastBonusBeforeSpin);
   secretPrize.Unveil(true);
   PopupRewardItems::OpenOnTop().SetData(prize.item, prize.count, CanBeDoubled(slot, spinByCoin));
   AdjustLogEvent::LogEvent(AdjustLogEvent::Token().BonusSpin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/core/date_time.hpp"
 #include "engine/ui.hpp"
 #include "screens/rewards/prizes.hpp"
 #include "shell/popups/popup.hpp"
@@ -34,6 +35,8 @@ class PopupDailySpinReward : public Popup {
   // The wheel on show is the paid one.
   bool spinByCoin = false;
   bool isSpinning = false;
+  // The daily bonus before this spin, which the free spin replaces before its prize is shown.
+  DateTime lastBonusBeforeSpin;
   SecretPrize secretPrize;
   SoundHandle loopSound;
   Ref<Image> boardImage;

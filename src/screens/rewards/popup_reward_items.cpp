@@ -22,20 +22,20 @@ constexpr float kClaimDelay = 2;
 }  // namespace
 
 PopupRewardItems::PopupRewardItems() {
-  Node& card = theme::Card(*this, {.title = "REWARD_TITLE", .size = {540, 560}, .closable = false});
-  Node& stage = AddImage(card, "rewards/stage", {.at = {0, 46}}).node;
+  card = theme::Card(*this, {.title = "REWARD_TITLE", .size = {540, 560}, .closable = false});
+  Node& stage = AddImage(*card, "rewards/stage", {.at = {0, 46}}).node;
   stage.AddChild("Light").Stretch({8, 8}).clipsChildren = true;
   theme::Rays(stage.Child(0), {0, 30}, 520);
   theme::Twinkles(stage, {0, 0}, {420, 280});
-  gridRoot = card.AddChild("Items", kGridPlace);
+  gridRoot = card->AddChild("Items", kGridPlace);
   TextUserCSRewardMessage =
       theme::Label(stage, {.name = "Message", .at = {0, -120}, .box = {430, 70}, .look = theme::Paragraph(26, kWhite)});
   ObjButtonClaim =
-      theme::CardButton(*this, card,
+      theme::CardButton(*this, *card,
                         {.name = "Claim", .label = "REWARD_CLAIM", .at = {0, kButtonRow}, .size = {250, 92}})
           .OnClick(*this, &PopupRewardItems::OnEventClose)
           .node;
-  ObjButtonRewardVideoAD = theme::CardButton(*this, card,
+  ObjButtonRewardVideoAD = theme::CardButton(*this, *card,
                                              {.name = "Double",
                                               .text = "x2",
                                               .icon = "ui/icon_video",
@@ -95,7 +95,7 @@ void PopupRewardItems::OfferDouble() {
 void PopupRewardItems::OnPopupStart() {
   Popup::OnPopupStart();
   SoundSFX::Play(SFXIndex::DailyBonusGet);
-  UIOverlayEffectManager::Instance().ShowEffectRibbonFireworks();
+  UIOverlayEffectManager::Instance().ShowEffectRibbonFireworks(*card);
   if (recvedRewardItemData.item_index == ServerItemIndex::Coin)
     UIManager::Instance().ShowGetCoinEffect(node, kGridPlace, {}, recvedRewardItemData.value);
 }

@@ -33,7 +33,7 @@ class PopupRewardItems : public Popup {
   void GrantAgain();
 
   RewardItemData recvedRewardItemData;
-  Ref<Node> gridRoot, ObjButtonClaim, ObjButtonRewardVideoAD;
+  Ref<Node> card, gridRoot, ObjButtonClaim, ObjButtonRewardVideoAD;
   Ref<Text> TextUserCSRewardMessage;
 };
 

@@ -29,7 +29,7 @@ void SceneControlManager::LoadScene(SceneType newSceneType, SceneChangeEffect ef
 }
 
 Routine SceneControlManager::LoadSceneAsync(SceneType newSceneType, SceneChangeEffect effect, Color fadeColor) {
-  const Hold inputOff = Input().Lock();
+  const Hold inputOff = HoldInputOff();
   const bool fades = effect != SceneChangeEffect::None;
   IsLoadingScene = true;
   OldScene = CurrentScene;
@@ -85,7 +85,7 @@ void SceneControlManager::RemoveCurrentScene() {
 }
 
 Routine SceneControlManager::processReloadGameScene() {
-  const Hold inputOff = Input().Lock();
+  const Hold inputOff = HoldInputOff();
   PopupManager::Instance().CloseAllPopup();
   co_await FadeIn(kBlack);
   RemoveCurrentScene();
@@ -96,6 +96,27 @@ Routine SceneControlManager::processReloadGameScene() {
 void SceneControlManager::SetFirstMapToolSet(SceneClass& mapToolSceneClass) {
   dicAllSceneClass[SceneType::MapTool] = CurrentScene = mapToolSceneClass;
   CurrentSceneType = SceneType::MapTool;
+}
+
+Hold SceneControlManager::HoldInputOff() {
+  ++changesRunning;
+  ApplyInputLock();
+  return {nullptr, [manager = Ref(*this)](const void*) {
+            if (!manager) return;
+            --manager->changesRunning;
+            manager->ApplyInputLock();
+          }};
+}
+
+void SceneControlManager::SetInputDuringChange(bool on) {
+  isInputOnDuringChange = on;
+  ApplyInputLock();
+}
+
+void SceneControlManager::ApplyInputLock() {
+  if (changesRunning == 0) isInputOnDuringChange = false;
+  const bool off = changesRunning > 0 && !isInputOnDuringChange;
+  if (off != static_cast<bool>(inputOff)) inputOff = off ? Input().Lock() : nullptr;
 }
 
 Routine SceneControlManager::FadeIn(Color color) {

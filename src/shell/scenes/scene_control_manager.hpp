@@ -28,6 +28,9 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
   void RemoveCurrentScene();
   // For the editor's root, when the program starts in it.
   void SetFirstMapToolSet(SceneClass& mapToolSceneClass);
+  // Input is off while a scene changes. A new scene that waits for something the player works, such as a full-screen
+  // ad, turns it on for that while; the end of the change turns it off again.
+  void SetInputDuringChange(bool on);
 
   Ref<SceneClass> CurrentScene;
   SceneType CurrentSceneType = SceneType::None;
@@ -43,10 +46,16 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
   Routine FadeIn(Color color);
   Routine FadeOut();
   void Leave(SceneClass* root, SceneType type);
+  // Held by each running change, so that a change that is ended early gives input back too.
+  [[nodiscard]] Hold HoldInputOff();
+  void ApplyInputLock();
 
   FadePanel& sceneChangeLoading;
   std::map<SceneType, Ref<SceneClass>> dicAllSceneClass;
   bool isLoadGamePool = false;
+  int changesRunning = 0;
+  bool isInputOnDuringChange = false;
+  Hold inputOff;
 };
 
 }  // namespace plosk

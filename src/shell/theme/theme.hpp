@@ -112,8 +112,12 @@ plosk::Button& CardButton(Popup& popup, Node& card, const ButtonOptions& options
 Node& Rays(Node& parent, Vec2 at, float diameter, Color color = Color::Rgb(0xffe27a));
 Particles& Twinkles(Node& parent, Vec2 at, Vec2 area);
 Particles& SparkBurst(Node& parent, Vec2 at, Color color = kGold, float reach = 90);
-Particles& Confetti(Node& parent, Vec2 at, float delay = 0);
+// Flies out in the directions between `toward`, in degrees from the x axis.
+Particles& Confetti(Node& parent, Vec2 at, float delay = 0, Spread toward = {0, 360});
 // Makes a node breathe for ever, without touching its scale.
 void Pulse(Node& node, float amount = .05f, float seconds = .7f);
+// Shakes a node's head with the sound of a refusal, for a tap on what is locked. `shake` keeps the tween, so that a
+// tap during the shake starts no other and the node comes back to rest.
+void Refuse(Node& node, Tween& shake);
 
 }  // namespace plosk::theme

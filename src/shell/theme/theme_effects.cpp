@@ -1,3 +1,4 @@
+#include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk::theme {
@@ -42,13 +43,14 @@ Particles& SparkBurst(Node& parent, Vec2 at, Color color, float reach) {
                       at);
 }
 
-Particles& Confetti(Node& parent, Vec2 at, float delay) {
+Particles& Confetti(Node& parent, Vec2 at, float delay, Spread toward) {
   return AddParticles(parent,
                       {.sprite = "fx/confetti",
                        .colors = {kSweetColors.begin(), kSweetColors.end()},
                        .burst = 46,
                        .delay = delay,
                        .life = {1.3f, 2},
+                       .direction = toward,
                        .speed = {200, 950},
                        .gravity = {0, -260},
                        .drag = 3.6f,
@@ -63,6 +65,15 @@ void Pulse(Node& node, float amount, float seconds) {
   TweenValue(node, 1.f, 1 + amount, seconds, [&node](float swell) { node.swell = swell; })
       .Ease(Ease::InOutSine)
       .Loops(kForever, LoopType::Yoyo);
+}
+
+void Refuse(Node& node, Tween& shake) {
+  constexpr Vec2 kSwing{10, 0};
+  constexpr float kSeconds = .4f, kElasticity = .6f;
+  constexpr int kSwings = 8;
+  if (shake.IsPlaying()) return;
+  SoundSFX::Play(SFXIndex::BlockMismatch);
+  shake = node.PunchPosition(kSwing, kSeconds, kSwings, kElasticity);
 }
 
 }  // namespace plosk::theme

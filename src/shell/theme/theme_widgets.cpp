@@ -20,6 +20,24 @@ constexpr std::array<Glaze, 6> kGlazes{{{"ui/button_green", kLeaf},
 // A button's lip is at its bottom, so the middle of its face is a little higher.
 constexpr float kFaceLift = .04f;
 
+// A glazed button that cannot be pressed turns grey, label and all, so that its colour no longer invites a tap.
+class GlazedButton : public plosk::Button {
+ public:
+  GlazedButton(const Glaze& glaze, Text& label) : glaze(glaze), label(label) {}
+
+  void SetInteractable(bool value) override {
+    if (value == IsInteractable()) return;
+    plosk::Button::SetInteractable(value);
+    const Glaze& shown = value ? glaze : kGlazes[static_cast<size_t>(Flavour::Grey)];
+    node.Require<Image>().SetSprite(shown.sprite);
+    if (label) label->look.outlineColor = shown.rim;
+  }
+
+ private:
+  const Glaze& glaze;
+  Ref<Text> label;
+};
+
 class CoverWindow : public Component {
  public:
   void OnLateUpdate() override {
@@ -58,12 +76,12 @@ plosk::Button& Button(Node& parent, const ButtonOptions& options) {
     AddImage(body, options.icon, {.name = "Icon", .at = at, .size = Vec2(iconSize)}).keepAspect = true;
     room.min.x += iconSize;
   }
-  Label(body, {.key = options.label,
-               .text = options.text,
-               .at = room.Centre(),
-               .box = glm::max(room.Size(), 1.f),
-               .look = Outlined(height * .45f, glaze.rim)});
-  return body.Add<plosk::Button>();
+  Text& label = Label(body, {.key = options.label,
+                             .text = options.text,
+                             .at = room.Centre(),
+                             .box = glm::max(room.Size(), 1.f),
+                             .look = Outlined(height * .45f, glaze.rim)});
+  return body.Add<GlazedButton>(glaze, label);
 }
 
 plosk::Button& RoundButton(Node& parent, const RoundButtonOptions& options) {

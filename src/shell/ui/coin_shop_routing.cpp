@@ -51,7 +51,7 @@ bool IsStarterPackForAddButton() {
 void UIManager::OnPopupShopCoin(Button& addButton) {
   if (IsOpen(PopupType::PopupShopCoin) || IsOpen(PopupType::PopupCoinDoubleShop)) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
-  if (IRVManager::Instance().CurrentNetStatus() == NetStatus::Offline) {
+  if (!IRVManager::Instance().IsOnline()) {
     OpenOnTop(PopupType::PopupConnectionLost);
     return;
   }

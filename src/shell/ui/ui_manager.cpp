@@ -57,10 +57,11 @@ void UIManager::HideLoading() {
   if (std::exchange(IsModalLoading, false)) modalLoading.FadeOut();
 }
 
-void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer) {
+void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer, float ceiling) {
   if (SceneControlManager::Instance().OldSceneType == SceneType::MapTool) return;
   coinBar.camera.node.SetActive(true);
   coinBar.camera.depth = isPopupOverLayer ? Depth::kCoinBarOverPopups : Depth::kCoinBar;
+  coinBar.HangBelow(ceiling);
 }
 
 void UIManager::HideCoinCurrentMenuLayer() { coinBar.camera.node.SetActive(false); }

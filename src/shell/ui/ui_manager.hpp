@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/date_time.hpp"
 #include "engine/scene/hold.hpp"
 #include "shell/mono_singleton.hpp"
@@ -25,7 +27,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   // --- Coin bar ---
   // Shows the bar, over or under the popups.
-  void SetCoinCurrencyMenuLayer(bool isPopupOverLayer);
+  // Below `ceiling`, a world y, until the next call.
+  void SetCoinCurrencyMenuLayer(bool isPopupOverLayer, float ceiling = std::numeric_limits<float>::infinity());
   void HideCoinCurrentMenuLayer();
   void ShowDoubleShopCoinAlarm(bool show);
   void HideDailyFreeCoinTag();

@@ -4,6 +4,7 @@
 
 #include "board/records/text/level_file.hpp"
 #include "engine/core/strings.hpp"
+#include "support/game_test.hpp"
 
 namespace plosk {
 namespace {
@@ -16,17 +17,20 @@ struct Case {
   std::string road = "";
 };
 
-std::string FaultOf(const Case& c) {
+Json LevelText(const Case& c) {
   std::vector<std::string> rows(kBoardSize, ". . . . . . . . .");
   rows[0] = c.top + " . . . . . .";
   rows[1] = c.below + " . . . . . .";
   Json board{{"rows", rows}};
   if (!c.road.empty()) board["road"] = c.road;
-  const Json text{
+  return {
       {"goal", c.goal}, {"moves", 9}, {"stars", {1, 2, 3}}, {"collect", c.collect}, {"boards", Json::array({board})}};
-  const LevelFile file = LevelFile::Parse(text.dump(), 1);
+}
+
+std::string FaultOf(const Case& c, void (*check)(const MapData&) = CheckDesignRules) {
+  const LevelFile file = LevelFile::Parse(LevelText(c).dump(), 1);
   try {
-    CheckDesignRules(MapData(file.level, file.boards));
+    check(MapData(file.level, file.boards));
     return "none";
   } catch (const LevelFormatError& error) {
     return error.what();
@@ -59,6 +63,28 @@ TEST(DesignRules, NameWhatIsWrongAndWhere) {
       {"RescueGingerMan", "N1:1", "R:G R:RB12 R", "R R:B1 R", "needs an RB goal"},
   };
   for (const Case& c : cases) EXPECT_THAT(FaultOf(c), testing::HasSubstr(c.fault));
+}
+
+const Case kRing{"Score", "N1:5", "R:G R:DR R", "R R:DU R:DL", "board 1: cell 17: gravity runs in a ring"};
+
+// The game plays a board that only empties, or a level that cannot be won, but not one whose pieces circle for good.
+TEST(DesignRules, PlayNeedsOnlyGravityThatComesToAnEnd) {
+  const Case cases[] = {
+      kRing,
+      {"Score", "N1:0", "R R R", "R R R", "none"},
+      {"Score", "N1:5", "R:G R:DR R:DU", "R R R:DL", "none"},
+  };
+  for (const Case& c : cases) EXPECT_THAT(FaultOf(c, CheckPlayRules), testing::HasSubstr(c.fault));
+}
+
+// It is refused as any level that does not read is, and the game plays on.
+TEST_F(GameTest, ALevelWhoseGravityRunsInARingIsNotPlayed) {
+  const TemporaryFolder folder;
+  WriteFile(folder.path / "ring.json", LevelText(kRing).dump());
+  const Json answer = Try("level " + (folder.path / "ring.json").string());
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(log.Count("cannot be played: board 1: cell 17: gravity runs in a ring"), 1);
+  Do({"level 2", "autoplay 1"});
 }
 
 }  // namespace

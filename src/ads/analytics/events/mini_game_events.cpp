@@ -33,15 +33,13 @@ const char* ToHalloweenAccess(eHalloweenSlotAccessed access) {
   return access == eHalloweenSlotAccessed::ETC ? "ETC" : AccessedBy(access == eHalloweenSlotAccessed::AUTOMATIC);
 }
 
-double DaysSinceDailyBonus() {
-  return TotalDays(Clock().Now() - PlayerDataManager::Instance().lastRecvDailyBonusDateTime);
-}
+double DaysSince(DateTime bonus) { return TotalDays(Clock().Now() - bonus); }
 
 }  // namespace
 
 void AppEventManager::SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, ServerItemIndex iid,
-                                                          bool spinByCoin) {
-  const double days = DaysSinceDailyBonus();
+                                                          bool spinByCoin, DateTime lastBonus) {
+  const double days = DaysSince(lastBonus);
   SendAppEvent(
       {.name = "DAILY_SPIN_COLLECTED",
        .valueToSum = days,
@@ -73,7 +71,8 @@ void AppEventManager::SendAppEventHalloweenSlot(int userCoinBefore, int userCoin
       {.name = "HALLOWEEN_SLOT_COLLECTED",
        .valueToSum = count * reward.worthInCoins,
        .own = {{"ACCESSED_BY", ToHalloweenAccess(access)},
-               {"DAYS_SINCE_LAST_BONUS_COLLECTED", static_cast<int>(DaysSinceDailyBonus())},
+               {"DAYS_SINCE_LAST_BONUS_COLLECTED",
+                static_cast<int>(DaysSince(PlayerDataManager::Instance().lastRecvDailyBonusDateTime))},
                {"PLAYER_COIN_BALANCE_BEFORE_EVENT", userCoinBefore},
                {"PLAYER_COIN_BALANCE_AFTER_EVENT", userCoinAfter},
                {"REWARD_INDEX", ToInt(rewardIndex)},
