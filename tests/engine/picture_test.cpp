@@ -17,15 +17,19 @@ TEST(PictureHeader, IsReadWhereTheDecoderReadsIt) {
   const struct {
     std::string name;
     std::string bytes;
-    std::optional<std::tuple<std::string, int64_t, int64_t>> expected;
+    std::optional<std::tuple<PictureFormat, int64_t, int64_t>> expected;
   } cases[] = {
-      {"an honest PNG", Honest(), {{"PNG", 128, 128}}},
-      {"a PNG that lies", PngClaiming(65535, 65535), {{"PNG", 65535, 65535}}},
+      {"an honest PNG", Honest(), {{PictureFormat::Png, 128, 128}}},
+      {"a PNG that lies", PngClaiming(65535, 65535), {{PictureFormat::Png, 65535, 65535}}},
       {"a PNG cut short", Honest().substr(0, 23), std::nullopt},
       {"a PNG without a header first", "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIDAT"s + std::string(17, '\0'), std::nullopt},
-      {"a JPEG", start + "\x12\x34\xff\xff"s + frame, {{"JPG", 768, 512}}},
-      {"a JPEG with a Huffman table first", start + "\xff\xc4\x00\x06\xff\xc0\x09\x09"s + frame, {{"JPG", 768, 512}}},
-      {"a JPEG with stuffed zeros and restarts", start + "\xff\x00\xff\xd3"s + frame, {{"JPG", 768, 512}}},
+      {"a JPEG", start + "\x12\x34\xff\xff"s + frame, {{PictureFormat::Jpeg, 768, 512}}},
+      {"a JPEG with a Huffman table first",
+       start + "\xff\xc4\x00\x06\xff\xc0\x09\x09"s + frame,
+       {{PictureFormat::Jpeg, 768, 512}}},
+      {"a JPEG with stuffed zeros and restarts",
+       start + "\xff\x00\xff\xd3"s + frame,
+       {{PictureFormat::Jpeg, 768, 512}}},
       {"a JPEG whose pixels start first", start + "\xff\xda\x00\x02"s + frame, std::nullopt},
       {"a JPEG cut within its frame header", start + frame.substr(0, 8), std::nullopt},
       {"a JPEG whose segment runs past its end", start + "\xff\xe1\x7f\xff"s + frame, std::nullopt},
@@ -39,7 +43,7 @@ TEST(PictureHeader, IsReadWhereTheDecoderReadsIt) {
       continue;
     }
     ASSERT_TRUE(header) << name;
-    EXPECT_EQ(std::tuple(std::string(header->type), header->width, header->height), *expected) << name;
+    EXPECT_EQ(std::tuple(header->format, header->width, header->height), *expected) << name;
   }
 }
 
@@ -57,6 +61,21 @@ TEST_F(PictureDecodeTest, RefusesBeforeDecodingAPictureWithMorePixelsThanTheSett
     EXPECT_EQ(texture != nullptr, limit == 128 * 128) << limit;
   }
   EXPECT_EQ(log.Count("Refusing a picture of 128 x 128 pixels"), 1);
+}
+
+// A loader that guesses by the content would take this for the drawing it holds, and decode it at a size unchecked.
+TEST_F(PictureDecodeTest, DecodesOnlyTheFormatThatItsHeaderNames) {
+  using namespace std::string_literals;
+  const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" )"
+                              R"(height="16" fill="red"/></svg>)";
+  const std::string jpegInName =
+      "\xff\xd8"s + drawing + "\xff\xc0\x00\x11\x08\x00\x10\x00\x10"s + std::string(64, '\x01');
+  ASSERT_TRUE(ReadPictureHeader(jpegInName));
+  EXPECT_EQ(Texture::Decode(jpegInName), nullptr);
+
+  const auto jpeg = Texture::Decode(ReadFile("tests/fuzz/seeds/picture_header_fuzzer/icon.jpg").value());
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(24, 24));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/drawing/screen.hpp"
 #include "screens/level_screens_test.hpp"
 
 namespace plosk {
@@ -38,8 +39,6 @@ TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
 }
 
 TEST_F(LevelPopupsTest, TheCoinBarAndTheStarterPackLeaveThePanelInSightEvenAfterAShop) {
-  BootAt(1, "--pref CCC=8 --pref OpenStartPackTime=2026-03-02T09:00:00");
-  RunOutOfMoves();
   const auto expectClear = [](std::string_view when) {
     const Node& coins = Named("CoinBar", "Panel");
     const Node& starter = Named("PopupGameOverCollectInfo", "IconStarterPack");
@@ -49,8 +48,14 @@ TEST_F(LevelPopupsTest, TheCoinBarAndTheStarterPackLeaveThePanelInSightEvenAfter
       EXPECT_FALSE(Overlap(coins, *covered)) << covered->name << ' ' << when;
       EXPECT_FALSE(Overlap(starter, *covered)) << covered->name << ' ' << when;
     }
+    const Rect window = Rect::Around({0, 0}, Screen().VisibleSize());
+    EXPECT_GE(OnScreen(Named("PopupGameOverCollectInfo", "Package")).min.y, window.min.y) << when;
   };
-  expectClear("at first");
+  for (const char* size : {"640x960", "640x1390", "640x1136"}) {
+    BootAt(1, fmt::format("--size {} --pref CCC=8 --pref OpenStartPackTime=2026-03-02T09:00:00", size));
+    RunOutOfMoves();
+    expectClear(size);
+  }
   // Too few coins: the starter pack is offered first, and the coin shop after it.
   Do({"tap OK", "wait 3", R"(expect popups ["PopupGameOverCollectInfo","PopupStarterPack"])", "key escape", "wait 1",
       R"(expect popups ["PopupGameOverCollectInfo","PopupShopCoin"])", "key escape", "wait 1",

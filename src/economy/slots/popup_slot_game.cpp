@@ -78,7 +78,7 @@ void PopupSlotGame::RefreshControls() {
   ObjButtonFreeSpin->node.SetActive(free).SetLocalPosition(kButtonsAt - Vec2(paidBeside ? kButtonsApart : 0, 0));
   ObjButtonSpin->node.SetActive(!free || paidBeside)
       .SetLocalPosition(kButtonsAt + Vec2(paidBeside ? kButtonsApart : 0, 0));
-  if (ObjButtonSpin->IsInteractable() == free) ObjButtonSpin->SetInteractable(!free);
+  ObjButtonSpin->SetInteractable(!free);
   ObjLucySlotMachine->SetActive(lucky && IsHalloween());
   sliderLuckyGauge->SetValue(LuckyGauge());
   textLucyGaugeValue->Set(fmt::format("{}/{}", LuckyGauge(), MAX_LUCKY_GAUGE));

@@ -19,7 +19,7 @@ int64_t NumberAt(std::string_view bytes, size_t at, size_t length) {
 std::optional<PictureHeader> ReadPng(std::string_view bytes) {
   constexpr size_t kHeaderChunkEnd = 24;
   if (bytes.size() < kHeaderChunkEnd || NumberAt(bytes, 8, 4) != 13 || bytes.substr(12, 4) != "IHDR") return {};
-  return PictureHeader{"PNG", NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4)};
+  return PictureHeader{PictureFormat::Png, NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4)};
 }
 
 bool IsFrameHeader(uint8_t marker) {
@@ -47,7 +47,7 @@ std::optional<PictureHeader> ReadJpeg(std::string_view bytes) {
       // The length, the sample precision, then the height and the width.
       constexpr size_t kSizeEnd = 7;
       if (length < kSizeEnd || at + kSizeEnd > bytes.size()) return {};
-      return PictureHeader{"JPG", NumberAt(bytes, at + 5, 2), NumberAt(bytes, at + 3, 2)};
+      return PictureHeader{PictureFormat::Jpeg, NumberAt(bytes, at + 5, 2), NumberAt(bytes, at + 3, 2)};
     }
     at += length;
   }

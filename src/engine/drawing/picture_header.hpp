@@ -7,9 +7,10 @@
 namespace plosk {
 
 // What a picture file says of itself, read before any of it is decoded.
+enum class PictureFormat { Png, Jpeg };
+
 struct PictureHeader {
-  // As the decoder names the format: "PNG" or "JPG".
-  const char* type;
+  PictureFormat format;
   int64_t width;
   int64_t height;
 };

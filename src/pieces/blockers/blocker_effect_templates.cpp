@@ -2,6 +2,7 @@
 #include "engine/clips/animator.hpp"
 #include "pieces/blockers/blocker_clips.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
+#include "pieces/blockers/layer_blockers.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"
 #include "pieces/spawn_strings.hpp"
@@ -114,6 +115,10 @@ void AddRibbonEffects(Templates& templates) {
 
 void AddHits(Templates& templates) {
   templates.Add("BlockCrush", Crumble({kChocolate, kMilkChocolate, kWafer}));
+  // The crumbs of the crunchy block are those of the coat that it loses.
+  templates.Add(Crunky::CrushEffectOf(1), Crumble({kWafer, Color::Rgb(0xd18a36)}));
+  templates.Add(Crunky::CrushEffectOf(2), Crumble({kChocolate, kMilkChocolate}));
+  templates.Add(Crunky::CrushEffectOf(3), Crumble({Color::Rgb(0xff8cbc), Color::Rgb(0xe23a85), Color::Rgb(0xffd21f)}));
   templates.Add("ChocolateJailCrush", Crumble({kChocolate, kMilkChocolate}));
   templates.Add("DigCrush", Crumble({Color::Rgb(0xa8552e), Color::Rgb(0xa9a9c4), Color::Rgb(0xecc07c)}));
   templates.Add("FoilCrush", Crumble({Color::Rgb(0xb9bce0), kWhite}));

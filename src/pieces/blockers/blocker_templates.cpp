@@ -100,7 +100,7 @@ void AddDigBlocks(Templates& templates) {
 void AddBlockerTemplates(Templates& templates) {
   templates.Add("ChocolateJail", Plain<ChocolateJail>("ChocolateJailCrush"));
   for (int level = 1; level <= 3; ++level)
-    templates.Add(fmt::format("Obstacle_Crunky_lv{}", level), Plain<Crunky>("BlockCrush", level));
+    templates.Add(fmt::format("Obstacle_Crunky_lv{}", level), Plain<Crunky>(Crunky::CrushEffectOf(level), level));
   for (int id = 0; id < kPieceColorCount; ++id) {
     const std::string letter(BoardManager::chipTypesSimple[id]);
     templates.Add("Obstacle_Sprite_Drink_" + letter, Plain<SpriteDrink>("Splash" + letter, id));

@@ -40,9 +40,12 @@ void ChocolateJail::BlockCrush(int, int) {
 
 Crunky::Crunky(int level) : BlockInterface(kBrittle, fmt::format("blockers/crunky_{}", level)), level(level) {}
 
+std::string Crunky::CrushEffectOf(int level) { return fmt::format("CrunkyCrush{}", level); }
+
 void Crunky::BlockCrush(int, int) {
   if (!TakeHit()) return;
   SoundSFX::Play(SFXIndex::CrackerRemove);
+  TemplateCrushPoolObject = CrushEffectOf(level);
   ShowCrushEffect();
   if (--level > 0) return body.SetSprite(fmt::format("blockers/crunky_{}", level));
   GameMain::main->DecreaseCollect(CollectBlockType::Crunky, true);

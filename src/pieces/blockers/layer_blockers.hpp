@@ -22,11 +22,13 @@ class ChocolateJail : public Cover {
   void BlockCrush(int fromCrushId, int subId) override;
 };
 
-// A block of one to three layers.
+// A wafer block under up to two coats, which come off one a hit.
 class Crunky : public BlockInterface {
  public:
   explicit Crunky(int level);
   void BlockCrush(int fromCrushId, int subId) override;
+  // The crumbs of the coat that a block of that level loses.
+  static std::string CrushEffectOf(int level);
 
   int level;
 };

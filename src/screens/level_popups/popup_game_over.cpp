@@ -31,13 +31,19 @@ constexpr float kRibbonReach = 44;
 constexpr Vec2 kBelowCard{0, -350};
 constexpr float kBundleReach = 100;
 
-float PanelBottom() { return CPanelGameUI::Instance()->HeaderBottom(); }
+// The bottom of the panel's top row, or the top of the window once the panel has gone with its scene.
+float PanelBottom() {
+  const CPanelGameUI* panel = CPanelGameUI::Instance();
+  return panel ? panel->HeaderBottom() : Screen().Size().y / 2;
+}
 
-// Clear of the shelf if the screen is tall enough, and otherwise with the offer below it still in sight.
-float CardRest(const Node& card) {
-  const float highest = PanelBottom() - kGap - kShelf - card.Size().y / 2 - kRibbonReach;
-  const float lowest = -Screen().Size().y / 2 + kGap + kBundleReach - kBelowCard.y - card.Size().y / 2;
-  return std::max(highest, lowest);
+// Between the shelf and the bottom of the window, with the offer below it, and shrunk if the window is short.
+float FitBelowShelf(Node& card) {
+  const float top = PanelBottom() - kGap - kShelf, bottom = -Screen().VisibleSize().y / 2 + kGap;
+  const float reachUp = card.Size().y / 2 + kRibbonReach, reachDown = kBundleReach - kBelowCard.y;
+  const float scale = std::min(1.f, (top - bottom) / (reachUp + reachDown));
+  card.SetScale(scale);
+  return top - reachUp * scale;
 }
 
 void ReportCoinContinue(int price) {
@@ -84,7 +90,7 @@ void PopupGameOver::OnPopupStart() {
     ObjNormalButton->SetLocalX(0);
   }
   ShowGoals();
-  const float restY = CardRest(*ObjectMainView);
+  const float restY = FitBelowShelf(*ObjectMainView);
   ObjectMainView->SetLocalY(-Screen().VisibleSize().y / 2 - 300).LocalMoveYTo(restY, kSlideInTime).Ease(Ease::OutCubic);
   OnUpdate();
 }
