@@ -6,6 +6,8 @@
 #include "engine/services/settings.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/ui/ui_manager.hpp"
+#include "support/watched_backend.hpp"
 
 namespace plosk {
 namespace {
@@ -265,6 +267,25 @@ TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMor
     EXPECT_EQ(Top(), offline ? Pop::PopupConnectionLost : Pop::PopupNone);
     EXPECT_EQ(player().Coin, offline ? 10 : 7);
   }
+}
+
+class OnlineEconomyTest : public EconomyTest, protected WatchedBackend {};
+
+TEST_F(OnlineEconomyTest, AWonLevelOffersItsStepPackageOnlyWhileTheGameServerItselfAnswers) {
+  const std::string backend = "--setting backend=" + server->Url();
+  const auto offersPackage = [this] {
+    popups().CloseAllPopup();
+    Open(Pop::PopupGameClearNew);
+    return popups().CurrentPopup()->node.Find("Package") != nullptr;
+  };
+  Arrive(backend);
+  EXPECT_TRUE(offersPackage());
+  Sabotage([](const auto&) { return backend::Answer{"Please log in"}; });
+  Do("wait 31");
+  EXPECT_FALSE(offersPackage()) << "an answer from something else";
+  server.reset();
+  Arrive(backend);
+  EXPECT_FALSE(offersPackage()) << "no game server";
 }
 
 TEST_F(EngineTest, SpecialOffersRotateByWhatWasBought) {
