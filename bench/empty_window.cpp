@@ -5,12 +5,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
 
 #include "fmt/format.h"
 
 #include "peak_memory.hpp"
 
-int main(int, char**) {
+int main(int count, char** arguments) {
+  // With --rest it draws for longer, and says what processor time a second of its frames took.
+  const bool atRest = count > 1 && std::string_view(arguments[1]) == "--rest";
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
   // As the game's window: a phone's shape, shrunk to fit the desktop.
   constexpr int kWidth = 640, kHeight = 1136;
@@ -24,16 +28,26 @@ int main(int, char**) {
                        static_cast<int>(kHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return 1;
-  constexpr int kFrames = 60;
-  for (int frame = 0; frame < kFrames; ++frame) {
+  const int frames = atRest ? 60 * plosk::bench::kRestSeconds : 60;
+  double cpuStart = 0;
+  auto wallStart = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < frames; ++frame) {
+    if (frame == 1) {
+      cpuStart = plosk::bench::ProcessCpuSeconds();
+      wallStart = std::chrono::steady_clock::now();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     if (frame == 0) plosk::bench::Tell(plosk::bench::WindowDescription());
-    SDL_Delay(1000 / kFrames);
+    SDL_Delay(1000 / 60);
   }
+  if (atRest)
+    plosk::bench::Tell(fmt::format(
+        "rest {} 1", (plosk::bench::ProcessCpuSeconds() - cpuStart) /
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()));
   plosk::bench::Tell(fmt::format("peak {}", plosk::bench::PeakMemoryKb()));
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

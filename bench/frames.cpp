@@ -1,9 +1,11 @@
 // How long the heaviest frames of a level take to update and to turn into a draw list, and what a frame at rest costs.
+// With --window it draws them too, in a real window: the time of the whole frame, update, draw and present.
 
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "allocation_counter.hpp"
@@ -13,6 +15,7 @@
 #include "engine/drawing/draw_list.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/level_reader.hpp"
 #include "report.hpp"
@@ -20,15 +23,26 @@
 namespace plosk::bench {
 namespace {
 
-// A full board with two rainbow bombs side by side in its middle.
-const Path kLevel = Path(PLOSK_BENCH_LEVELS) / "two_rainbows.json";
-constexpr BoardPosition kRainbows[] = {{4, 4}, {4, 5}};
+// Two specials side by side, swapped into each other again and again.
+struct Heavy {
+  const char* name;
+  Path level;
+  BoardPosition from, to;
+};
+const Heavy kHeavy[] = {
+    {"two rainbows on a full board", Path(PLOSK_BENCH_LEVELS) / "two_rainbows.json", {4, 4}, {4, 5}},
+    {"rainbow and bomb among blockers", Path(PLOSK_BENCH_LEVELS) / "blockers.json", {4, 4}, {4, 5}},
+};
+const Path kBlockers = Path(PLOSK_BENCH_LEVELS) / "blockers.json";
 constexpr int kCombos = 12;
+// Drawn in software, a combo takes a minute of frames.
+constexpr int kDrawnCombos = 2;
 // Long enough for the game's periodic work: the network probe, the hints, the pieces' idle animations.
 constexpr double kRestSeconds = 60;
 // The full board, and a level with a goal, whose pieces have idle animations.
-const std::string kRestLevels[] = {kLevel.string(), "12"};
+const std::string kRestLevels[] = {kHeavy[0].level.string(), "12"};
 constexpr double kFrameBudgetMs = 2;
+constexpr double kDrawnFrameBudgetMs = 20;
 constexpr int kMaxDrawCalls = 40;
 
 struct Frame {
@@ -54,7 +68,8 @@ Frame TimedFrame() {
   const double cpuStart = ThreadCpuMs();
   Engine& engine = Engine::Current();
   engine.Step();
-  const size_t drawCalls = engine.BuildDrawList().batches.size();
+  // A window has drawn the list already, and walking the scene again would count against the frame.
+  const size_t drawCalls = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
   return {.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
           .cpuMs = ThreadCpuMs() - cpuStart,
           .drawCalls = drawCalls,
@@ -71,11 +86,11 @@ Vec2 PointOf(BoardPosition cell) {
   return Camera::Main().WorldToScreen(BoardManager::main->GetSlotPosition(cell.x, cell.y));
 }
 
-// Swaps the two rainbows as a finger would, and times every frame from the touch until the board is at rest again.
-std::vector<Frame> PlayCombo() {
+// Swaps the two specials as a finger would, and times every frame from the touch until the board is at rest again.
+std::vector<Frame> PlayCombo(const Heavy& heavy) {
   using Kind = InputEvent::Kind;
   std::vector<Frame> frames;
-  const Vec2 from = PointOf(kRainbows[0]), to = PointOf(kRainbows[1]);
+  const Vec2 from = PointOf(heavy.from), to = PointOf(heavy.to);
   for (const auto& [kind, point] : {std::pair{Kind::PointerDown, from},
                                     {Kind::PointerMove, Mix(from, to, .5f)},
                                     {Kind::PointerMove, to},
@@ -100,14 +115,40 @@ double Percentile(std::vector<Frame> frames, double Frame::* member, double shar
   return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-void ReportHeaviest(const std::vector<Frame>& frames) {
+void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int combos, double budgetMs) {
   const double wall = Percentile(frames, &Frame::wallMs, .99), cpu = Percentile(frames, &Frame::cpuMs, .99);
-  PrintFigure("two rainbows on a full board: 99th pct, wall", fmt::format("{:.3f} ms", wall),
-              fmt::format("< {} ms", kFrameBudgetMs), wall < kFrameBudgetMs);
-  PrintFigure("two rainbows on a full board: 99th pct, CPU", fmt::format("{:.3f} ms", cpu),
-              fmt::format("< {} ms", kFrameBudgetMs), cpu < kFrameBudgetMs);
-  PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall", frames.size(), kCombos,
+  PrintFigure(fmt::format("{}: 99th pct, wall", heavy.name), fmt::format("{:.3f} ms", wall),
+              fmt::format("< {} ms", budgetMs), wall < budgetMs);
+  PrintFigure(fmt::format("{}: 99th pct, CPU", heavy.name), fmt::format("{:.3f} ms", cpu),
+              fmt::format("< {} ms", budgetMs), cpu < budgetMs);
+  PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall", frames.size(), combos,
                         Percentile(frames, &Frame::wallMs, .5), Percentile(frames, &Frame::wallMs, 1)));
+}
+
+// The most draw calls of a frame at rest in each shipped level, and on the board of blockers.
+void ReportDrawCalls(Driver& driver) {
+  const auto mostAtRest = [&](const std::string& level) {
+    Enter(driver, level);
+    Engine::Current().RunFor(1);
+    size_t most = 0;
+    for (int frame = 0; frame < 30; ++frame) most = std::max(most, TimedFrame().drawCalls);
+    return most;
+  };
+  size_t worst = 0;
+  int worstLevel = 0;
+  for (int level = 1; level <= ServerDataTable::MAX_LEVEL; ++level) {
+    if (const size_t calls = mostAtRest(std::to_string(level)); calls > worst) {
+      worst = calls;
+      worstLevel = level;
+    }
+  }
+  PrintFigure(fmt::format("shipped levels at rest: draw calls, level {}", worstLevel), fmt::format("{}", worst),
+              fmt::format("<= {}", kMaxDrawCalls), std::cmp_less_equal(worst, kMaxDrawCalls));
+  const size_t blockers = mostAtRest(kBlockers.string());
+  PrintFigure("board of blockers at rest: draw calls", fmt::format("{}", blockers), fmt::format("<= {}", kMaxDrawCalls),
+              std::cmp_less_equal(blockers, kMaxDrawCalls));
+  PrintNote(fmt::format("the most of half a second at rest after the first, in each of the {} levels",
+                        ServerDataTable::MAX_LEVEL));
 }
 
 void ReportRest(const std::vector<Frame>& frames) {
@@ -135,16 +176,24 @@ void ReportRest(const std::vector<Frame>& frames) {
   PrintNote(fmt::format("a frame at rest: 99th pct {:.3f} ms wall", Percentile(frames, &Frame::wallMs, .99)));
 }
 
-void Run(bool showWhere) {
+void Run(bool showWhere, bool windowed) {
   // With the local server, as the game is normally played. The driver's own lists of log lines and of the sounds
   // played for its scripts would count against the game.
-  Driver driver({.keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
+  Driver driver({.windowed = windowed, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
   Audio().onPlayed = {};
-  std::vector<Frame> heaviest;
-  for (int combo = 0; combo < kCombos; ++combo) {
-    Enter(driver, kLevel.string());
-    const std::vector<Frame> frames = PlayCombo();
-    heaviest.insert(heaviest.end(), frames.begin(), frames.end());
+  for (const Heavy& heavy : kHeavy) {
+    std::vector<Frame> heaviest;
+    for (int combo = 0; combo < (windowed ? kDrawnCombos : kCombos); ++combo) {
+      Enter(driver, heavy.level.string());
+      const std::vector<Frame> frames = PlayCombo(heavy);
+      heaviest.insert(heaviest.end(), frames.begin(), frames.end());
+    }
+    ReportHeaviest(heavy, heaviest, windowed ? kDrawnCombos : kCombos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
+  }
+  if (windowed) {
+    const char* driverName = std::getenv("SDL_RENDER_DRIVER");
+    PrintNote(fmt::format("whole frames in a window, drawn by the {} renderer", driverName ? driverName : "default"));
+    return;
   }
   std::vector<Frame> rest;
   for (const std::string& level : kRestLevels) {
@@ -155,8 +204,8 @@ void Run(bool showWhere) {
     for (const double end = Time().unscaledNow + kRestSeconds; Time().unscaledNow < end;) rest.push_back(TimedFrame());
     TraceAllocations(false);
   }
-  ReportHeaviest(heaviest);
   ReportRest(rest);
+  ReportDrawCalls(driver);
 }
 
 }  // namespace
@@ -164,7 +213,8 @@ void Run(bool showWhere) {
 
 int main(int count, char** arguments) try {
   plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
-  plosk::bench::Run(count > 1 && std::strcmp(arguments[1], "--where") == 0);
+  const std::string_view mode = count > 1 ? arguments[1] : "";
+  plosk::bench::Run(mode == "--where", mode == "--window");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-frames: %s\n", error.what());

@@ -1,4 +1,5 @@
 #include "peak_memory.hpp"
+#include <time.h>
 
 #include <SDL.h>
 #include <unistd.h>
@@ -19,6 +20,12 @@ long StatusKb(std::string_view field) {
 }
 
 }  // namespace
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 long PeakMemoryKb() { return StatusKb("VmHWM:"); }
 long ResidentMemoryKb() { return StatusKb("VmRSS:"); }

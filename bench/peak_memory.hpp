@@ -9,8 +9,14 @@ long PeakMemoryKb();
 // The memory it holds now, in kilobytes.
 long ResidentMemoryKb();
 
+// The processor time of all the process's threads so far, in seconds.
+double ProcessCpuSeconds();
+
 // The size and renderer of the first window, as "frame WIDTHxHEIGHT RENDERER".
 std::string WindowDescription();
+
+// How long a scene at rest is measured for, in seconds of frames at 60 a second.
+constexpr int kRestSeconds = 4;
 
 // Descriptor 3 is how a measured program reports to the bench that started it.
 constexpr int kReportDescriptor = 3;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "app/application.hpp"
 #include "engine/scene.hpp"
@@ -22,8 +24,22 @@ namespace plosk::bench {
 namespace {
 
 constexpr int kRounds = 5;
-constexpr double kMaxLaunchRatio = 2;
-constexpr long kMaxExtraMemoryMb = 100;
+constexpr double kMaxLaunchRatio = 1.3;
+constexpr long kMaxExtraMemoryMb = 50;
+constexpr double kMaxAreasAtRest = 2.5;
+constexpr double kMaxCpuAtRestRatio = 6;
+
+// Scenes that are left at rest, each reached from a fresh profile by the driver's commands.
+struct RestScene {
+  const char* name;
+  std::vector<std::string> commands;
+};
+const RestScene kRestScenes[] = {
+    {"the lobby with the first day's popup", {"wait 2"}},
+    {"the lobby", {"level 1", "autoplay", "wait 6", "tap Skip", "wait 3", "tap Close", "wait 4"}},
+    {"level 12", {"level 12", "wait 3"}},
+};
+constexpr int kRestRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
 
@@ -74,16 +90,53 @@ int PlayLevels() {
   return 0;
 }
 
+// A scene at rest in real time, at the frame rate of the window: the processor time that a second of it takes, and the
+// areas of the window that a frame draws.
+int Rest(const std::string& which) {
+  SetConsoleLogLevel(LogLevel::Fault);
+  const RestScene& scene = kRestScenes[std::stoul(which)];
+  Driver driver({.windowed = true, .keepsLog = false});
+  for (const std::string& command : scene.commands) {
+    const Json answer = driver.Run(command);
+    if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+  }
+  using Stopwatch = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / 60));
+  Engine& engine = Engine::Current();
+  double areas = 0, cpuStart = 0;
+  int frames = 0;
+  Stopwatch::time_point wallStart;
+  // The first second lets what the commands began come to rest, as a player would wait.
+  for (auto next = Stopwatch::now(); frames < 60 * (kRestSeconds + 1); ++frames) {
+    if (frames == 60) {
+      cpuStart = ProcessCpuSeconds();
+      wallStart = Stopwatch::now();
+      areas = 0;
+    }
+    std::this_thread::sleep_until(next += period);
+    engine.Step(1.f / 60);
+    areas += engine.DrawnAreas();
+  }
+  const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
+  Tell(WindowDescription());
+  Tell(fmt::format("rest {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / (60 * kRestSeconds)));
+  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  return 0;
+}
+
 // --- The bench
 
 struct Measured {
   double frameSeconds = 0;
+  // At rest: processor seconds a second, and window areas a frame.
+  double cpu = 0;
+  double areas = 0;
   std::string window;
   long peakKb = 0;
 };
 
 // Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
-Measured Measure(const Path& program, const std::string& mode) {
+Measured Measure(const Path& program, const std::string& mode, const std::string& argument = "") {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   const auto start = std::chrono::steady_clock::now();
@@ -95,7 +148,8 @@ Measured Measure(const Path& program, const std::string& mode) {
     } else {
       dup2(ends[1], kReportDescriptor);
     }
-    execl(program.c_str(), program.c_str(), mode.empty() ? nullptr : mode.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), mode.empty() ? nullptr : mode.c_str(),
+          argument.empty() ? nullptr : argument.c_str(), nullptr);
     _exit(127);
   }
   close(ends[1]);
@@ -109,6 +163,8 @@ Measured Measure(const Path& program, const std::string& mode) {
     if (line.starts_with("frame")) {
       measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       measured.window = line.substr(6);
+    } else if (line.starts_with("rest")) {
+      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas;
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -125,6 +181,30 @@ Measured Measure(const Path& program, const std::string& mode) {
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+// Each scene at rest against the empty window, in turns; the figures are medians of the rounds.
+void CompareRest(const Path& empty, const Path& self) {
+  std::vector<double> emptyCpu;
+  std::vector<std::vector<double>> cpu(std::size(kRestScenes)), areas(std::size(kRestScenes));
+  for (int round = 0; round < kRestRounds; ++round) {
+    emptyCpu.push_back(Measure(empty, "--rest").cpu);
+    for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
+      const Measured measured = Measure(self, "--rest", std::to_string(scene));
+      cpu[scene].push_back(measured.cpu);
+      areas[scene].push_back(measured.areas);
+    }
+  }
+  const double emptyWindow = Median(emptyCpu);
+  for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
+    const double drawn = Median(areas[scene]), ratio = Median(cpu[scene]) / emptyWindow;
+    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[scene].name), fmt::format("{:.2f}", drawn),
+                fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
+    PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
+                fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
+  }
+  PrintNote(fmt::format("the empty window takes {:.1f} % of a core at 60 frames a second; medians of {} rounds of {} s",
+                        emptyWindow * 100, kRestRounds, kRestSeconds));
 }
 
 int Compare() {
@@ -144,6 +224,8 @@ int Compare() {
   const Measured level = Measure(self, "--levels");
   if (game.window != emptyWindow.window || level.window != emptyWindow.window)
     PrintNote(fmt::format("the windows differ: {} and {} against {}", game.window, level.window, emptyWindow.window));
+
+  CompareRest(empty, self);
 
   const double emptyTime = Median(emptyTimes), gameTime = Median(gameTimes);
   PrintValue("launch to the first lobby frame", fmt::format("{:.2f} s", gameTime));
@@ -169,6 +251,7 @@ int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   if (mode == "--launch") return plosk::bench::Launch();
   if (mode == "--levels") return plosk::bench::PlayLevels();
+  if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-window: %s\n", error.what());

@@ -113,8 +113,8 @@ void Engine::Step(float seconds) {
   if (options.windowed) {
     const DrawList& list = BuildDrawList();
     Renderer::ReadAhead(list);
-    Window().Render(list);
-    Window().Present();
+    // A frame that looks as the last one did is not drawn again.
+    if (Window().Render(list)) Window().Present();
     // SDL cannot start its sound while it starts its window, and the first frame is not kept waiting for it.
     if (speakerLibrary.valid()) {
       speakerLibrary.get();
@@ -181,9 +181,16 @@ const DrawList& Engine::BuildDrawList() {
   return services->drawList;
 }
 
+double Engine::DrawnAreas() const { return renderer ? renderer->DrawnAreas() : 0; }
+
+void Engine::RedrawWindow() {
+  if (renderer) renderer->RedrawAll();
+}
+
 bool Engine::SavePicture(const Path& file) {
   if (options.windowed) Window();
   if (!renderer) renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  renderer->RedrawAll();
   renderer->Render(BuildDrawList());
   return renderer->SavePicture(file);
 }

@@ -62,6 +62,10 @@ class Engine {
   // The triangles of the scene as it stands.
   const DrawList& BuildDrawList();
   bool SavePicture(const Path& file);
+  // What the window's last frame filled, in areas of the window: none for a frame that looked as the one before.
+  double DrawnAreas() const;
+  // The window system lost the window's pixels, as when it was covered: the next frame draws all of it.
+  void RedrawWindow();
 
   struct Services;
 

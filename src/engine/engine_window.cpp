@@ -42,6 +42,7 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED: engine.SetPaused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
+    case SDL_WINDOWEVENT_EXPOSED: engine.RedrawWindow(); break;
     default: break;
   }
 }

@@ -89,12 +89,22 @@ BoardSnapshot GameMain::Snapshot() {
   return snapshot;
 }
 
-// One match a frame, so that each sees the board as the one before has left it.
+// One match a frame, so that each sees the board as the one before has left it. A board that has not changed since it
+// last held no match holds none now, so it is not searched again.
 Routine GameMain::FindingSolutionsRoutine() {
   LogInfo("FindingSolutionsRoutine");
+  std::optional<BoardSnapshot> matchless;
   while (true) {
     if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup) {
-      if (const auto solution = FindBestSolution(Snapshot())) MatchSolution(*solution);
+      BoardSnapshot board = Snapshot();
+      if (board != matchless) {
+        if (const auto solution = FindBestSolution(board)) {
+          matchless.reset();
+          MatchSolution(*solution);
+        } else {
+          matchless = board;
+        }
+      }
     }
     co_await NextFrame();
   }

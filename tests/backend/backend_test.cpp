@@ -67,6 +67,18 @@ TEST_F(BackendTest, OnlyAChangedTableGetsAHigherVersion) {
   EXPECT_EQ(Versions(), versions);
 }
 
+// A file of the same time and size is taken to be the one already read; a new time has it read again.
+TEST_F(BackendTest, ReadsALevelAgainOnlyOnceItsFileHasChanged) {
+  const Path file = sources.LevelPath(1);
+  const std::string before = sources.ReadLevel(1).value().Format();
+  const auto time = std::filesystem::last_write_time(file);
+  WriteFile(file, std::string(ReadFile(file).value().size(), ' '));
+  std::filesystem::last_write_time(file, time);
+  EXPECT_EQ(sources.ReadLevel(1).value().Format(), before);
+  std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+  EXPECT_THROW(sources.ReadLevel(1), std::runtime_error);
+}
+
 TEST_F(BackendTest, SendsTheTablesAskedForAndCompressesOnRequest) {
   const std::string body = Post("game_data", {{"patch", 0}, {"data_info", "\"coin,map\""}, {"zip", 1}}).body;
   const auto answer = FromJsonText<ResPacketLoadGameTable>(Gunzip(body).value());

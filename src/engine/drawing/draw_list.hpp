@@ -41,10 +41,28 @@ class DrawList {
   // Corners are in the pen's own frame, anticlockwise from the bottom left.
   void Quad(Texture& texture, const std::array<Vec2, 4>& corners, Rect uv, Color color = {});
   void Box(Texture& texture, Rect box, Rect uv, Color color = {});
+  // Draws a batch together with an earlier one of the same texture, blend and clip where nothing drawn between the two
+  // overlaps it. Pixels that no other batch touches look the same in either order, so the picture does not change.
+  void Merge();
 
   Pen pen;
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+
+ private:
+  struct Group {
+    size_t first;
+    Rect bounds;
+  };
+  // Whether a quad of the batch overlaps one of the group's that come before `upTo`.
+  bool Overlaps(size_t batch, size_t group, size_t upTo) const;
+
+  // Scratch for Merge, kept from frame to frame so that a frame at rest allocates nothing.
+  std::vector<Group> groups;
+  std::vector<int> groupOf;
+  std::vector<Rect> quadBoxes, batchBounds;
+  std::vector<Vertex> merged;
+  std::vector<Batch> mergedBatches;
 };
 
 }  // namespace plosk

@@ -119,11 +119,15 @@ void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vec
   }
 }
 
-SDL_Rect ToPixels(const Rect& rect) {
+PixelRect ToPixels(const Rect& rect) {
   const glm::ivec2 from = glm::round(Screen().ToPixel({rect.min.x, rect.max.y}));
   const glm::ivec2 to = glm::round(Screen().ToPixel({rect.max.x, rect.min.y}));
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
+
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 
 // The desktop shows this beside the title; a build without one keeps the system's.
 void ShowIcon(SDL_Window* window) {
@@ -188,6 +192,7 @@ void Renderer::Keep(Texture& texture, SDL_Texture* made) {
   if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
   texture.uploaded =
       std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+  texture.revision = Texture::NextRevision();
 }
 
 void Renderer::ReadAhead(const DrawList& list) {
@@ -234,6 +239,7 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
                                       texture.height));
     }
     SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.uploaded.get()), nullptr, pixels.data(), texture.width * 4);
+    texture.revision = Texture::NextRevision();
   }
   return static_cast<SDL_Texture*>(texture.uploaded.get());
 }
@@ -253,33 +259,54 @@ bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch,
   return true;
 }
 
-void Renderer::Render(const DrawList& list) {
+bool Renderer::Render(const DrawList& list) {
   SDL_Renderer* renderer = device->renderer;
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0x1d, 0x0f, 0x3d, 0xff);
-  SDL_RenderClear(renderer);
-
   ReadPictures(list);
   ReleaseIdlePictures();
   positions.clear();
   for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
     positions.push_back(screen.ToPixel(vertex.position));
+  textures.clear();
+  revisions.clear();
+  clips.clear();
+  for (const DrawList::Batch& batch : list.batches) {
+    textures.push_back(Upload(*batch.texture));
+    revisions.push_back(batch.texture->revision);
+    clips.push_back(ToPixels(batch.clip));
+  }
+
+  const glm::ivec2 window = Pixels();
+  const std::vector<PixelRect>& rects = damage.Compare(list, positions, revisions, clips, window);
+  // SDL's rasteriser draws into the window's own pixels, which stay from one frame to the next; a graphics card's
+  // back buffer does not keep them past a present.
+  if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
+  drawnAreas = static_cast<double>(damage.DrawnPixels()) / (static_cast<double>(window.x) * window.y);
+  if (rects.empty()) return false;
 
   constexpr int kStride = sizeof(DrawList::Vertex);
-  for (const DrawList::Batch& batch : list.batches) {
-    SDL_Texture* texture = Upload(*batch.texture);
-    if (!texture) continue;
-    const SDL_Rect clip = ToPixels(batch.clip);
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    // The pieces hold their pixels in place of their points.
-    const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
-    const DrawList::Vertex& first = isCut ? pieces.front() : list.vertices[batch.firstVertex];
-    SDL_RenderGeometryRaw(renderer, texture, isCut ? &first.position.x : &positions[batch.firstVertex].x,
-                          isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(first.color.data()),
-                          kStride, &first.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
-                          nullptr, 0, 0);
+  for (const PixelRect& rect : rects) {
+    const SDL_Rect area = ToSdl(rect);
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderFillRect(renderer, &area);
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+      const DrawList::Batch& batch = list.batches[index];
+      SDL_Texture* texture = textures[index];
+      const SDL_Rect clip = ToSdl(clips[index].Intersect(rect));
+      if (!texture || !damage.Touches(index, rect) || SDL_RectEmpty(&clip)) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+      SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      // The pieces hold their pixels in place of their points.
+      const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
+      const DrawList::Vertex& first = isCut ? pieces.front() : list.vertices[batch.firstVertex];
+      SDL_RenderGeometryRaw(renderer, texture, isCut ? &first.position.x : &positions[batch.firstVertex].x,
+                            isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(first.color.data()),
+                            kStride, &first.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
+                            nullptr, 0, 0);
+    }
   }
+  return true;
 }
 
 void Renderer::Present() { SDL_RenderPresent(device->renderer); }

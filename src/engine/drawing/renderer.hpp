@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/drawing/draw_list.hpp"
+#include "engine/drawing/frame_damage.hpp"
 
 struct SDL_Texture;
 
@@ -28,7 +29,12 @@ class Renderer {
   glm::ivec2 Pixels() const;
   // Pixels to a point of the window system, which counts the mouse in points.
   float PixelDensity() const;
-  void Render(const DrawList& list);
+  // Draws what changed since the last frame; false if nothing did, and there is nothing new to present.
+  bool Render(const DrawList& list);
+  // The next Render draws the whole window, as after the window system lost its pixels.
+  void RedrawAll() { damage.RedrawAll(); }
+  // What the last Render filled, in areas of the window.
+  double DrawnAreas() const { return drawnAreas; }
   // The pages read from files that are now held on the graphics card.
   size_t PicturesHeld() const { return picturesRead.size(); }
   void Present();
@@ -50,6 +56,12 @@ class Renderer {
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
   std::vector<DrawList::Vertex> pieces;
+  // Each batch's texture on the card, its revision and its clip, for the frame being drawn.
+  std::vector<SDL_Texture*> textures;
+  std::vector<uint64_t> revisions;
+  std::vector<PixelRect> clips;
+  FrameDamage damage;
+  double drawnAreas = 0;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;
 };

@@ -77,6 +77,7 @@ void SceneWalk::Draw(DrawList& list) {
       graphic->Draw(list);
     }
   }
+  list.Merge();
 }
 
 SceneWalk::Hit SceneWalk::HitTest(Vec2 point) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/pixel_limit.hpp"
 
@@ -23,6 +25,12 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   if (!rgba) return nullptr;
   const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
   return std::make_shared<Texture>(rgba->w, rgba->h, std::vector(pixels, pixels + size_t{4} * rgba->w * rgba->h));
+}
+
+uint64_t Texture::NextRevision() {
+  // Texts are painted on several threads at once.
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 Sprite Sprite::Whole(std::shared_ptr<Texture> texture) {

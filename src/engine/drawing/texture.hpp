@@ -15,10 +15,11 @@ struct PictureRead;
 // Pixels for the renderer: straight-alpha RGBA, top row first. They reach the graphics card when first drawn.
 class Texture {
  public:
-  Texture(int width, int height, std::vector<uint8_t> rgba) : width(width), height(height), rgba(std::move(rgba)) {}
+  Texture(int width, int height, std::vector<uint8_t> rgba)
+      : width(width), height(height), rgba(std::move(rgba)), revision(NextRevision()) {}
   // A picture file that is not read until it is drawn, and the same picture at half its size for a small window.
   Texture(int width, int height, Path file, Path halfFile)
-      : width(width), height(height), file(std::move(file)), halfFile(std::move(halfFile)) {}
+      : width(width), height(height), file(std::move(file)), halfFile(std::move(halfFile)), revision(NextRevision()) {}
 
   // A PNG or JPEG; null if the bytes are not one, or if its header claims more pixels than the setting allows.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -31,6 +32,10 @@ class Texture {
 
  private:
   friend class Renderer;
+  // A number no other texture has had, nor this one with other pixels: a window that keeps the last frame's pixels
+  // draws a texture's quads again once it changes, even if a new one takes the place in memory of one let go.
+  static uint64_t NextRevision();
+
   std::vector<uint8_t> rgba;
   Path file;
   Path halfFile;
@@ -41,6 +46,7 @@ class Texture {
   // In unscaled game time.
   double lastDrawn = 0;
   std::shared_ptr<void> uploaded;
+  uint64_t revision;
 };
 
 // A rectangle of a texture, with the size it is meant to be shown at.

@@ -16,6 +16,8 @@ class BoardSnapshot {
     int potential = 0;
     bool isMatchable = false;
     bool isImmune = false;
+
+    bool operator==(const Piece&) const = default;
   };
 
   struct Cell {
@@ -26,10 +28,13 @@ class BoardSnapshot {
     bool hasBlocker = false;
     bool hasWallRight = false;
     bool hasWallAbove = false;
+
+    bool operator==(const Cell&) const = default;
   };
 
   Cell& operator[](BoardPosition at) { return cells[at.x * kBoardSize + at.y]; }
   const Cell& operator[](BoardPosition at) const { return cells[at.x * kBoardSize + at.y]; }
+  bool operator==(const BoardSnapshot&) const = default;
 
  private:
   std::array<Cell, kAllPositions.size()> cells;

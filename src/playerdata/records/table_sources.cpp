@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <mutex>
+
 #include "engine/core/strings.hpp"
 
 namespace plosk {
@@ -68,13 +71,57 @@ std::vector<int> TableSources::LevelNumbers() const {
 
 Path TableSources::LevelPath(int gid) const { return folder / "levels" / fmt::format("{:03}.json", gid); }
 
+namespace {
+
+// The server reads every level for each table it sends, and a level file changes only as a designer saves it: each is
+// parsed once, and again only once its time or size has changed.
+class LevelCache {
+ public:
+  static LevelCache& Shared() {
+    static LevelCache cache;
+    return cache;
+  }
+
+  std::optional<LevelFile> Read(const Path& path, int gid) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    const auto size = error ? 0 : std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    const std::scoped_lock lock(guard);
+    if (const auto found = levels.find(path); found != levels.end() && found->second.time == time &&
+                                              found->second.size == size && found->second.file.level.gid == gid)
+      return found->second.file;
+    LevelFile file = ParseFile(path, [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
+    levels.insert_or_assign(path, Entry{time, size, file});
+    return file;
+  }
+
+  void Forget(const Path& path) {
+    const std::scoped_lock lock(guard);
+    levels.erase(path);
+  }
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type time;
+    uintmax_t size;
+    LevelFile file;
+  };
+  std::mutex guard;
+  std::map<Path, Entry> levels;
+};
+
+}  // namespace
+
 std::optional<LevelFile> TableSources::ReadLevel(int gid) const {
   if (!FileExists(LevelPath(gid))) return std::nullopt;
-  return ParseFile(LevelPath(gid), [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
+  return LevelCache::Shared().Read(LevelPath(gid), gid);
 }
 
 void TableSources::WriteLevel(const LevelFile& file) const {
   const Path path = LevelPath(file.level.gid);
+  // A save within the file system's tick of the last one could leave the time as it was.
+  LevelCache::Shared().Forget(path);
   if (!WriteFile(path, file.Format())) throw std::runtime_error(path.string() + ": cannot be written");
 }
 

@@ -1,0 +1,170 @@
+#include "engine/drawing/frame_damage.hpp"
+
+#include <algorithm>
+
+namespace plosk {
+namespace {
+
+// Damage is gathered on a grid rather than quad by quad, so that a dozen twinkles make a few rectangles, not a dozen.
+constexpr int kTile = 32;
+// Bilinear filtering may reach half a texel past a quad's edge.
+constexpr int kBleed = 1;
+constexpr size_t kMostRects = 16;
+
+PixelRect BoxOf(std::span<const Vec2> corners) {
+  Vec2 low = corners[0], high = corners[0];
+  for (const Vec2 corner : corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  const glm::ivec2 from = glm::ivec2(glm::floor(low)) - kBleed, to = glm::ivec2(glm::ceil(high)) + kBleed;
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+int64_t AreaOf(const PixelRect& rect) { return rect.IsEmpty() ? 0 : int64_t{rect.w} * rect.h; }
+
+}  // namespace
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  const int left = std::min(x, other.x), top = std::min(y, other.y);
+  return {left, top, std::max(x + w, other.x + other.w) - left, std::max(y + h, other.y + other.h) - top};
+}
+
+PixelRect PixelRect::Intersect(const PixelRect& other) const {
+  const int left = std::max(x, other.x), top = std::max(y, other.y);
+  const int right = std::min(x + w, other.x + other.w), bottom = std::min(y + h, other.y + other.h);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::span<const Vec2> pixels,
+                                                   std::span<const uint64_t> revisions,
+                                                   std::span<const PixelRect> clips, glm::ivec2 window) {
+  std::swap(batches, lastBatches);
+  std::swap(quads, lastQuads);
+  batches.clear();
+  quads.clear();
+  const PixelRect whole{0, 0, window.x, window.y};
+  for (size_t index = 0; index < list.batches.size(); ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    const PixelRect clip = clips[index].Intersect(whole);
+    batches.push_back(
+        {batch.texture, revisions[index], batch.blend, clip, static_cast<int>(quads.size()), batch.vertexCount / 6});
+    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 6) {
+      const DrawList::Vertex& vertex = list.vertices[first];
+      const std::span<const Vec2> corners = pixels.subspan(first, 6);
+      Quad& quad = quads.emplace_back(Quad{BoxOf(corners).Intersect(clip),
+                                           vertex.color,
+                                           glm::min(vertex.uv, list.vertices[first + 2].uv),
+                                           glm::max(vertex.uv, list.vertices[first + 2].uv),
+                                           {corners[0], corners[1], corners[2], corners[5]}});
+      batches.back().bounds = batches.back().bounds.Union(quad.box);
+    }
+  }
+
+  rects.clear();
+  if (std::exchange(redrawAll, false) || window != size) {
+    size = window;
+    tileCount = (window + kTile - 1) / kTile;
+    if (!whole.IsEmpty()) rects.push_back(whole);
+  } else {
+    tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, 0);
+    MarkAll();
+    GatherRects();
+  }
+  return rects;
+}
+
+void FrameDamage::MarkAll() {
+  // Batches that look alike are matched from either end, so that one put in or left out shifts nothing else.
+  const size_t common = std::min(batches.size(), lastBatches.size());
+  size_t head = 0, tail = 0;
+  while (head < common && batches[head].SameLook(lastBatches[head])) ++head;
+  while (tail < common - head &&
+         batches[batches.size() - 1 - tail].SameLook(lastBatches[lastBatches.size() - 1 - tail]))
+    ++tail;
+  for (size_t index = 0; index < head; ++index) MarkChanges(lastBatches[index], batches[index]);
+  for (size_t index = 0; index < tail; ++index)
+    MarkChanges(lastBatches[lastBatches.size() - 1 - index], batches[batches.size() - 1 - index]);
+  for (size_t index = head; index < lastBatches.size() - tail; ++index) MarkBatch(lastQuads, lastBatches[index]);
+  for (size_t index = head; index < batches.size() - tail; ++index) MarkBatch(quads, batches[index]);
+}
+
+void FrameDamage::Mark(const PixelRect& box) {
+  const PixelRect seen = box.Intersect({0, 0, size.x, size.y});
+  if (seen.IsEmpty()) return;
+  for (int row = seen.y / kTile; row <= (seen.y + seen.h - 1) / kTile; ++row) {
+    for (int column = seen.x / kTile; column <= (seen.x + seen.w - 1) / kTile; ++column)
+      tiles[static_cast<size_t>(row) * tileCount.x + column] = 1;
+  }
+}
+
+void FrameDamage::MarkBatch(const std::vector<Quad>& from, const Batch& batch) {
+  for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) Mark(from[index].box);
+}
+
+void FrameDamage::MarkChanges(const Batch& before, const Batch& now) {
+  const auto old = [&](int index) -> const Quad& { return lastQuads[before.firstQuad + index]; };
+  const auto current = [&](int index) -> const Quad& { return quads[now.firstQuad + index]; };
+  if (before.quadCount == now.quadCount) {
+    for (int index = 0; index < now.quadCount; ++index) {
+      if (old(index) == current(index)) continue;
+      Mark(old(index).box);
+      Mark(current(index).box);
+    }
+    return;
+  }
+  // A particle born or gone: what lies between the quads that match at either end has changed.
+  const int common = std::min(before.quadCount, now.quadCount);
+  int head = 0, tail = 0;
+  while (head < common && old(head) == current(head)) ++head;
+  while (tail < common - head && old(before.quadCount - 1 - tail) == current(now.quadCount - 1 - tail)) ++tail;
+  for (int index = head; index < before.quadCount - tail; ++index) Mark(old(index).box);
+  for (int index = head; index < now.quadCount - tail; ++index) Mark(current(index).box);
+}
+
+// Each run of marked tiles along a row becomes a rectangle, which grows downward while the rows below repeat it.
+void FrameDamage::GatherRects() {
+  for (int row = 0; row < tileCount.y; ++row) {
+    const uint8_t* line = &tiles[static_cast<size_t>(row) * tileCount.x];
+    for (int column = 0; column < tileCount.x;) {
+      if (!line[column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < tileCount.x && line[column]) ++column;
+      const PixelRect run{start * kTile, row * kTile, (column - start) * kTile, kTile};
+      const auto above = std::ranges::find_if(
+          rects, [&](const PixelRect& rect) { return rect.x == run.x && rect.w == run.w && rect.y + rect.h == run.y; });
+      if (above != rects.end()) {
+        above->h += kTile;
+      } else {
+        rects.push_back(run);
+      }
+    }
+  }
+  // Every rectangle costs a pass over the list, so scattered damage is drawn as the one box around it.
+  if (rects.size() > kMostRects) {
+    PixelRect around;
+    for (const PixelRect& rect : rects) around = around.Union(rect);
+    rects = {around};
+  }
+  for (PixelRect& rect : rects) rect = rect.Intersect({0, 0, size.x, size.y});
+}
+
+int64_t FrameDamage::DrawnPixels() const {
+  int64_t drawn = 0;
+  for (const PixelRect& rect : rects) {
+    drawn += AreaOf(rect);
+    for (const Batch& batch : batches) {
+      if (batch.bounds.Intersect(rect).IsEmpty()) continue;
+      for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)
+        drawn += AreaOf(quads[index].box.Intersect(rect));
+    }
+  }
+  return drawn;
+}
+
+}  // namespace plosk

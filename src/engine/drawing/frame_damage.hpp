@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/drawing/draw_list.hpp"
+
+namespace plosk {
+
+// A rectangle of whole pixels, from the top left of the window.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+
+  bool IsEmpty() const { return w <= 0 || h <= 0; }
+  PixelRect Intersect(const PixelRect& other) const;
+  // The box around both.
+  PixelRect Union(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// What of the window must be drawn again to show a new frame over the one before: the pixels of every quad that was
+// added, left out, moved, tinted or whose texture changed, old place and new. A window that keeps its pixels from one
+// frame to the next then draws only those, and a frame in which nothing changed draws nothing.
+class FrameDamage {
+ public:
+  // One quad of the list in window pixels: its box, cut by its batch's clip.
+  struct Quad {
+    PixelRect box;
+    // What can change without moving it.
+    std::array<uint8_t, 4> color;
+    Vec2 uvMin, uvMax;
+    std::array<Vec2, 4> corners;
+    bool operator==(const Quad&) const = default;
+  };
+
+  // The next frame; `pixels` holds the list's positions in window pixels, `revisions` each batch's texture revision.
+  // Returns the rectangles to draw again, which cover the window after `RedrawAll`, a new size or the first frame.
+  const std::vector<PixelRect>& Compare(const DrawList& list, std::span<const Vec2> pixels,
+                                        std::span<const uint64_t> revisions, std::span<const PixelRect> clips,
+                                        glm::ivec2 window);
+  void RedrawAll() { redrawAll = true; }
+  // Makes the rectangles of the last comparison the whole window, for a window that does not keep its pixels.
+  void DrawEverything() { rects = {PixelRect{0, 0, size.x, size.y}}; }
+  // Whether batch `index` of the list last compared has anything inside `rect`.
+  bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
+  // The pixels that drawing the rectangles fills, each quad over its box and the clear colour beneath them.
+  int64_t DrawnPixels() const;
+
+ private:
+  struct Batch {
+    const Texture* texture;
+    uint64_t revision;
+    Blend blend;
+    PixelRect clip;
+    int firstQuad, quadCount;
+    PixelRect bounds{};
+    bool SameLook(const Batch& other) const {
+      return texture == other.texture && revision == other.revision && blend == other.blend && clip == other.clip;
+    }
+  };
+
+  void Mark(const PixelRect& box);
+  void MarkAll();
+  void MarkBatch(const std::vector<Quad>& quads, const Batch& batch);
+  void MarkChanges(const Batch& before, const Batch& now);
+  void GatherRects();
+
+  std::vector<Batch> batches, lastBatches;
+  std::vector<Quad> quads, lastQuads;
+  glm::ivec2 size{0};
+  bool redrawAll = true;
+  // One flag for each tile of the window that must be drawn again.
+  std::vector<uint8_t> tiles;
+  glm::ivec2 tileCount{0};
+  std::vector<PixelRect> rects;
+};
+
+}  // namespace plosk

@@ -1,0 +1,66 @@
+#include <cstdlib>
+
+#include "engine/drawing/renderer.hpp"
+#include "support/game_test.hpp"
+
+namespace plosk {
+namespace {
+
+class FrameDamageTest : public GameTest {
+ protected:
+  // The software renderer keeps the window's pixels from one frame to the next, so it draws only what changed.
+  void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    Boot();
+    renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  }
+  void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
+
+  std::optional<std::string> Picture() {
+    renderer->SavePicture(folder.path / "frame.png");
+    return ReadFile(folder.path / "frame.png");
+  }
+
+  // Steps frames, drawing each over the last, and checks every few that it looks as the same frame drawn whole.
+  void ExpectFramesAsIfDrawnWhole(int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      driver->Step();
+      const DrawList& list = Engine::Current().BuildDrawList();
+      if (renderer->Render(list)) partial = std::min(partial, renderer->DrawnAreas());
+      if (frame % 7) continue;
+      const auto inParts = Picture();
+      renderer->RedrawAll();
+      renderer->Render(list);
+      ASSERT_TRUE(inParts == Picture()) << "frame " << frame << " differs where it was drawn in parts";
+    }
+  }
+
+  std::unique_ptr<Renderer> renderer;
+  TemporaryFolder folder;
+  double partial = 1e9;
+};
+
+TEST_F(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
+  Do("wait 1");
+  ExpectFramesAsIfDrawnWhole(60);
+  Do("level 12");
+  ExpectFramesAsIfDrawnWhole(60);
+  Do({"swap 3 4 3 5", "wait .2"});
+  ExpectFramesAsIfDrawnWhole(30);
+  // The damage path was taken: most of those frames drew far less than the window.
+  EXPECT_LT(partial, .5);
+}
+
+TEST_F(FrameDamageTest, AFrameThatLooksAsTheLastDrawsNothingUntilTheWindowLosesItsPixels) {
+  Do("wait 1");
+  const DrawList& list = Engine::Current().BuildDrawList();
+  ASSERT_TRUE(renderer->Render(list));
+  EXPECT_FALSE(renderer->Render(list));
+  EXPECT_EQ(renderer->DrawnAreas(), 0);
+  renderer->RedrawAll();
+  EXPECT_TRUE(renderer->Render(list));
+  EXPECT_GE(renderer->DrawnAreas(), 1);
+}
+
+}  // namespace
+}  // namespace plosk
