@@ -71,12 +71,6 @@ PopupBoosterPack::PopupBoosterPack(BoosterPackType type) {
 void PopupBoosterPack::OnPopupStart() {
   ForgetWhatCoinsWereFor();
   SalePopup::OnPopupStart();
-  if (Node* card = node.Find("Card")) UIManager::Instance().FitBelowCoinBar(*card);
-}
-
-// Over a level the coin bar hangs below the panel, so that the moves that the pack is for stay in sight.
-void PopupBoosterPack::OnUpdate() {
-  if (IsOnTop()) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
 }
 
 void PopupBoosterPack::OnEventClose() {

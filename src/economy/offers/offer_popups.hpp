@@ -32,7 +32,6 @@ class PopupBoosterPack : public SalePopup {
  public:
   explicit PopupBoosterPack(BoosterPackType type);
   void OnPopupStart() override;
-  void OnUpdate() override;
   void OnEventClose() override;
 
   static bool IsBought(BoosterPackType type);
