@@ -23,9 +23,8 @@ bool NeedsCoinBar(const Popup* popup) {
 
 bool CoinBarPopup::IsOnTop() const { return PopupManager::Instance().CurrentPopup() == this; }
 
-// Over a level the bar hangs below the panel, so that the moves stay in sight.
 void CoinBarPopup::OnUpdate() {
-  if (IsOnTop()) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
+  if (IsOnTop()) UIManager::Instance().SetCoinCurrencyMenuLayer(true);
 }
 
 void CoinBarPopup::OnEventClose() {
@@ -41,6 +40,11 @@ void RestoreCoinBar() {
   } else {
     ui.SetCoinCurrencyMenuLayer(needed);
   }
+}
+
+// Over a level the bar hangs below the panel, so that the moves stay in sight, and the card comes down below it.
+void SalePopup::OnUpdate() {
+  if (IsOnTop()) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
 }
 
 void SalePopup::OnPopupStart() {
