@@ -1,3 +1,4 @@
+#include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/event_watch.hpp"
 #include "engine/services/wall_clock.hpp"
@@ -110,6 +111,21 @@ TEST_F(AppEventTest, TheFunnelOfAFirstPurchaseCountsFromNoPurchaseAndThenFromIt)
   EXPECT_THAT(funnel,
               ElementsAre(Pair("POPUP_SHOWN_M_1", -1), Pair("BUTTON_CLICKED_M_1", -1), Pair("CANCELED_M_1", -1),
                           Pair("BUTTON_CLICKED_M_1", -1), Pair("CONFIRMED_M_1", -1), Pair("CONVERSION_RATE_M_1", 0)));
+}
+
+// A stored purchase count whose date is missing gives no days since the purchase, rather than the days since 1970.
+TEST_F(AppEventTest, TheDaysSinceTheLastPurchaseCountFromItsStoredDate) {
+  const std::pair<const char*, int> cases[] = {
+      {"--pref P_Count=0", -1},
+      {"--pref P_Count=2", -1},
+      {"--pref P_Count=2 --pref P_Date=1780826400", 3},  // 2026-06-07, 10:00 UTC
+  };
+  for (const auto& [stored, days] : cases) {
+    Boot(fmt::format("--now 2026-06-10T10:00:00 {}", stored));
+    AppEventParameters parameters;
+    AppEventCommonParameters::SetParam(parameters, ParamType::PLAYER_DAYS_SINCE_LAST_PURCHASE);
+    EXPECT_EQ(parameters.at("PLAYER_DAYS_SINCE_LAST_PURCHASE"), AppEventValue(days)) << stored;
+  }
 }
 
 // The free spin stores its day as the wheel starts; its report still counts from the free spin before.

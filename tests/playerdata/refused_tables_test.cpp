@@ -1,4 +1,5 @@
 #include "board/records/map_data.hpp"
+#include "board/records/text/level_file.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/table_sources.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -14,6 +15,19 @@ void SetOption(Json& answer, std::string_view key, std::string_view value) {
   for (Json& row : answer["m_SPEC_OPTION"]) {
     if (row["option_id"] == key) row["option_value"] = value;
   }
+}
+
+// A board of six cells whose gravity runs round in a ring, as level 1's.
+Json RingBoard() {
+  std::vector<std::string> rows(kBoardSize, ". . . . . . . . .");
+  rows[0] = "R:G R:DR R . . . . . .";
+  rows[1] = "R R:DU R:DL . . . . . .";
+  const Json level{{"goal", "Score"},
+                   {"moves", 9},
+                   {"stars", {1, 2, 3}},
+                   {"collect", "N1:5"},
+                   {"boards", Json::array({{{"rows", rows}}})}};
+  return ToJson(LevelFile::Parse(level.dump(), 1).boards.at(0));
 }
 
 // The whole game against a server that says that its tables are newer than the game's.
@@ -83,6 +97,8 @@ TEST_F(RefusedTables, AreRefusedWholeSoThatTheTablesBeforeStayAndTheNextStartAsk
        "the option MAX_LEVEL is not a number : abc"},
       {"more levels than are listed", [](Json& answer) { SetOption(answer, "MAX_LEVEL", "121"); },
        "level 121 is not listed"},
+      {"a board whose gravity runs in a ring", [](Json& answer) { answer["m_SPEC_MAP"][0] = RingBoard(); },
+       "level 1 cannot be played : board 1: cell 17: gravity runs in a ring"},
       {"a coin pack that takes coins", [](Json& answer) { answer["m_SPEC_COIN"][1]["coin"] = -100; },
        "the coin pack 2 sells -100 coins for 12.99 dollars"},
   };

@@ -45,6 +45,13 @@ int DaysSinceLastLogin() {
   return Player().IsFirstAppInstall ? kNever : GetDurationLocalDays(Player().lastLoginDateTime);
 }
 
+// A profile that counts purchases but holds no date for the last one has no days to give, as an install without
+// its date has none; counting from 1970 would report tens of thousands.
+int DaysSinceLastPurchase() {
+  if (!Player().IsPayUser() || Player().LastPayUnixTimeStamp <= 0) return kNever;
+  return GetDurationDays(Player().LastPayUnixTimeStamp);
+}
+
 std::optional<DateTime> LastSessionEnd() { return DateTime::Parse(PlayerDataManager::GetSessionEndDateTimeString()); }
 
 int HoursSinceLastSession() {
@@ -87,8 +94,7 @@ std::optional<AppEventValue> ValueOf(ParamType type) {
     case PLAYER_TOTAL_SPENT_IN_DOLLAR:        return player.PayTotalDollar;
     case PLAYER_TOTAL_PURCHASE_COUNT:         return player.PayCount;
     case PLAYER_AVERAGE_PRICE_PER_PURCHASE:   return AveragePrice();
-    case PLAYER_DAYS_SINCE_LAST_PURCHASE:
-      return player.IsPayUser() ? GetDurationDays(player.LastPayUnixTimeStamp) : kNever;
+    case PLAYER_DAYS_SINCE_LAST_PURCHASE:     return DaysSinceLastPurchase();
     case PLAYER_DATE_OF_INSTALL:              return DateTime::FromUnixSeconds(Prefs().GetInt("WDate")).Format("%Y%m%d");
     case PLAYER_DAYS_SINCE_INSTALL:           return GetDurationAfterAccountCreated();
     case PLAYER_DAYS_SINCE_LAST_LOGIN:        return DaysSinceLastLogin();

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "board/records/map_data.hpp"
+#include "board/records/design_rules.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -62,7 +62,7 @@ std::optional<std::string> LevelRefusal(std::span<const PacketGameLevelData> lev
   for (const PacketGameLevelData& level : levels) {
     if (!seen.insert(level.gid).second) continue;
     try {
-      MapData(level, BoardsOf(level, boards)).CheckPlayable();
+      CheckPlayRules(MapData(level, BoardsOf(level, boards)));
     } catch (const LevelFormatError& error) {
       return fmt::format("level {} cannot be played : {}", level.gid, error.what());
     }
