@@ -17,6 +17,7 @@
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
+#include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
 
@@ -134,6 +135,20 @@ void AdNetworkManager::Show(AdType adType, ResultHandler resultCallback, std::an
     if (type == AdType::Reward && !success && !cancelled) TellNoVideo();
   };
   networks->combined.Show(adType, Bind(*this, answer), std::move(adEventData));
+  if (adType == AdType::Reward) Start(WaitForVideo());
+}
+
+// The networks may take seconds to find a video, with the banner away and the game silent: the wait indicator says
+// that something is coming, and keeps the taps from the screen behind until the answer. A video that is at hand comes
+// up without it, and one that comes later lies over it.
+Routine AdNetworkManager::WaitForVideo() {
+  constexpr double kGraceSeconds = .3;
+  co_await UnscaledSeconds(kGraceSeconds);
+  if (!isFullScreenShowing) co_return;
+  UIManager& ui = UIManager::Instance();
+  ui.ShowLoading();
+  co_await While([this] { return isFullScreenShowing; });
+  ui.HideLoading();
 }
 
 // Otherwise a tap on a button that promises a video would end in silence.

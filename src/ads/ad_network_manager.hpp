@@ -55,6 +55,7 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
   void SetService();
   void OnNetworkReady();
   void TellNoVideo();
+  Routine WaitForVideo();
   void BeforeShowFullScreenAd();
   void AfterShowFullScreenAd(AdType adType);
 

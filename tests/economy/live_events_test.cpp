@@ -1,5 +1,6 @@
 #include "economy/economy_test.hpp"
 #include "economy/events/event_local_data.hpp"
+#include "economy/events/event_server_data.hpp"
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/roulette/roulette_rules.hpp"
@@ -135,13 +136,20 @@ TEST_F(LiveEventTest, OnlyTheSaintPatrickMachineGreysItsPaidSpinBesideAFreeOneAn
   ASSERT_EQ(Top(), Pop::PopupSaintPatrick);
   EXPECT_TRUE(node("Spin")->IsActiveInHierarchy());
   Do({R"(expect buttons has "FreeSpin")", R"(expect buttons lacks "Spin")"});
-  EXPECT_TRUE(litRows().empty());
+  std::vector<size_t> lit;
+  EXPECT_EQ(litRows(), lit);
   for (const std::string_view button : {"FreeSpin", "Spin", "Spin", "Spin", "Spin", "Spin"}) {
     const RewardItemData prize = spinAndLookUp(button);
     SCOPED_TRACE(fmt::format("{} x{}", NameOf(prize.item_index), prize.value));
-    const std::optional<size_t> row = SaintPatrickPayRow(prize);
-    EXPECT_EQ(litRows(), row ? std::vector{*row} : std::vector<size_t>{});
+    // A prize without a row of its own keeps the last row lit.
+    if (const std::optional<size_t> row = SaintPatrickPayRow(prize)) lit = {*row};
+    EXPECT_EQ(litRows(), lit);
   }
+  ASSERT_FALSE(lit.empty());
+  for (PacketDataSpecEventReward& row : CommonServerDataTable::Current().saint.SpecEventReward)
+    row.item_index = ToInt(ServerItemIndex::PreBoosterPlusMove);
+  Spin("Spin");
+  EXPECT_EQ(litRows(), lit) << "the extra moves have no row";
   EXPECT_FALSE(node("FreeSpin")->IsActiveInHierarchy());
 
   Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");

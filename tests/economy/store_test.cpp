@@ -6,6 +6,8 @@
 #include "engine/services/settings.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "shell/ui/ui_manager.hpp"
+#include "support/watched_backend.hpp"
 
 namespace plosk {
 namespace {
@@ -156,17 +158,22 @@ TEST_F(EconomyTest, TheFreeCoinsComeBackTheNextDay) {
 }
 
 TEST_F(EconomyTest, ARewardedAdThatHasNoVideoToShowSaysSoAndOneClosedEarlyDoesNot) {
+  const auto isWaiting = [] { return UIManager::Instance().IsModalLoading; };
   const auto tapFreeCoins = [this] {
     popups().CloseAllPopup();
     Open(Pop::PopupShopCoin);
-    Do({"tap DailyFreeCoin", "wait 7"});
+    Do({"tap DailyFreeCoin", "wait 1"});
   };
-  for (const char* outcome : {"no-fill", "broken"}) {
+  // Networks that take their time: to find no video, or to find one that then fails at once.
+  for (const auto [outcome, searching] : {std::pair("no-fill", true), std::pair("broken", false)}) {
     SCOPED_TRACE(outcome);
-    Arrive(fmt::format("--setting ads.outcome={}", outcome));
+    Arrive(fmt::format("--setting ads.outcome={} --setting ads.delay=2", outcome));
     tapFreeCoins();
+    EXPECT_EQ(isWaiting(), searching);
+    Do("wait 12");
     ASSERT_EQ(Top(), Pop::PopupCommonInfo);
     EXPECT_TRUE(Shows("No video is available right now. Please try again later."));
+    EXPECT_FALSE(isWaiting());
     Do({"tap OK", "wait 1", "expect coins 0", R"(expect buttons has "DailyFreeCoin")"});
   }
   Arrive();
@@ -174,6 +181,7 @@ TEST_F(EconomyTest, ARewardedAdThatHasNoVideoToShowSaysSoAndOneClosedEarlyDoesNo
   Open(Pop::PopupShopCoin);
   Do({"tap DailyFreeCoin", "wait 1", "tap CloseAd", "wait 2", "expect coins 0"});
   EXPECT_EQ(Top(), Pop::PopupShopCoin);
+  EXPECT_FALSE(isWaiting());
 }
 
 TEST(Prices, GetABlankAfterALeadingSign) {
@@ -265,6 +273,25 @@ TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMor
     EXPECT_EQ(Top(), offline ? Pop::PopupConnectionLost : Pop::PopupNone);
     EXPECT_EQ(player().Coin, offline ? 10 : 7);
   }
+}
+
+class OnlineEconomyTest : public EconomyTest, protected WatchedBackend {};
+
+TEST_F(OnlineEconomyTest, AWonLevelOffersItsStepPackageOnlyWhileTheGameServerItselfAnswers) {
+  const std::string backend = "--setting backend=" + server->Url();
+  const auto offersPackage = [this] {
+    popups().CloseAllPopup();
+    Open(Pop::PopupGameClearNew);
+    return popups().CurrentPopup()->node.Find("Package") != nullptr;
+  };
+  Arrive(backend);
+  EXPECT_TRUE(offersPackage());
+  Sabotage([](const auto&) { return backend::Answer{"Please log in"}; });
+  Do("wait 31");
+  EXPECT_FALSE(offersPackage()) << "an answer from something else";
+  server.reset();
+  Arrive(backend);
+  EXPECT_FALSE(offersPackage()) << "no game server";
 }
 
 TEST_F(EngineTest, SpecialOffersRotateByWhatWasBought) {

@@ -150,9 +150,10 @@ Routine PopupSlotGame::ShowResult(RewardItemData prize, bool paid) {
   spinLock.reset();
 }
 
+// A prize that the table has no row for lights again the row of the last one that had.
 void PopupSlotGame::LightPayRow(RewardItemData prize) {
-  const std::optional<size_t> won = SaintPatrickPayRow(prize);
-  for (const auto& [row, highlight] : listPayTables) highlight->SetActive(row == won);
+  if (const std::optional<size_t> won = SaintPatrickPayRow(prize)) tableIdx = won;
+  for (const auto& [row, highlight] : listPayTables) highlight->SetActive(row == tableIdx);
 }
 
 void PopupSlotGame::Award(RewardItemData prize, bool paid, SecretPrize& secret) {

@@ -63,6 +63,8 @@ class PopupSlotGame : public CoinBarPopup {
   Ref<Text> textLucyGaugeValue, textTimer;
   std::vector<Ref<SlotGameReel>> slotGameReels;
   std::vector<PayTableItem> listPayTables;
+  // The row lit after the last spin; none before a prize that has a row.
+  std::optional<size_t> tableIdx;
 };
 
 // A slot event's pack of the day: a small one for a player who has never paid, and a large one for the others.

@@ -15,6 +15,9 @@ class IRVManager : public MonoSingleton<IRVManager> {
   // yet heard from stops nothing that the store or the player's own files can serve, and the game-server commands
   // simply fail.
   bool IsOnline() const { return CurrentNetStatus() != NetStatus::Offline; }
+  // More than online: the game server itself answered the last probe. Only the packages offered after a won level
+  // wait for that.
+  bool IsVerified() const { return CurrentNetStatus() == NetStatus::NetVerified; }
 
  private:
   void WatchReachability();

@@ -44,7 +44,7 @@ void AddStepPackage(Node& popup) {
 
 void PopupGameClearNew::OnPopupStart() {
   if (PartyTime::IsOn()) ShowStreak(node, isFirstClear);
-  if (IRVManager::Instance().IsOnline() && IAPManager::Instance().IsStoreInitialized) AddStepPackage(node);
+  if (IRVManager::Instance().IsVerified() && IAPManager::Instance().IsStoreInitialized) AddStepPackage(node);
   Popup::OnPopupStart();
   AdNetworkManager::Instance().HideBanner();
 }

@@ -20,7 +20,8 @@ constexpr std::array<Glaze, 6> kGlazes{{{"ui/button_green", kLeaf},
 // A button's lip is at its bottom, so the middle of its face is a little higher.
 constexpr float kFaceLift = .04f;
 
-// A glazed button that cannot be pressed turns grey, label and all, so that its colour no longer invites a tap.
+// A glazed button that cannot be pressed turns grey, label and all, so that its colour no longer invites a tap. Its
+// pictures, such as the coin of a price, fade into the grey.
 class GlazedButton : public plosk::Button {
  public:
   GlazedButton(const Glaze& glaze, Text& label) : glaze(glaze), label(label) {}
@@ -29,13 +30,32 @@ class GlazedButton : public plosk::Button {
     if (value == IsInteractable()) return;
     plosk::Button::SetInteractable(value);
     const Glaze& shown = value ? glaze : kGlazes[static_cast<size_t>(Flavour::Grey)];
-    node.Require<Image>().SetSprite(shown.sprite);
+    Image& face = node.Require<Image>();
+    face.SetSprite(shown.sprite);
     if (label) label->look.outlineColor = shown.rim;
+    value ? Unfade() : Fade(face);
   }
 
  private:
+  static constexpr float kFadedPicture = .4f;
+
+  void Fade(const Image& face) {
+    for (Image* picture : node.GetAllInChildren<Image>()) {
+      if (picture == &face) continue;
+      picture->color.a *= kFadedPicture;
+      faded.emplace_back(*picture);
+    }
+  }
+  void Unfade() {
+    for (const Ref<Image>& picture : faded) {
+      if (picture) picture->color.a /= kFadedPicture;
+    }
+    faded.clear();
+  }
+
   const Glaze& glaze;
   Ref<Text> label;
+  std::vector<Ref<Image>> faded;
 };
 
 class CoverWindow : public Component {
