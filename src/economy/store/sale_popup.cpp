@@ -23,8 +23,9 @@ bool NeedsCoinBar(const Popup* popup) {
 
 bool CoinBarPopup::IsOnTop() const { return PopupManager::Instance().CurrentPopup() == this; }
 
+// Over a level the bar hangs below the panel, so that the moves stay in sight.
 void CoinBarPopup::OnUpdate() {
-  if (IsOnTop()) UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  if (IsOnTop()) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
 }
 
 void CoinBarPopup::OnEventClose() {
@@ -43,6 +44,7 @@ void RestoreCoinBar() {
 }
 
 void SalePopup::OnPopupStart() {
+  if (Node* card = node.Find("Card")) UIManager::Instance().FitBelowCoinBar(*card);
   Popup::OnPopupStart();
   AppEventManager::Instance().SendAppEventPurchaseFunnelPopupShown(order.popupType);
 }
