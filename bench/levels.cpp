@@ -16,7 +16,7 @@ namespace plosk::bench {
 namespace {
 
 constexpr int kPlays = 200;
-constexpr double kMinSpeed = 200;
+constexpr double kMinSpeed = 2000;
 // A cache may still take in a new text or two on the second pass.
 constexpr double kMaxGrowthMb = 1;
 // On the first pass the early levels are played before the game has seen most of its pieces and pictures, so the

@@ -94,11 +94,13 @@ void StartAdsAfterAgeGate() {
   gate.acceptEvent.Connect(AdNetworkManager::Instance(), &AdNetworkManager::AdNetworkInit);
 }
 
-// Said in the system's own box, as no window of this copy is to open.
+// Said in the system's own box, as no window of this copy is to open. The copy quits once it is read, or after a while
+// if nobody is there to read it.
 void SayAlreadyRunning() {
+  constexpr std::chrono::seconds kReadingTime{15};
   TextTable texts;
   LoadTextTable("Table/LocalizingTextData", ColumnOfLanguage(desktop::Language()), texts);
-  desktop::ShowAlert(texts["GAME_ALREADY_RUNNING_TITLE"], texts["GAME_ALREADY_RUNNING_DESC"]);
+  desktop::ShowAlert(texts["GAME_ALREADY_RUNNING_TITLE"], texts["GAME_ALREADY_RUNNING_DESC"], kReadingTime);
 }
 
 template <class Scene>

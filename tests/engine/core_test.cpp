@@ -4,6 +4,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/library_loader.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
@@ -67,13 +68,25 @@ TEST(Json, OutsideTextWithANumberBeyondADoubleIsMalformed) {
   }
 }
 
-TEST(Files, AFailedWriteLeavesTheOldFile) {
+// A file that cannot be written is said once, however often it is tried, until it is written again.
+TEST(Files, AFailedWriteLeavesTheOldFileAndIsLoggedOnce) {
   const TemporaryFolder folder;
   const Path file = folder.path / "deep" / "table.txt";
   ASSERT_TRUE(WriteFile(file, "old"));
-  std::filesystem::create_directories(file.string() + ".writing/blocked");
-  EXPECT_FALSE(WriteFile(file, "new"));
+  const Path blocker = file.string() + ".writing/blocked";
+  std::filesystem::create_directories(blocker);
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(WriteFile(file, "new"));
   EXPECT_EQ(ReadFile(file), "old");
+  std::filesystem::remove_all(blocker.parent_path());
+  EXPECT_TRUE(WriteFile(file, "newer"));
+  std::filesystem::create_directories(blocker);
+  EXPECT_FALSE(WriteFile(file, "newest"));
+  const auto failures = std::ranges::count_if(
+      lines, [](const std::string& line) { return line.find("Cannot write") != std::string::npos; });
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(ReadFile(file), "newer");
 }
 
 TEST(WorkerPool, DoesEveryItemOnceAndHandsOnAnError) {

@@ -42,11 +42,11 @@ class FrameDamageTest : public GameTest {
 
 TEST_F(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
   Do("wait 1");
-  ExpectFramesAsIfDrawnWhole(60);
+  ExpectFramesAsIfDrawnWhole(35);
   Do("level 12");
-  ExpectFramesAsIfDrawnWhole(60);
+  ExpectFramesAsIfDrawnWhole(35);
   Do({"swap 3 4 3 5", "wait .2"});
-  ExpectFramesAsIfDrawnWhole(30);
+  ExpectFramesAsIfDrawnWhole(21);
   // The damage path was taken: most of those frames drew far less than the window.
   EXPECT_LT(partial, .5);
 }

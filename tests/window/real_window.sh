@@ -4,7 +4,7 @@
 # software, as its tests do.
 set -euo pipefail
 home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill $(jobs -p) $(cat "$home/dialogs" 2>/dev/null) 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data LANG=en_US.UTF-8
 if grep -q '^PLOSK_SANITIZE:BOOL=ON' "$1/CMakeCache.txt"; then
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
@@ -16,6 +16,9 @@ fi
 mkdir "$home/bin"
 printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$home" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
+# Nobody answers a message box here: this stand-in for the desktop's dialog program keeps its box open.
+printf '#!/bin/sh\necho $$ >>"%s/dialogs"\nexec sleep 300\n' "$home" >"$home/bin/zenity"
+chmod +x "$home/bin/zenity"
 export PATH=$home/bin:$PATH
 cmake --install "$1" --prefix "$home/prefix" >/dev/null
 game=$home/prefix/bin/quendle-plosk
@@ -65,6 +68,10 @@ for file in applications/quendle-plosk.desktop icons/hicolor/256x256/apps/quendl
   [[ -s $home/prefix/share/$file ]] || fail "$file was not installed"
 done
 xprop -len 8 -id "$window" _NET_WM_ICON | grep -q "Icon (256 x 256)" || fail "the window has no icon"
+# A second copy on the same profile says that the game is running and quits, though its box is never answered.
+status=0
+timeout 60 "$game" >"$home/second" 2>&1 || status=$?
+((status == 1)) && grep -q "already running" "$home/second" || { cat "$home/second" >&2; fail "a second copy did not quit"; }
 xdotool windowsize "$window" 900 700 mousemove --window "$window" 450 350 click 1 sleep 1 key Escape sleep 1
 kill "$pid"
 expect_quit 10

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.hpp"
@@ -33,6 +35,19 @@ Path MakeTemporaryFolder() {
   return pattern;
 }
 
+// A full or read-only disk fails every write of a file until there is room again, and one line says as much as a
+// hundred. Files are written from the workers too.
+void NoteWrite(const Path& path, bool written) {
+  static std::mutex guard;
+  static std::set<Path> failing;
+  const std::scoped_lock lock(guard);
+  if (written) {
+    if (failing.erase(path) > 0) LogInfo("{} is written again", path.string());
+  } else if (failing.insert(path).second) {
+    LogError("Cannot write {}", path.string());
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& path) {
@@ -47,10 +62,10 @@ bool WriteFile(const Path& path, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   const Path draft = path.string() + ".writing";
-  if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-  fs::remove(draft, error);
-  LogError("Cannot write {}", path.string());
-  return false;
+  const bool written = WriteThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0;
+  if (!written) fs::remove(draft, error);
+  NoteWrite(path, written);
+  return written;
 }
 
 bool RemovePath(const Path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/files.hpp"
@@ -13,8 +14,9 @@ std::string Language();
 Path UserDataFolder(const std::string& application);
 // This and OpenInBrowser do nothing in an engine that does not reach the desktop, such as a test's or the driver's.
 void CopyToClipboard(const std::string& text);
-// A message in the system's own box, which needs no window of the game's; it returns once the player has read it.
-void ShowAlert(const std::string& title, const std::string& message);
+// A message in the system's own box, which needs no window of the game's. It returns once the player has read it, or
+// once the time is up with the box still open.
+void ShowAlert(const std::string& title, const std::string& message, std::chrono::seconds limit);
 // Opens an http(s) address in the browser; anything else is refused.
 bool OpenInBrowser(const std::string& address);
 
