@@ -58,6 +58,19 @@ TEST(Settings, AnOverrideOfTheWrongTypeIsRefusedMemberByMember) {
   EXPECT_EQ(log.levels, std::vector(6, LogLevel::Error));
 }
 
+// A file nested past any setting we have is refused whole, before the merge walks it, and what was set stays.
+TEST(Settings, AnOverrideNestedTooDeeplyIsRefusedWhole) {
+  SettingsStore settings;
+  ASSERT_TRUE(LoadText(settings, R"({"delay": 2})"));
+  std::string deep;
+  for (int level = 0; level < 2000; ++level) deep += R"({"delay":)";
+  deep += "1" + std::string(2000, '}');
+  const LogRecord log;
+  EXPECT_FALSE(LoadText(settings, deep));
+  EXPECT_EQ(settings.Int("delay"), 2);
+  EXPECT_EQ(log.levels, std::vector{LogLevel::Error});
+}
+
 class SettingsOverride : public GameTest {};
 
 TEST_F(SettingsOverride, OfTheWrongTypeLeavesTheGamePlayable) {

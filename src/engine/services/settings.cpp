@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/log.hpp"
+#include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 
 namespace plosk {
@@ -47,7 +48,7 @@ void Merge(Json& into, const Json& over, const std::string& path, const Path& fi
 
 bool SettingsStore::Load(const Path& file) {
   if (!FileExists(file)) return false;
-  const Json loaded = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+  const Json loaded = ParseJson(ReadFile(file).value_or(""), /*allowExceptions=*/false);
   if (!loaded.is_object()) {
     LogError("Ignoring {}: it cannot be read as a JSON object", file.string());
     return false;
