@@ -7,7 +7,6 @@
 #include "economy/events/event_local_data.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/start_pack_data.hpp"
-#include "economy/slots/popup_slot_game.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -123,8 +122,8 @@ void PlayerDataManager::LoadPurchases() {
   LastPayUnixTimeStamp = StoredCount("P_Date");
   EnabledDoubleShopCoin = Prefs().GetInt("P_DoubleShop") != 0;
   StepPackageIndex = StoredCount("StepP_Index", 0, 0, kLastStepPackage);
-  SlotLuckyGaugeValue = StoredCount("SlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
-  SaintSlotLuckyGaugeValue = StoredCount("SaintSlotLuckyGaugeValue", 0, 0, PopupSlotGame::MAX_LUCKY_GAUGE);
+  SlotLuckyGaugeValue = StoredCount("SlotLuckyGaugeValue", 0, 0, MAX_LUCKY_GAUGE);
+  SaintSlotLuckyGaugeValue = StoredCount("SaintSlotLuckyGaugeValue", 0, 0, MAX_LUCKY_GAUGE);
 }
 
 void PlayerDataManager::CountPurchase() {

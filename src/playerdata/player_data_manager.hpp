@@ -28,6 +28,9 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   // --- Coins and boosters (player_data_wallet.cpp)
 
+  // The spins that fill a slot machine's lucky gauge; stored gauges are held to it as they are read.
+  static constexpr int MAX_LUCKY_GAUGE = 10;
+
   // The in-game panel's boosters and the start popup's, in the order of their buttons.
   static constexpr std::array enableBoosterIndexes{BoosterType::Hammer, BoosterType::CandyPack, BoosterType::HBomb,
                                                    BoosterType::VBomb, BoosterType::Shuffle};

@@ -4,6 +4,7 @@
 #include "economy/slots/slot_game_reel.hpp"
 #include "economy/store/sale_popup.hpp"
 #include "engine/scene/hold.hpp"
+#include "playerdata/player_data_manager.hpp"
 
 namespace plosk {
 
@@ -18,7 +19,7 @@ struct PopupDataHalloweenSlot : IPopupData {};
 // The slot machine of either slot event. A spin costs coins, but for one a day and each that fills the lucky gauge.
 class PopupSlotGame : public CoinBarPopup {
  public:
-  static constexpr int MAX_LUCKY_GAUGE = 10;
+  static constexpr int MAX_LUCKY_GAUGE = PlayerDataManager::MAX_LUCKY_GAUGE;
 
   explicit PopupSlotGame(const SlotEvent& event);
 
