@@ -270,6 +270,15 @@ TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMedia
   }
 }
 
+// A video that does not open is given up at once, not after the whole loading time-out.
+TEST_F(HouseAdsTest, AVideoThatDoesNotOpenIsRefusedWithoutWaitingOutTheTimeOut) {
+  Offer("reward", "pond.mp4");
+  Spoil(".mp4", {"no video"});
+  Launch("--setting ZentrelCrossPromotionConfig.videoLoadingTimeOut=600");
+  Do("wait 12");
+  EXPECT_EQ(log.Count("AdType: Reward / ErrorType: TimeOutVideoPrepare "), 3);
+}
+
 TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation) {
   const struct {
     const char* file;

@@ -33,6 +33,8 @@ void CrossPromotionFullScreenUI::PreloadAd(const AdInfo& ad, const AdResource& r
   if (ad.ResourceType != AdResourceType::Video) return onPrepared();
   video.Prepare(resource.file);
   preparation.Stop();
+  // The file is opened at once: one that did not decode will not decode by waiting.
+  if (!video.IsPrepared()) return onTimeOut({AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
   preparation = Start(CheckTimeOut(std::move(onPrepared), std::move(onTimeOut)));
 }
 
