@@ -1,5 +1,6 @@
 #include "economy/economy_templates.hpp"
 
+#include "economy/economy_widgets.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
 #include "economy/roulette/popup_season_spin_event.hpp"
@@ -23,7 +24,7 @@ void BuildSlotSale(Node& root, eEventKey key) {
   auto& popup = root.Add<PopupSlotSale>(key);
   const bool halloween = key == eEventKey::HALLOWEEN;
   const bool large = popup.order.product == Halloween_package_1 || popup.order.product == SaintPatrick_package_1;
-  BuildPackView(popup, {.titleText = popup.order.goods.name,
+  BuildPackView(popup, {.titleText = widgets::ShownName(popup.order.goods.name),
                         .picture = halloween ? "shop/emblem_halloween" : "shop/emblem_clover",
                         .stage = Color::Rgb(halloween ? 0x43247e : 0x157a6a),
                         .percentOff = halloween ? (large ? 67 : 40) : (large ? 90 : 80),

@@ -1,5 +1,6 @@
 #include "economy/economy_widgets.hpp"
 
+#include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
 namespace plosk::widgets {
@@ -50,7 +51,22 @@ void Sway(Node& node, float degrees, float seconds) {
   node.SetRotation(-degrees).RotateTo(degrees, seconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
 }
 
-std::string PercentOff(int percent) { return fmt::format("{}% off", percent); }
+std::string PercentOff(int percent) { return Localized("PERCENT_OFF", percent); }
+
+std::string ShownName(std::string_view packName) {
+  constexpr std::pair<std::string_view, std::string_view> kKeys[] = {{"Sale Bundle", "PACK_SALE_BUNDLE"},
+                                                                     {"Special Bundle", "PACK_SPECIAL_BUNDLE"},
+                                                                     {"Booster Bundle", "PACK_BOOSTER_BUNDLE"},
+                                                                     {"VIP Bundle", "PACK_VIP_BUNDLE"},
+                                                                     {"VVIP Bundle", "PACK_VVIP_BUNDLE"},
+                                                                     {"Ads Free", "PACK_ADS_FREE"},
+                                                                     {"80% sale", "PACK_80_SALE"},
+                                                                     {"70% sale", "PACK_70_SALE"},
+                                                                     {"Leprechaun Pack", "PACK_LEPRECHAUN"},
+                                                                     {"Clover Pack", "PACK_CLOVER"}};
+  const auto* key = std::ranges::find(kKeys, packName, &std::pair<std::string_view, std::string_view>::first);
+  return key == std::end(kKeys) ? std::string(packName) : Localized(key->second);
+}
 
 std::string HoursMinutesSeconds(double seconds) {
   const auto whole = static_cast<long long>(std::max(seconds, 0.));

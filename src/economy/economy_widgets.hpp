@@ -26,6 +26,8 @@ Text& Countdown(Node& parent, Vec2 at, Vec2 size = {220, 46});
 void Sway(Node& node, float degrees = 5, float seconds = 1.1f);
 
 std::string PercentOff(int percent);
+// A pack's name in the player's language; the store's own names stay in English wherever they are recorded.
+std::string ShownName(std::string_view packName);
 // "hh:mm:ss", in which the hours may pass 24.
 std::string HoursMinutesSeconds(double seconds);
 

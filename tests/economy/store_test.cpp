@@ -1,18 +1,37 @@
 #include "ads/ad_network_manager.hpp"
 #include "economy/economy_test.hpp"
+#include "economy/economy_widgets.hpp"
 #include "economy/offers/offer_data.hpp"
 #include "economy/offers/offer_popups.hpp"
 #include "economy/store/iap_manager.hpp"
+#include "engine/drawing/screen.hpp"
 #include "engine/services/settings.hpp"
 #include "gameloop/game_main.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/ui/ui_manager.hpp"
+#include "support/on_screen.hpp"
 #include "support/watched_backend.hpp"
 
 namespace plosk {
 namespace {
 
 using Pop = PopupType;
+
+// The store's English names stay as they are recorded; only what the player reads changes.
+TEST(PackNames, ShowInThePlayersLanguage) {
+  for (const char* language : {"en", "ar", "ja"}) {
+    const Engine engine({.language = language});
+    for (const CatalogueEntry& entry : Catalogue()) {
+      const std::string& name = entry.goods.name;
+      if (name.empty()) continue;
+      if (language == std::string_view("en")) {
+        EXPECT_EQ(widgets::ShownName(name), name);
+      } else {
+        EXPECT_NE(widgets::ShownName(name), name) << name << " in " << language;
+      }
+    }
+  }
+}
 
 TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
   // clang-format off
@@ -256,6 +275,26 @@ TEST_F(EconomyTest, AnEmptyBoosterOffersItsPackUntilItIsBoughtAndThenItsShop) {
   player().UpdateBoosterData(BoosterType::Hammer, 0);
   Do({"tap Hammer", "wait 1.2"});
   EXPECT_EQ(Top(), Pop::PopupInGameItemStore);
+}
+
+TEST_F(EconomyTest, AnEmptyBoostersShopsHangTheCoinBarBelowTheMoves) {
+  const auto expectClear = [](std::string_view popup) {
+    const Node& coins = Named("CoinBar", "Panel");
+    for (const Node* covered : {&Named("GamePanel", "MoveInfo"), &Named(popup, "Ribbon")})
+      EXPECT_FALSE(Overlap(coins, *covered)) << popup << ' ' << covered->name;
+    EXPECT_GE(OnScreen(Named(popup, "Card")).min.y, -Screen().VisibleSize().y / 2) << popup;
+  };
+  for (const char* size : {"640x960", "640x1136"}) {
+    SCOPED_TRACE(size);
+    Arrive(fmt::format("--size {} --pref LocalGid=19 --pref Booster_{}=0", size, ToInt(BoosterType::Hammer)));
+    PlayRandom();
+    Do({"wait 1", "tap Hammer", "wait 1.2"});
+    ASSERT_EQ(Top(), Pop::PopupBoosterPackHammer);
+    expectClear("PopupBoosterPackHammer");
+    Purchase("BuyPack");
+    ASSERT_EQ(Top(), Pop::PopupInGameItemStore);
+    expectClear("PopupInGameItemStore");
+  }
 }
 
 TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMore) {

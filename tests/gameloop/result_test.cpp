@@ -122,6 +122,8 @@ class FakeBrowser {
 TEST_F(ResultTest, TheRatingOpensTheStoreInTheStandInBrowserAndStartsNoProgram) {
   const FakeBrowser browser;
   Boot();
+  // The tables are in once the lobby shows, and are not read again over these.
+  AwaitScene(SceneType::Lobby);
   ServerDataTable::MAX_LEVEL = 99;
   MapData::AddNewServerData(32, MapData(1));
   player().CurrentLevelNo = 31;

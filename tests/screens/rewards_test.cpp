@@ -81,9 +81,11 @@ TEST_F(RewardsTest, AnAdvertisementDoublesAPrizeOnceAndTheCounterWaitsForTheCoin
   PopupRewardItems::OpenOnTop().SetData(ServerItemIndex::Coin, 3, true);
   Do({"wait 1", R"(expect texts has "1,234")"});
   EXPECT_EQ(Shown("Claim"), 0);
-  Do({"wait 2", R"(expect texts has "1,237")"});
+  // The coins have landed, and the bar still waits for the popup to close.
+  Do({"wait 2", R"(expect texts has "1,234")"});
   WatchAd("Double");
-  Do({"wait 3", "expect coins 1240", R"(expect buttons lacks "Double")", "tap Claim", "expect popups []"});
+  Do({"wait 3", "expect coins 1240", R"(expect texts has "1,237")", R"(expect buttons lacks "Double")", "tap Claim",
+      "expect popups []", "wait 0.1", R"(expect texts has "1,240")"});
 }
 
 TEST_F(RewardsTest, TheFirstBoxIsFreeAndTheOthersCostThreeCoinsOrFiveTogether) {

@@ -40,8 +40,10 @@ void ItemsShopCoinPackage::BuildView() {
                        .box = {124, 48},
                        .look = theme::Golden(38)});
   widgets::ItemRow(theme::Well(panel, {62, 38}, {388, 84}), goods.listRewardItemDatas, {0, 4}, 372, 62);
-  theme::Label(panel,
-               {.text = goods.name, .at = {-24, -44}, .box = {204, 44}, .look = theme::Plain(28, theme::kBerry)});
+  theme::Label(panel, {.text = widgets::ShownName(goods.name),
+                       .at = {-24, -44},
+                       .box = {204, 44},
+                       .look = theme::Plain(28, theme::kBerry)});
   ButtonPurchase = widgets::RowButton(panel, "Button_Buy", PriceText(order.product), -44);
 }
 
@@ -54,7 +56,9 @@ void ItemsShopCoinPackage::OnPurchaseSuccess() {
 void ItemsShopEtcPackage::BuildView() {
   Node& panel = theme::Panel(node.SetSize(widgets::kRowSize), {0, 0}, widgets::kRowSize);
   AddImage(panel, "shop/no_ads", {.at = {-208, 4}, .size = {80, 0}});
-  theme::Label(panel, {.text = order.goods.name, .at = {-40, 4}, .box = {220, 50}, .look = theme::Plain(36)});
+  theme::Label(
+      panel,
+      {.text = widgets::ShownName(order.goods.name), .at = {-40, 4}, .box = {220, 50}, .look = theme::Plain(36)});
   ButtonPurchase = widgets::RowButton(panel, "Button_Buy", PriceText(order.product));
 }
 

@@ -42,7 +42,13 @@ void RestoreCoinBar() {
   }
 }
 
+// Over a level the bar hangs below the panel, so that the moves stay in sight, and the card comes down below it.
+void SalePopup::OnUpdate() {
+  if (IsOnTop()) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
+}
+
 void SalePopup::OnPopupStart() {
+  if (Node* card = node.Find("Card")) UIManager::Instance().FitBelowCoinBar(*card);
   Popup::OnPopupStart();
   AppEventManager::Instance().SendAppEventPurchaseFunnelPopupShown(order.popupType);
 }

@@ -22,6 +22,7 @@ class CoinBarPopup : public Popup {
 class SalePopup : public CoinBarPopup {
  public:
   void OnPopupStart() override;
+  void OnUpdate() override;
   void OnEventClose() override;
   void OnPressButtonBuy();
 

@@ -2,6 +2,7 @@
 
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "ads/analytics/item_earned_by.hpp"
+#include "economy/economy_widgets.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/current_level_cache.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -28,8 +29,10 @@ ItemsInGameStore::ItemsInGameStore(const BoosterShelf& shelf, int listIndex)
                  .12f);
   if (itemData.sale_rate > 0) {
     Node& tag = AddImage(well, "ui/badge", {.name = "Discount", .at = {8, 0}, .size = {80, 68}}).node.SetRotation(10);
-    theme::Label(
-        tag, {.text = fmt::format("{}%\noff", itemData.sale_rate), .box = {60, 56}, .look = theme::Plain(21, kWhite)});
+    // On two lines where the language puts a space in it, to fill the small tag.
+    std::string off = widgets::PercentOff(itemData.sale_rate);
+    if (const size_t space = off.find(' '); space != std::string::npos) off[space] = '\n';
+    theme::Label(tag, {.text = std::move(off), .box = {60, 56}, .look = theme::Plain(21, kWhite)});
   }
   theme::Button(well, {.name = "Buy",
                        .text = std::to_string(itemData.normal_price),

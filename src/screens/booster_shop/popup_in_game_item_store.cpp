@@ -15,6 +15,7 @@ PopupInGameItemStore::PopupInGameItemStore() {
   TextDesc =
       theme::Label(card, {.name = "Description", .at = {0, 240}, .box = {490, 80}, .look = theme::Paragraph(28)});
   listItems = card.AddChild("Bundles", {0, 134});
+  UIManager::Instance().FitBelowCoinBar(card);
 }
 
 void PopupInGameItemStore::OpenFor(BoosterType boosterType) {
@@ -31,7 +32,7 @@ int PopupInGameItemStore::Get1BoosterPrice(BoosterType boosterType) {
 
 void PopupInGameItemStore::SetPopup(BoosterType boosterType, bool isTutorial) {
   constexpr float kRowPitch = 122;
-  if (!isTutorial) UIManager::Instance().SetCoinCurrencyMenuLayer(true);
+  if (!isTutorial) UIManager::Instance().SetCoinBarOverPopupsBelowPanel();
   const BoosterShelf* shelf = FindBoosterShelf(boosterType);
   if (!shelf) return;
   TextTitle->Set(Localized(shelf->titleKey));

@@ -9,6 +9,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/irv_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
 #include "shell/theme/theme.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
@@ -53,7 +54,7 @@ void PopupGameClearNew::SetPopupLevelSuccess(int score, int level, int starCount
   AppEventManager::m_TempBox.stageClearedPopupClosedAction = StageClearPopupClosedAction::Close;
   isFirstClear = advancedProgress;
   UIManager::Instance().HideCoinCurrentMenuLayer();
-  TextLevel->Set(fmt::format("Level {}", level));
+  TextLevel->Set(Localized("LEVEL_TITLE", level));
   const float delay = PartyTime::IsOn() ? kStreakTime : 0;
   Start(CountScore(score, delay));
   Start(RevealStars(starCount, delay + kStarDelay));

@@ -7,6 +7,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
 
 namespace plosk {
 
@@ -28,7 +29,7 @@ void PopupGameStart::OnPopupStart() {
 
 void PopupGameStart::SetPopupLevelStart(int level) {
   nStartLevel = level;
-  TextLevel->Set(fmt::format("Level {}", level));
+  TextLevel->Set(Localized("LEVEL_TITLE", level));
   const bool cleared = level < PlayerDataManager::Instance().CurrentLevelNo;
   ObjClamOpened->SetActive(cleared);
   ObjClamClosed->SetActive(!cleared);

@@ -32,6 +32,9 @@ CPanelGameUI::CPanelGameUI()
   BuildSkipPrompt();
   PlayerDataManager::Instance().onBoostersChanged.Connect(*this, &CPanelGameUI::UpdateTextBoosterCount);
   UIManager::Instance().shakeSelectedBooster = false;
+  UIManager::Instance().levelPanelBottom = [panel = Ref<CPanelGameUI>(this)] {
+    return panel ? panel->HeaderBottom() : std::numeric_limits<float>::infinity();
+  };
 }
 
 void CPanelGameUI::OnStart() { SetActiveButtonAdBooster(true); }

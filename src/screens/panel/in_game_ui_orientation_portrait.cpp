@@ -6,6 +6,7 @@
 #include "pieces/spawn_strings.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/panel/in_game_ui_collect_block.hpp"
+#include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
@@ -40,7 +41,7 @@ bool IsRunningOutOfMoves() {
 }  // namespace
 
 void InGameUIOrientationPortrait::Reset(const MapData& level) {
-  TextLevel->Set(fmt::format("Lv. {}", level.gid));
+  TextLevel->Set(Localized("LEVEL_SHORT", level.gid));
   ObjBonusLevelRewardBox->SetActive(level.gid == PlayerDataManager::Instance().CurrentLevelNo &&
                                     PlayerDataManager::Instance().HasBonusBox(level.gid));
   for (size_t i = 0; i < starGauges.size(); ++i) {

@@ -46,6 +46,11 @@ PopupRewardItems::PopupRewardItems() {
                                .node.SetActive(false);
 }
 
+// A popup that goes with its scene gives its coins back to the bar all the same.
+PopupRewardItems::~PopupRewardItems() {
+  if (UIManager* ui = UIManager::Existing()) ui->coinsNotShownYet -= coinsHeldBack;
+}
+
 PopupRewardItems& PopupRewardItems::OpenOnTop(bool enableBackCloseButton) {
   return *PopupManager::Instance().Open<PopupRewardItems>(
       PopupType::PopupRewardItems, {.enableBackCloseButton = enableBackCloseButton, .enableOverlapPopup = true});
@@ -96,13 +101,21 @@ void PopupRewardItems::OnPopupStart() {
   Popup::OnPopupStart();
   SoundSFX::Play(SFXIndex::DailyBonusGet);
   UIOverlayEffectManager::Instance().ShowEffectRibbonFireworks(*card);
-  if (recvedRewardItemData.item_index == ServerItemIndex::Coin)
-    UIManager::Instance().ShowGetCoinEffect(node, kGridPlace, {}, recvedRewardItemData.value);
+  if (recvedRewardItemData.item_index != ServerItemIndex::Coin) return;
+  coinsHeldBack = recvedRewardItemData.value;
+  UIManager::Instance().coinsNotShownYet += coinsHeldBack;
+  UIManager::Instance().ShowGetCoinEffect(node, kGridPlace, {}, recvedRewardItemData.value);
 }
 
 void PopupRewardItems::OnEventClose() {
   Popup::OnEventClose();
-  UIManager::Instance().holdOnUpdateCoin = false;
+  ReleaseCoins();
+}
+
+void PopupRewardItems::ReleaseCoins() {
+  UIManager& ui = UIManager::Instance();
+  ui.coinsNotShownYet -= std::exchange(coinsHeldBack, 0);
+  ui.holdOnUpdateCoin = false;
 }
 
 void PopupRewardItems::OnPressDoubleRewardForWatchAD() {
@@ -116,6 +129,7 @@ void PopupRewardItems::GrantAgain() {
   AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::DailySpin);
   PlayerDataManager::Instance().RewardServerItem(prize.item_index, prize.value,
                                                  ItemEarnedBy::Daily_Bonus_Double_Watch_AD);
+  ReleaseCoins();
   Popup::OnEventClose();
   OpenOnTop(false).SetData(std::array{prize});
 }

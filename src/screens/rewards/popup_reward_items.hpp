@@ -13,6 +13,7 @@ namespace plosk {
 class PopupRewardItems : public Popup {
  public:
   PopupRewardItems();
+  ~PopupRewardItems() override;
 
   // Opens it over whatever is open.
   static PopupRewardItems& OpenOnTop(bool enableBackCloseButton = true);
@@ -33,6 +34,9 @@ class PopupRewardItems : public Popup {
   void GrantAgain();
 
   RewardItemData recvedRewardItemData;
+  // The coins that this popup celebrates, which the coin bar leaves out until it closes.
+  int coinsHeldBack = 0;
+  void ReleaseCoins();
   Ref<Node> card, gridRoot, ObjButtonClaim, ObjButtonRewardVideoAD;
   Ref<Text> TextUserCSRewardMessage;
 };

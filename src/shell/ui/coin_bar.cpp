@@ -9,7 +9,7 @@
 namespace plosk {
 namespace {
 
-constexpr Vec2 kAtTop{150, -54}, kSize{220, 62};
+constexpr Vec2 kAtTop{150, -54};
 
 Node& Tag(Node& bar, std::string name, theme::LabelOptions label) {
   Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = {164, 2}, .size = {84, 38}}).node;

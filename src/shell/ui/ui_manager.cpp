@@ -2,6 +2,7 @@
 
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/camera.hpp"
+#include "engine/drawing/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
@@ -62,6 +63,16 @@ void UIManager::SetCoinCurrencyMenuLayer(bool isPopupOverLayer, float ceiling) {
   coinBar.camera.node.SetActive(true);
   coinBar.camera.depth = isPopupOverLayer ? Depth::kCoinBarOverPopups : Depth::kCoinBar;
   coinBar.HangBelow(ceiling);
+}
+
+void UIManager::FitBelowCoinBar(Node& card) const {
+  constexpr float kRibbonReach = 44;
+  const float top = LevelPanelBottom() - kCoinBarGap - CoinBar::kSize.y - kCoinBarGap;
+  if (!std::isfinite(top)) return;
+  const float bottom = -Screen().VisibleSize().y / 2 + kCoinBarGap;
+  const float reachUp = card.Size().y / 2 + kRibbonReach, reachDown = card.Size().y / 2;
+  const float scale = std::min(1.f, (top - bottom) / (reachUp + reachDown));
+  card.SetScale(scale).SetLocalY(std::min(card.LocalPosition().y, top - reachUp * scale));
 }
 
 void UIManager::HideCoinCurrentMenuLayer() { coinBar.camera.node.SetActive(false); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/date_time.hpp"
@@ -30,6 +31,17 @@ class UIManager : public MonoSingleton<UIManager> {
   // Below `ceiling`, a world y, until the next call.
   void SetCoinCurrencyMenuLayer(bool isPopupOverLayer, float ceiling = std::numeric_limits<float>::infinity());
   void HideCoinCurrentMenuLayer();
+  // While a level is played, the world y of the bottom of its panel's top row, which popups over the level keep the
+  // coin bar below so that the moves stay in sight; the panel sets it. Elsewhere the bar stays at the top.
+  std::function<float()> levelPanelBottom;
+  float LevelPanelBottom() const {
+    return levelPanelBottom ? levelPanelBottom() : std::numeric_limits<float>::infinity();
+  }
+  // The bar over the popups, below the panel of a level.
+  void SetCoinBarOverPopupsBelowPanel() { SetCoinCurrencyMenuLayer(true, LevelPanelBottom() - kCoinBarGap); }
+  // Over a level, lowers a popup's card until its ribbon clears the bar, and shrinks it if the window is too short.
+  void FitBelowCoinBar(Node& card) const;
+  static constexpr float kCoinBarGap = 6;
   void ShowDoubleShopCoinAlarm(bool show);
   void HideDailyFreeCoinTag();
   // Flies coins from a point of `parent` to the bar, with input off, and then calls back, even if `parent` is gone.

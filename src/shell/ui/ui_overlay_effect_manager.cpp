@@ -1,6 +1,5 @@
 #include "shell/ui/ui_overlay_effect_manager.hpp"
 
-#include "shell/layers.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
@@ -19,17 +18,6 @@ constexpr Shell kShells[] = {{{-1, 1}, {100, 170}},      {{1, 1}, {10, 80}},    
                              {{-.5f, -1}, {200, 290}},   {{.5f, -1}, {250, 340}}};
 
 }  // namespace
-
-UIOverlayEffectManager::UIOverlayEffectManager()
-    : posParent(theme::Canvas(node, "OverlayEffects", Depth::kOverlayEffects)) {
-  Reset();
-}
-
-void UIOverlayEffectManager::Reset() {
-  StopRoutines();
-  showObjCount = 0;
-  posParent.SetActive(false).DestroyChildren();
-}
 
 void UIOverlayEffectManager::ShowEffectRibbonFireworks(Node& framed) {
   Node& fireworks = framed.Parent()->AddChild("RibbonFireworks", framed.LocalPosition());
