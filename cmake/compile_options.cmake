@@ -24,7 +24,7 @@ add_link_options(-fuse-ld=lld)
 add_compile_options(-pthread)
 
 if(NOT CMAKE_BUILD_TYPE)
-  add_compile_options(-O1 -g1)
+  add_compile_options(-O2 -g1)
 endif()
 
 if(PLOSK_SANITIZE)
