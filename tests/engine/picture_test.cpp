@@ -1,8 +1,10 @@
+#include "engine/drawing/page_file.hpp"
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/texture.hpp"
 #include "engine/services/settings.hpp"
 #include "support/engine_test.hpp"
 #include "support/lying_media.hpp"
+#include "tools/pack_art/bitmap.hpp"
 
 namespace plosk {
 namespace {
@@ -76,6 +78,54 @@ TEST_F(PictureDecodeTest, DecodesOnlyTheFormatThatItsHeaderNames) {
   const auto jpeg = Texture::Decode(ReadFile("tests/fuzz/seeds/picture_header_fuzzer/icon.jpg").value());
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(24, 24));
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t number = 0;
+  for (size_t i = at; i < at + 4; ++i) number = number << 8 | static_cast<uint8_t>(bytes[i]);
+  return number;
+}
+
+// The checksums at the end of the last pixel chunk, the pixels' own and the chunk's, both made wrong.
+std::string WithWrongChecksums(std::string bytes) {
+  const size_t chunk = bytes.rfind("IDAT");
+  const size_t end = chunk + 4 + BigEndianAt(bytes, chunk - 4);
+  bytes[end - 1] = static_cast<char>(~bytes[end - 1]);
+  bytes[end + 3] = static_cast<char>(~bytes[end + 3]);
+  return bytes;
+}
+
+// The game's own pages are decoded without their checksums, to the pixels that a full check gives; a picture from
+// anywhere else keeps every check.
+TEST_F(PictureDecodeTest, ReadsTheGamesOwnPagesWithoutTheirChecksums) {
+  const Path page = ContentFolder() / "art/editor0.png", opaque = ContentFolder() / "promo/balloons_banner.png";
+  const std::string damaged = WithWrongChecksums(ReadFile(page).value());
+  EXPECT_EQ(Texture::Decode(damaged), nullptr);
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::optional<Path> sameAs;
+  } cases[] = {
+      {"a page", ReadFile(page).value(), page},
+      {"a page with wrong checksums", damaged, page},
+      {"a picture without alpha", ReadFile(opaque).value(), opaque},
+      {"a page cut short", ReadFile(page).value().substr(0, 400), std::nullopt},
+      {"a page larger than any", PngClaiming(65535, 65535), std::nullopt},
+  };
+  for (const auto& [name, bytes, sameAs] : cases) {
+    const PagePixels pixels = DecodePage(bytes);
+    if (!sameAs) {
+      EXPECT_EQ(pixels, nullptr) << name;
+      continue;
+    }
+    ASSERT_NE(pixels, nullptr) << name;
+    const PageView view = ViewOf(*pixels);
+    const art::Bitmap expected = art::Bitmap::Load(*sameAs);
+    ASSERT_EQ(std::pair(view.width, view.height), std::pair(expected.width, expected.height)) << name;
+    const auto* wanted = reinterpret_cast<const uint8_t*>(&expected.At(0, 0));
+    EXPECT_TRUE(std::ranges::equal(view.rgba, std::span(wanted, size_t{4} * expected.width * expected.height))) << name;
+  }
+  EXPECT_EQ(log.Count("Cannot decode a page of pictures"), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/drawing/page_file.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/scene/game_time.hpp"
 
@@ -35,7 +36,7 @@ constexpr double kIdleSecondsBeforeRelease = 10;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface ReadPicture(const Path& file) { return {IMG_Load(file.c_str()), SDL_FreeSurface}; }
+Surface ReadPicture(const Path& file) { return ReadPage(file); }
 
 }  // namespace
 
