@@ -41,6 +41,9 @@ struct Engine::Services {
 
 namespace {
 
+// Blocks of this size and larger are mapped on their own.
+constexpr int kOwnMappingBytes = 256 << 10;
+
 Engine* currentEngine = nullptr;
 Engine::Services* currentServices = nullptr;
 
@@ -65,6 +68,9 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   // Each thread that decodes pictures or paints texts would take a heap arena of its own, and every arena holds on
   // to what was freed in it: some 10 MB in all. Sharing the main one costs them some waiting on its lock instead.
   mallopt(M_ARENA_MAX, 1);
+  // Pages of pictures and painted texts come and go by the megabyte. Mapped and unmapped on their own, they give their
+  // memory back as they go, where the heap would keep the holes they leave among smaller blocks.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   if (options.language.empty()) options.language = desktop::Language();
   if (!options.dataFolder.empty()) profileLock = std::make_unique<ProfileLock>(options.dataFolder);
   // The window takes the graphics driver longest, so the services start and the first frame is made ready meanwhile.

@@ -159,5 +159,32 @@ TEST_F(UiTest, APageLetGoIsReadAgainWhenNextDrawn) {
   EXPECT_EQ(renderer->PicturesHeld(), 1u);
 }
 
+// Entering a scene, its pages take the place of the ones it no longer draws at once, rather than after they idle.
+TEST_F(UiTest, PagesThatANewSceneNoLongerDrawsAreLetGoAsItsOwnArrive) {
+  const auto renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  const auto drawing = [](std::initializer_list<std::string_view> names) {
+    DrawList list;
+    list.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
+    for (const std::string_view name : names) {
+      const Sprite& sprite = Art().Get(name);
+      list.Box(*sprite.texture, Rect::Around({0, 0}, Vec2(100)), sprite.uv);
+    }
+    return list;
+  };
+  const struct {
+    DrawList list;
+    size_t held;
+  } frames[] = {
+      {drawing({"ui/star"}), 1},    {drawing({}), 1},
+      {drawing({"items/coin"}), 1}, {drawing({"items/coin", "ui/star"}), 2},
+      {drawing({"items/coin"}), 2},
+  };
+  for (size_t frame = 0; frame < std::size(frames); ++frame) {
+    engine.Step();
+    renderer->Render(frames[frame].list);
+    EXPECT_EQ(renderer->PicturesHeld(), frames[frame].held) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace plosk

@@ -212,9 +212,15 @@ void Renderer::ReadAhead(const DrawList& list) {
 
 void Renderer::ReadPictures(const DrawList& list) {
   ReadAhead(list);
+  bool bringsPages = false;
+  for (const DrawList::Batch& batch : list.batches) {
+    batch.texture->lastDrawn = Time().unscaledNow;
+    bringsPages |= batch.texture->reading != nullptr;
+  }
+  // A new scene's pages take the place of those it no longer draws, rather than joining them until they go idle.
+  if (bringsPages) ReleasePicturesUndrawnSince(Time().unscaledNow);
   for (const DrawList::Batch& batch : list.batches) {
     Texture& texture = *batch.texture;
-    texture.lastDrawn = Time().unscaledNow;
     if (!texture.reading) continue;
     const Surface picture = std::exchange(texture.reading, {})->picture.get();
     if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
@@ -225,9 +231,9 @@ void Renderer::ReadPictures(const DrawList& list) {
   }
 }
 
-void Renderer::ReleaseIdlePictures() {
-  std::erase_if(picturesRead, [](Texture* texture) {
-    const bool idle = Time().unscaledNow - texture->lastDrawn > kIdleSecondsBeforeRelease;
+void Renderer::ReleasePicturesUndrawnSince(double time) {
+  std::erase_if(picturesRead, [time](Texture* texture) {
+    const bool idle = texture->lastDrawn < time;
     if (idle) texture->uploaded.reset();
     return idle;
   });
@@ -263,7 +269,7 @@ bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch,
 bool Renderer::Render(const DrawList& list) {
   SDL_Renderer* renderer = device->renderer;
   ReadPictures(list);
-  ReleaseIdlePictures();
+  ReleasePicturesUndrawnSince(Time().unscaledNow - kIdleSecondsBeforeRelease);
   positions.clear();
   for (const ScreenInfo screen = Screen(); const auto& vertex : list.vertices)
     positions.push_back(screen.ToPixel(vertex.position));

@@ -46,7 +46,7 @@ class Renderer {
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
   // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
-  void ReleaseIdlePictures();
+  void ReleasePicturesUndrawnSince(double time);
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
   // Fills `pieces` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
