@@ -44,12 +44,6 @@ void ServerDataSlotEvent::Parse(const ServerDataTable& table, eEventKey key) {
   SpecEvent = row < table.m_dicTableEvent.size() ? std::optional(table.m_dicTableEvent[row]) : std::nullopt;
   SpecEventReward = table.m_dicTableEventReward;
   std::erase_if(SpecEventReward, [key](const auto& prize) { return prize.event_type != ToInt(key); });
-  // A prize of nothing or of an item the game does not know would spin up and be shown as won, yet give nothing.
-  std::erase_if(SpecEventReward, [](const PacketDataSpecEventReward& prize) {
-    if (PlayerDataManager::IsGrantable(static_cast<ServerItemIndex>(prize.item_index), prize.item_amount)) return false;
-    LogWarning("the slot prize {} is refused : {} of item {}", prize.id, prize.item_amount, prize.item_index);
-    return true;
-  });
 }
 
 DateTime ServerDataSlotEvent::StartTime() const {
