@@ -1,8 +1,5 @@
 #include "pieces/effects/effect_kit.hpp"
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/core/random.hpp"
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/camera.hpp"
@@ -12,63 +9,6 @@ namespace plosk::fx {
 namespace {
 
 float Fade(float share, float over) { return over > 0 ? Clamp01(share / over) : 1; }
-
-// Pictures that are clear outside their circle, and inside a hole of this share of the radius. A large upright one is
-// drawn in bands clipped to its circle, which leaves out the clear corners and hole that the software renderer would
-// otherwise blend for nothing. The margin keeps the filtered edge of what is visible. The shares are those of the
-// pictures in content/art/fx, and change with them.
-struct RoundPicture {
-  std::string_view sprite;
-  float hole;
-};
-constexpr RoundPicture kRoundPictures[] = {{"fx/glow", 0}, {"fx/ring", .55f}};
-constexpr int kBands = 8;
-constexpr float kBandMargin = .03f;
-// In screen points. Smaller ones, such as a piece's pop, stay one quad, as each band is a draw call of its own.
-constexpr float kBandedSize = 200;
-
-// Nothing for a picture that is not round.
-std::optional<float> HoleOf(std::string_view sprite) {
-  const auto* round = std::ranges::find(kRoundPictures, sprite, &RoundPicture::sprite);
-  return round == std::end(kRoundPictures) ? std::nullopt : std::optional(round->hole);
-}
-
-// The quad's box on the screen, if it stands upright there and is large enough to be drawn in bands.
-std::optional<Rect> BandedBox(const DrawList& list, const std::array<Vec2, 4>& corners) {
-  std::array<Vec2, 4> screen;
-  for (size_t index = 0; index < corners.size(); ++index) screen[index] = list.pen.transform.Apply(corners[index]);
-  const bool upright = screen[0].y == screen[1].y && screen[1].x == screen[2].x && screen[2].y == screen[3].y &&
-                       screen[3].x == screen[0].x;
-  const Rect box{glm::min(screen[0], screen[2]), glm::max(screen[0], screen[2])};
-  if (!upright || std::min(box.Size().x, box.Size().y) < kBandedSize) return std::nullopt;
-  return box;
-}
-
-// Draws the quad once for each band of its circle, each time clipped to the part of the band that can show.
-void DrawInBands(DrawList& list, const Sprite& sprite, const std::array<Vec2, 4>& corners, Rect box, float hole,
-                 Color color) {
-  const Rect clip = list.pen.clip;
-  const auto at = [&box](float share, int axis) { return Mix(box.min[axis], box.max[axis], (share + 1) / 2); };
-  const auto band = [&](float from, float to, float low, float high) {
-    list.pen.clip = clip.Intersect({{at(from, 0), at(low, 1)}, {at(to, 0), at(high, 1)}});
-    if (!list.pen.clip.IsEmpty()) list.Quad(*sprite.texture, corners, sprite.uv, color);
-  };
-  for (int index = 0; index < kBands; ++index) {
-    const float low = -1 + 2.f * static_cast<float>(index) / kBands;
-    const float high = -1 + 2.f * static_cast<float>(index + 1) / kBands;
-    const float nearest = low < 0 && high > 0 ? 0 : std::min(std::abs(low), std::abs(high));
-    const float farthest = std::max(std::abs(low), std::abs(high));
-    const float outer = std::min(1.f, std::sqrt(1 - nearest * nearest) + kBandMargin);
-    const float inner = farthest < hole ? std::sqrt(hole * hole - farthest * farthest) - kBandMargin : 0;
-    if (inner <= 0) {
-      band(-outer, outer, low, high);
-    } else {
-      band(-outer, -inner, low, high);
-      band(inner, outer, low, high);
-    }
-  }
-  list.pen.clip = clip;
-}
 
 // Works out its pose from its age when it is drawn.
 class FlareGraphic : public Graphic {
@@ -90,17 +30,13 @@ class FlareGraphic : public Graphic {
     const Vec2 half = Mix(options.from, options.to, Eased(options.ease, share)) / 2.f;
     const Vec2 along = Heading(options.rotation + options.turn * Eased(options.turnEase, share));
     const Vec2 x = along * half.x, y = Vec2(-along.y, along.x) * half.y;
-    const std::array corners{centre - x - y, centre + x - y, centre + x + y, centre - x + y};
-    const Color shade = kWhite.WithAlpha(Fade(share, options.fadeIn) * Fade(1 - share, options.fadeOut));
-    if (const std::optional<Rect> box = hole ? BandedBox(list, corners) : std::nullopt)
-      return DrawInBands(list, sprite, corners, *box, *hole, shade);
-    list.Quad(*sprite.texture, corners, sprite.uv, shade);
+    list.Quad(*sprite.texture, {centre - x - y, centre + x - y, centre + x + y, centre - x + y}, sprite.uv,
+              kWhite.WithAlpha(Fade(share, options.fadeIn) * Fade(1 - share, options.fadeOut)));
   }
 
  private:
   const FlareOptions options;
   const Sprite& sprite;
-  const std::optional<float> hole = HoleOf(options.sprite);
   double startedAt = 0;
 };
 
