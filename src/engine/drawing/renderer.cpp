@@ -217,11 +217,21 @@ void Renderer::ReadPictures(const DrawList& list) {
     batch.texture->lastDrawn = Time().unscaledNow;
     bringsPages |= batch.texture->reading != nullptr;
   }
+  if (!bringsPages) return;
   // A new scene's pages take the place of those it no longer draws, rather than joining them until they go idle.
-  if (bringsPages) ReleasePicturesUndrawnSince(Time().unscaledNow);
+  ReleasePicturesUndrawnSince(Time().unscaledNow);
+  std::vector<Texture*> due;
   for (const DrawList::Batch& batch : list.batches) {
-    Texture& texture = *batch.texture;
-    if (!texture.reading) continue;
+    if (batch.texture->reading && std::ranges::find(due, batch.texture) == due.end()) due.push_back(batch.texture);
+  }
+  // Each is uploaded as soon as it is decoded, while the others may still be on their way.
+  const auto isDecoded = [](const Texture* texture) {
+    return texture->reading->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  while (!due.empty()) {
+    const auto next = std::ranges::find_if(due, isDecoded);
+    Texture& texture = next == due.end() ? *due.front() : **next;
+    std::erase(due, &texture);
     const Surface picture = std::exchange(texture.reading, {})->picture.get();
     if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
