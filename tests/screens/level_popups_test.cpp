@@ -1,4 +1,5 @@
 #include "engine/drawing/screen.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
 
 namespace plosk {
@@ -86,7 +87,9 @@ TEST_F(LevelPopupsTest, NextByAdvertisementGivesTheNextLevelThreeMoves) {
 }
 
 TEST_F(LevelPopupsTest, AStrugglingVeteranCanEarnMovesOnTheStartMessage) {
-  BootAt(300, "--pref lastLevelStreakFailCount=1");
+  // They begin far beyond the levels that ship.
+  BootAt(120, "--pref lastLevelStreakFailCount=1");
+  ServerDataTable::MAX_LEVEL = player().CurrentLevelNo = 300;
   PlayRows({}, {{"moves", 10}});
   game().OnEventGameRetry();
   Do("wait 4.5");
