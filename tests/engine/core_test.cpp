@@ -74,6 +74,7 @@ TEST(JsonRows, RowsAreFoundWithoutReadingThemAndWhatDoesNotEndIsRefused) {
   using Rows = std::vector<std::string_view>;
   EXPECT_EQ(JsonArrayElements(R"( [ {"gid":1,"a":"x]}\"{"} , [2,[3]],"s" ,-4e2, null ] )"),
             (Rows{R"({"gid":1,"a":"x]}\"{"})", "[2,[3]]", R"("s")", "-4e2", "null"}));
+  EXPECT_EQ(JsonArrayElements(R"(["\\","\\\"]",1])"), (Rows{R"("\\")", R"("\\\"]")", "1"}));
   EXPECT_EQ(JsonArrayElements("[]"), Rows{});
   const std::string deep = "[" + std::string(1000000, '[') + std::string(1000000, ']') + "]";
   EXPECT_EQ(JsonArrayElements(deep)->size(), 1u);

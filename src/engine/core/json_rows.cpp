@@ -14,14 +14,13 @@ size_t SkipSpace(std::string_view text, size_t at) {
   return at;
 }
 
-// From the opening quote to just past the closing one.
+// From the opening quote to just past the closing one: the first quote after it that an even number of backslashes
+// leads up to. Boards are long strings, so the quotes are looked for rather than each character looked at.
 size_t SkipString(std::string_view text, size_t at) {
-  for (++at; at < text.size(); ++at) {
-    if (text[at] == '\\') {
-      ++at;
-    } else if (text[at] == '"') {
-      return at + 1;
-    }
+  while ((at = text.find('"', at + 1)) != kNone) {
+    size_t backslashes = 0;
+    while (text[at - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return at + 1;
   }
   return kNone;
 }
@@ -95,6 +94,15 @@ std::optional<std::vector<std::string_view>> JsonArrayElements(std::string_view 
     return std::nullopt;
   }
   return elements;
+}
+
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> JsonObjectMembers(std::string_view text) {
+  std::vector<std::pair<std::string_view, std::string_view>> members;
+  if (!VisitParts(text, '{',
+                  [&](std::string_view name, std::string_view value) { members.emplace_back(name, value); })) {
+    return std::nullopt;
+  }
+  return members;
 }
 
 std::optional<std::string_view> JsonMemberText(std::string_view object, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plosk {
@@ -12,6 +13,10 @@ namespace plosk {
 
 // The texts of the elements of an array. None when the text is not one array, or an element does not end.
 std::optional<std::vector<std::string_view>> JsonArrayElements(std::string_view text);
+
+// The names, written without escapes, and the texts of the values of an object's members. None when the text is not
+// one object.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> JsonObjectMembers(std::string_view text);
 
 // The text of the value of an object's member with that name, written without escapes. None when the text is not one
 // object, or has no such member.

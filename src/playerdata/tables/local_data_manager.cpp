@@ -1,6 +1,6 @@
 #include "playerdata/tables/local_data_manager.hpp"
 
-#include "engine/core/json_rows.hpp"
+#include "board/records/level_rows.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/engine.hpp"
@@ -56,28 +56,13 @@ void ForgetVersion(const ServerTable& table) {
 
 bool IsLevelTable(const ServerTable& table) { return table.name == kLevelTable.name || table.name == kMapTable.name; }
 
-// The level's number and the text of each row of a level or board table, which may be wrapped as {"game": [...]}.
-using LevelRows = std::vector<std::pair<int, std::string>>;
-
-LevelRows SplitLevelRows(std::string_view plain, const ServerTable& table) {
-  const std::optional<std::string_view> wrapped = JsonMemberText(plain, table.name);
-  const auto rows = JsonArrayElements(wrapped.value_or(plain));
-  if (!rows) throw RecordError("its rows do not end");
-  if (rows->empty() && table.name == kLevelTable.name) throw RecordError("the level list is empty");
-  LevelRows split;
-  for (std::string_view row : *rows) {
-    const std::optional<std::string_view> gid = JsonMemberText(row, "gid");
-    const std::optional<int> number = gid ? ParseInt(*gid) : std::nullopt;
-    if (!number) throw RecordError(fmt::format("a row names no level : {:.40}", row));
-    split.emplace_back(*number, row);
-  }
-  return split;
-}
-
 // The rows of the stored copy if it is of use, and then true, or else those of the built-in one. A stored copy found
 // damaged here is asked for again at the next start.
 bool ReadLevelRows(const ServerTable& table, bool storedFirst, LevelRows& rows) {
-  const auto split = [&](std::string_view plain) { rows = SplitLevelRows(plain, table); };
+  const auto split = [&](std::string_view plain) {
+    rows = SplitLevelRows(plain, table.name);
+    if (rows.empty() && table.name == kLevelTable.name) throw RecordError("the level list is empty");
+  };
   const Path stored = StoredPath(table.fileName);
   if (storedFirst && ReadContents(stored, split)) return true;
   if (FileExists(stored)) ForgetVersion(table);
@@ -110,12 +95,7 @@ MapData::UnreadLevels ReadUnreadLevels(bool levelsDamaged, bool boardsDamaged) {
   LevelRows levelRows, boardRows;
   const bool storedLevels = ReadLevelRows(kLevelTable, !levelsDamaged, levelRows);
   const bool storedBoards = ReadLevelRows(kMapTable, !boardsDamaged, boardRows);
-  MapData::UnreadLevels levels;
-  // Of two rows of one level the first counts, as when a table is applied, and boards go only with a listed level.
-  for (auto& [gid, row] : levelRows) levels.try_emplace(gid, MapData::UnreadLevel{.record = std::move(row)});
-  for (auto& [gid, row] : boardRows) {
-    if (const auto level = levels.find(gid); level != levels.end()) level->second.boards.push_back(std::move(row));
-  }
+  MapData::UnreadLevels levels = JoinLevelRows(std::move(levelRows), std::move(boardRows));
   const auto bare = std::ranges::find_if(levels, [](const auto& level) { return level.second.boards.empty(); });
   if (bare == levels.end() || !(storedLevels || storedBoards)) return levels;
   LogWarning("the stored level tables are refused : level {} has no board", bare->first);
