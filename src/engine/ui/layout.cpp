@@ -50,7 +50,8 @@ bool Layout::IsAsArranged() const {
   bool same = true;
   ForActiveChildren(node, [&](Node& child) {
     same = same && index < arranged.size() &&
-           arranged[index++] == Arranged{child.Size(), child.Pivot(), child.LocalPosition()};
+           arranged[index] == Arranged{child.Size(), child.Pivot(), child.LocalPosition()};
+    ++index;
   });
   return same && index == arranged.size();
 }
@@ -59,9 +60,8 @@ void Layout::Remember() {
   arrangedOptions = options;
   arrangedSize = node.Size();
   arranged.clear();
-  ForActiveChildren(node, [&](Node& child) {
-    arranged.push_back({child.Size(), child.Pivot(), child.LocalPosition()});
-  });
+  ForActiveChildren(node,
+                    [&](Node& child) { arranged.push_back({child.Size(), child.Pivot(), child.LocalPosition()}); });
 }
 
 void Layout::Arrange() {
