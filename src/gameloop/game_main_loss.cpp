@@ -87,7 +87,8 @@ void GameMain::PopupOpenLose() {
 void GameMain::AppEventGameFail() {
   AppEventTempBox& box = AppEventManager::m_TempBox;
   if (PlayerDataManager::Instance().IsFirstSession) box.firstSessionFailCheck = false;
-  Prefs().SetInt(kCountFailStreakKey, ++box.countFailStreak);
+  box.countFailStreak = SaturatingSum(box.countFailStreak, 1);
+  Prefs().SetInt(kCountFailStreakKey, box.countFailStreak);
   box.didPlayerQuit = 0;
   ReportResult(GameFailResultReason::Other);
   if (!box.IsFirstLevelFail) AppEventManager::Instance().SendAppEventFirstTimeLevelFailed(level->gid);

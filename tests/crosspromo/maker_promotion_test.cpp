@@ -126,5 +126,15 @@ TEST_F(MakerPromotionTest, ThePromotionPopupLeavesNoBlockerUntilItHasATitleToOff
   EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond"));
 }
 
+TEST_F(MakerPromotionTest, AFeaturedTitleWhosePicturesDoNotDecodeSaysSoAndIsNotOffered) {
+  EnterLobby();
+  Spoil(".png", {"<html>come back later</html>", "image/png"});
+  CM_main::Instance().callAppInfo("QPV", "popup", "aos");
+  Do("wait 1");
+  EXPECT_EQ(log.Count("The featured title's picture cannot be shown"), 2);
+  PopupManager::Instance().Open(PopupType::PopupVororuvCrossPromotion);
+  Do({"wait 1", "expect popups []"});
+}
+
 }  // namespace
 }  // namespace plosk

@@ -7,6 +7,7 @@
 #include "economy/slots/slot_game_reel.hpp"
 #include "economy/slots/slot_rules.hpp"
 #include "engine/input/input.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 #include "support/on_screen.hpp"
 
 namespace plosk {
@@ -109,6 +110,30 @@ TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
     Do({"wait .5", machine == Pop::PopupSlotGame ? "tap IconHalloween" : "tap IconSaintPatrick", "wait 1"});
     Spin("FreeSpin");
     EXPECT_TRUE(Shows("3/10"));
+  }
+}
+
+// A prize of nothing, or of an item that the game does not know, would spin up and be shown as won, and give nothing.
+TEST_F(LiveEventTest, AMachineDrawsOnlyThePrizesThatCanBeGiven) {
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");
+  ASSERT_EQ(Top(), Pop::PopupSlotGame);
+  const int coin = ToInt(ServerItemIndex::Coin), halloween = ToInt(eEventKey::HALLOWEEN);
+  ResPacketLoadGameTable answer;
+  answer.m_SPEC_EVENT_REWARD.emplace();
+  const std::tuple<int, int, int> prizes[] = {{coin, 0, 100}, {99, 5, 100}, {coin, -4, 100}, {coin, 3, 1}};
+  for (const int table : {1, 2}) {
+    for (const auto& [item, amount, prob] : prizes) {
+      const int id = static_cast<int>(answer.m_SPEC_EVENT_REWARD->size()) + 1;
+      answer.m_SPEC_EVENT_REWARD->push_back({id, halloween, table, item, amount, prob});
+    }
+  }
+  ServerDataTable::Instance().SetTable(answer);
+  EXPECT_EQ(log.Count("the slot prize"), 6);
+  EXPECT_EQ(log.Count("the slot prize 2 is refused : 5 of item 99"), 1);
+  for (const std::string_view button : {"FreeSpin", "Spin", "Spin", "Spin"}) {
+    const Stock before = StockNow();
+    Spin(button);
+    EXPECT_EQ(GainSince(before)[0] + (button == "Spin" ? 5 : 0), 3) << button;
   }
 }
 

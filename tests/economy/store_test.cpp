@@ -64,7 +64,9 @@ TEST_F(EconomyTest, EveryProductGrantsExactlyItsGoodsOnce) {
 TEST_F(EconomyTest, CountsOutOfRangeOnTheDiskAreMendedAndCountersStopAtTheirTop) {
   constexpr int kTop = std::numeric_limits<int>::max();
   Arrive(
-      fmt::format("--pref Booster_0=-50 --pref CCC=-7 --pref P_Count={0} --pref lastLevelStreakFailCount={0}", kTop));
+      fmt::format("--pref Booster_0=-50 --pref CCC=-7 --pref P_Count={0} --pref lastLevelStreakFailCount={0} "
+                  "--pref CountFailStreak={0}",
+                  kTop));
   EXPECT_EQ(StockNow(), (Stock{0, 0, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(log.Count("the stored Booster_0 of -50 is out of range, and is read as 0"), 1);
   ASSERT_TRUE(Order::For(StoreProductType::Coin1).Place({}));
@@ -72,10 +74,12 @@ TEST_F(EconomyTest, CountsOutOfRangeOnTheDiskAreMendedAndCountersStopAtTheirTop)
   EXPECT_EQ(StockNow(), (Stock{60, 0, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(player().PayCount, kTop);
 
-  Do("level 1");
+  Do("level 3");
   GameMain::main->SetMoveCount(1);
-  Do({"autoplay", R"(expect level.result "lost")"});
+  Do({"autoplay", R"(expect level.result "lost")", R"(await popups has "PopupGameOverCollectInfo")", "wait 2.5",
+      "tap Close", R"(await scene "Lobby")"});
   EXPECT_EQ(player().lastLevelStreakFailCount, kTop);
+  EXPECT_EQ(Prefs().GetInt("CountFailStreak"), kTop);
   Do({"restart", "wait 2"});
   EXPECT_EQ(StockNow()[0], 60);
   EXPECT_EQ(player().PayCount, kTop);

@@ -48,14 +48,14 @@ TEST(Settings, AnOverrideOfTheWrongTypeIsRefusedMemberByMember) {
   const LogRecord log;
   ASSERT_TRUE(LoadText(settings, R"({"server": "x", "delay": "long", "ratio": 3, "fill": 1, "ids": {"a": 1},
                                      "extra": 5})"));
-  ASSERT_TRUE(LoadText(settings, R"({"server": {"url": "http://b", "key": 7}, "delay": 2.5})"));
+  ASSERT_TRUE(LoadText(settings, R"({"server": {"url": "http://b", "key": 7}, "delay": 2.5, "ids": [3, "x"]})"));
   EXPECT_EQ(settings.Get("server"), Json::parse(R"({"url": "http://b", "key": "k"})"));
   EXPECT_EQ(settings.Int("delay"), 2);
   EXPECT_EQ(settings.Number("ratio"), 3);
   EXPECT_TRUE(settings.Bool("fill"));
   EXPECT_EQ(settings.Get("ids"), Json::parse("[1, 2]"));
   EXPECT_EQ(settings.Int("extra"), 5);
-  EXPECT_EQ(log.levels, std::vector(6, LogLevel::Error));
+  EXPECT_EQ(log.levels, std::vector(7, LogLevel::Error));
 }
 
 // A file nested past any setting we have is refused whole, before the merge walks it, and what was set stays.
@@ -75,13 +75,15 @@ class SettingsOverride : public GameTest {};
 
 TEST_F(SettingsOverride, OfTheWrongTypeLeavesTheGamePlayable) {
   const TemporaryFolder profile;
-  WriteFile(profile.path / "settings.json", R"({"server": "x", "store": {"delay": 0.1, "start": 3}})");
+  WriteFile(profile.path / "settings.json",
+            R"({"server": "x", "store": {"delay": 0.1, "start": 3}, "attribution": {"secret": {"info": [1]}}})");
   Boot("--data " + profile.path.string());
   Do({"wait 3", R"(expect scene "Lobby")", "level 1", "autoplay"});
   EXPECT_NE(Do("state")["level"]["result"], nullptr);
   EXPECT_EQ(log.Count(R"(Ignoring "server")"), 1);
   EXPECT_EQ(log.Count(R"(Ignoring "store.start")"), 1);
   EXPECT_EQ(Settings().Number("store.delay"), 0.1);
+  EXPECT_EQ(log.Count(R"(The setting "attribution.secret" must hold an id and a list of four whole numbers)"), 1);
 }
 
 }  // namespace

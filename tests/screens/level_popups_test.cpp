@@ -1,4 +1,5 @@
 #include "engine/drawing/screen.hpp"
+#include "engine/services/preferences.hpp"
 #include "screens/level_screens_test.hpp"
 
 namespace plosk {
@@ -70,6 +71,15 @@ TEST_F(LevelPopupsTest, TheFifthContinueByAdvertisementIsTheDaysLast) {
   Do({"await level.moves 3", "expect popups []"});
   RunOutOfMoves();
   Do(R"(expect buttons lacks "ContinueByAd")");
+}
+
+// A damaged count of the day's continues gives no endless supply of them.
+TEST_F(LevelPopupsTest, ADamagedCountOfContinuesByAdvertisementIsReadAsNone) {
+  BootAt(150, "--pref move_reward_count=-2147483647");
+  RunOutOfMoves();
+  WatchAd("ContinueByAd");
+  Do("await level.moves 3");
+  EXPECT_EQ(Prefs().GetInt("move_reward_count"), 1);
 }
 
 TEST_F(LevelPopupsTest, NextByAdvertisementGivesTheNextLevelThreeMoves) {

@@ -9,13 +9,14 @@
 #include "platform/platform.hpp"
 #include "platform/social_network.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 
 namespace plosk {
 
 AppEventManager::AppEventManager() : startTimeAfterLogin(static_cast<int>(Clock().UtcNow().UnixSeconds())) {
   const DateTime now = Clock().Now();
   m_TempBox = {.dateTimeSpendStart = now,
-               .countFailStreak = Prefs().GetInt("CountFailStreak"),
+               .countFailStreak = StoredCount("CountFailStreak"),
                .IsFirstLevelFail = Prefs().GetInt("FirstLevelFail") == 1,
                .dateTimeGameStart = now,
                .PurchaseFunnelStepElapsedTime = now};

@@ -31,9 +31,10 @@ void CM_main::OnList(const HttpResponse& response) try {
 }
 
 void CM_main::FetchImage(const std::string& url, std::shared_ptr<Texture>& target) {
-  const auto onImage = [this, &target](const HttpResponse& response) {
+  const auto onImage = [this, &target, url](const HttpResponse& response) {
     if (!response.Ok()) return Fail("error");
     target = Texture::Decode(response.body);
+    if (!target) LogWarning("The featured title's picture cannot be shown: {}", url);
     isCrossPromotionSuceess = true;
     if (auto* lobby = FindActive<SceneLobby>()) lobby->RefreshCrossPromotionIcon();
   };

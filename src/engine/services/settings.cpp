@@ -15,17 +15,20 @@ bool IsInt(const Json& value) {
 }
 
 // What a setting must hold, in the words of the errors. A whole number may stand where any number is meant.
-std::string_view KindOf(const Json& value) {
+std::string KindOf(const Json& value) {
   if (value.is_object()) return "a group of settings";
-  if (value.is_array()) return "a list";
+  if (value.is_array()) return value.empty() ? "a list" : fmt::format("a list of which each is {}", KindOf(value[0]));
   if (value.is_string()) return "a text";
   if (value.is_boolean()) return "true or false";
   return value.is_number_integer() ? "a whole number" : "a number";
 }
 
+// The members of a list are all of one kind, which its first shows.
 bool Fits(const Json& setting, const Json& value) {
   if (setting.is_null()) return true;
   if (setting.is_number_float()) return value.is_number();
+  if (setting.is_array() && value.is_array() && !setting.empty())
+    return std::ranges::all_of(value, [&](const Json& member) { return Fits(setting[0], member); });
   return value.type() == setting.type() || (setting.is_number_integer() && value.is_number_integer());
 }
 

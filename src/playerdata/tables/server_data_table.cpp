@@ -4,6 +4,7 @@
 #include "economy/events/event_server_data.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/settings.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 
 namespace plosk {
@@ -40,6 +41,13 @@ constexpr std::string_view kNumberOptions[] = {"MAX_LEVEL",
                                                "PARTY_TIME_PROGRESS_TIME",
                                                "PARTY_TIME_PROGRESS_COOL_TIME",
                                                "PARTY_TIME_MOVE_DECREASE_COUNT"};
+
+// A prize of nothing or of an item that the game does not know would spin up and be shown as won, yet give nothing.
+bool IsUngrantable(const PacketDataSpecEventReward& prize) {
+  if (PlayerDataManager::IsGrantable(static_cast<ServerItemIndex>(prize.item_index), prize.item_amount)) return false;
+  LogWarning("the slot prize {} is refused : {} of item {}", prize.id, prize.item_amount, prize.item_index);
+  return true;
+}
 
 template <class Row>
 std::vector<Row> FirstOfEachKey(std::vector<Row> rows, int Row::* key) {
@@ -87,6 +95,7 @@ void ServerDataTable::Apply(const ResPacketLoadGameTable& tables) {
   }
   if (tables.m_SPEC_EVENT_REWARD) {
     m_dicTableEventReward = FirstOfEachKey(*tables.m_SPEC_EVENT_REWARD, &PacketDataSpecEventReward::id);
+    std::erase_if(m_dicTableEventReward, IsUngrantable);
   }
   CommonServerDataTable::Current().Load(*this);
 }

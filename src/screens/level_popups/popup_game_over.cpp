@@ -11,6 +11,7 @@
 #include "gameloop/game_main.hpp"
 #include "pieces/spawn_types.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "screens/panel/goal_icons.hpp"
@@ -76,11 +77,14 @@ void AddOffers(PopupGameOver& popup, Node& card) {
       popup.node.AddChild("IconStarterPack", popup.node.ToLocal(shelfEnd)).SetScale(.8f).Add<UIIconStarterPack>()));
 }
 
+// The day's count is stored, and a damaged one must neither give endless continues nor overflow.
+int AdContinuesToday() { return StoredCount(PopupGameOver::kAdContinuesKey, 0, 0, kAdContinuesPerDay); }
+
 }  // namespace
 
 void PopupGameOver::SoundPlayShow() { SoundSFX::Play(SFXIndex::PopupOpenEffectSlide); }
 
-bool PopupGameOver::IsMoveRewardAvailable() { return Prefs().GetInt(kAdContinuesKey) < kAdContinuesPerDay; }
+bool PopupGameOver::IsMoveRewardAvailable() { return AdContinuesToday() < kAdContinuesPerDay; }
 
 void PopupGameOver::OnPopupStart() {
   AddOffers(*this, *ObjectMainView);
@@ -134,7 +138,7 @@ void PopupGameOver::OnAdResult(bool watched) {
   GameMain::main->alredyGetMoveByAD = true;
   ++CurrentLevelCache::ADMoveCount;
   AppEventManager::Instance().SendAppEventAdCompleteSimple(AdAccessedBy::Game_Continue);
-  Prefs().SetInt(kAdContinuesKey, Prefs().GetInt(kAdContinuesKey) + 1);
+  Prefs().SetInt(kAdContinuesKey, std::min(AdContinuesToday() + 1, kAdContinuesPerDay));
   Continue(kAdMoves);
 }
 
