@@ -130,6 +130,8 @@ SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h};
 constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 // An underlay unused for so many frames is let go, as it holds a window's worth of pixels.
 constexpr int kUnderlayFramesKept = 60;
+// Half a second.
+constexpr int kSteadyFramesBeforeUnderlay = 30;
 
 // The desktop shows this beside the title; a build without one keeps the system's.
 void ShowIcon(SDL_Window* window) {
@@ -333,11 +335,15 @@ void Renderer::DrawLayers(const DrawList& list, const PixelRect& rect, size_t fi
 
 size_t Renderer::UnderlayLayers(const DrawList& list) {
   const size_t sweeping = damage.SweepingLayer();
-  // A layer that sweeps the window once, as a veil that fades in, is not worth composing what lies beneath it apart.
-  const bool isSteady = sweeping == std::exchange(underlay.lastSweeping, sweeping);
-  if (device->isSoftware && isSteady && sweeping > 0 && sweeping < list.batches.size()) {
-    underlay.framesUnused = 0;
-    return sweeping;
+  // A frame drawn whole says nothing of which layer sweeps.
+  if (!std::exchange(underlay.isPassedOver, false)) {
+    const bool isSame = sweeping == std::exchange(underlay.sweeping, sweeping);
+    underlay.steadyFrames = isSame ? underlay.steadyFrames + 1 : 0;
+    const bool isSteady = underlay.steadyFrames >= kSteadyFramesBeforeUnderlay;
+    if (device->isSoftware && isSteady && sweeping > 0 && sweeping < list.batches.size()) {
+      underlay.framesUnused = 0;
+      return sweeping;
+    }
   }
   // The underlay has not followed this frame's changes.
   underlay.damage.RedrawAll();

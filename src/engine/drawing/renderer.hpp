@@ -34,7 +34,7 @@ class Renderer {
   // The next Render draws the whole window, as after the window system lost its pixels.
   void RedrawAll() {
     damage.RedrawAll();
-    underlay.lastSweeping = 0;
+    underlay.isPassedOver = true;
   }
   // What the last Render filled, in areas of the window.
   double DrawnAreas() const { return drawnAreas; }
@@ -77,9 +77,13 @@ class Renderer {
   struct Underlay {
     std::shared_ptr<SDL_Texture> texture;
     FrameDamage damage;
-    // The sweeping layer of the last frame, which must have stayed in place for the underlay to be used.
-    size_t lastSweeping = 0;
+    // The sweeping layer of the last frame, and for how many frames it has been the same: a short sweep, as of a veil
+    // that fades in, is not worth a window's worth of pixels.
+    size_t sweeping = 0;
+    int steadyFrames = 0;
     int framesUnused = 0;
+    // The frame is drawn whole without it, as after the window lost its pixels.
+    bool isPassedOver = false;
   } underlay;
   double drawnAreas = 0;
   // Those read from files, which can be let go and read again.
