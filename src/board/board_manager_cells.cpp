@@ -54,6 +54,7 @@ bool BoardManager::IsGeneratorPosition(BoardPosition cell) const {
 void BoardManager::PutSlot(BoardPosition position, Slot* slot) {
   boardData->slots[position] = slot != nullptr;
   slots[position.y + position.x * kBoardSize] = slot;
+  BoardChangeCount::Note();
   if (!slot) return;
   slot->x = position.x;
   slot->y = position.y;

@@ -90,16 +90,21 @@ BoardSnapshot GameMain::Snapshot() {
 }
 
 // One match a frame, so that each sees the board as the one before has left it. A board that has not changed since it
-// last held no match holds none now, so it is not searched again.
+// last held no match holds none now, so it is not searched again. While pieces fall, whether one may match depends on
+// where it is on its way, which moves every frame, so the board is looked at every frame.
 Routine GameMain::FindingSolutionsRoutine() {
   LogInfo("FindingSolutionsRoutine");
   std::optional<BoardSnapshot> matchless;
+  std::optional<uint64_t> searchedAt;
   while (true) {
-    if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup) {
+    if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup &&
+        (gravity > 0 || searchedAt != BoardChangeCount::Count())) {
+      searchedAt = BoardChangeCount::Count();
       BoardSnapshot board = Snapshot();
       if (board != matchless) {
         if (const auto solution = FindBestSolution(board)) {
           matchless.reset();
+          searchedAt.reset();
           MatchSolution(*solution);
         } else {
           matchless = board;

@@ -38,6 +38,9 @@ void Chip::OnDespawned() {
   ResetPose();
 }
 
+// The cell that held it no longer does.
+void Chip::OnDestroyed() { BoardChangeCount::Note(); }
+
 void Chip::OnUpdate() {
   if (!GameMain::main) return;
   RunDrop();
@@ -52,6 +55,7 @@ void Chip::ParentRemove() {
   // The holder may have been given another piece since.
   if (parentSlot && parentSlot->chip == this) parentSlot->chip = nullptr;
   parentSlot = nullptr;
+  BoardChangeCount::Note();
 }
 
 bool Chip::IsMatchable() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/cells/board_changes.hpp"
 #include "board/records/chip_type.hpp"
 #include "board/records/side.hpp"
 #include "pieces/animation_object.hpp"
@@ -25,16 +26,16 @@ class Chip : public AnimationObject {
 
   const ChipType chipType;
   // The colour, or -1.
-  int id;
+  BoardState<int> id;
   // Empty while the piece belongs to no cell.
   Ref<SlotForChip> parentSlot;
 
-  bool canMove = true;
+  BoardState<bool> canMove{true};
   bool destroyable = true;
   // It has been crushed or hidden, and takes no further part in play.
-  bool destroing = false;
+  BoardState<bool> destroing{false};
   // It is being folded into the special that its match makes.
-  bool isCombineBomb = false;
+  BoardState<bool> isCombineBomb{false};
   // It goes off at the end of a candy's roll, in a cell that it does not occupy.
   bool isCandyMix = false;
   // It is falling, and counted in GameMain::gravity.
@@ -88,6 +89,7 @@ class Chip : public AnimationObject {
   void OnCreated() override;
   void OnSpawned() override;
   void OnDespawned() override;
+  void OnDestroyed() override;
   void OnUpdate() override;
 
  protected:
@@ -116,7 +118,7 @@ class Chip : public AnimationObject {
   void ResetPose();
 
   bool isMatching = false;
-  bool isMuteki = false;
+  BoardState<bool> isMuteki{false};
   float mutekiTimeLeft = 0;
   bool isPlayingClickAnimation = false;
   double bounceEndsAt = 0;

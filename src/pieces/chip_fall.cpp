@@ -14,6 +14,8 @@ constexpr float kCreepDistance = .1f;
 void Chip::SetMoving(bool value) {
   if (std::exchange(move, value) == value || !GameMain::main) return;
   GameMain::main->gravity = std::max(0, GameMain::main->gravity + (value ? 1 : -1));
+  // Whether pieces at rest may match depends on whether any is falling.
+  BoardChangeCount::Note();
 }
 
 void Chip::RunDrop() {

@@ -61,6 +61,39 @@ TEST_F(SceneTest, ReferencesEmptyAtOnceAndTheirMisuseEndsOnlyThatCall) {
   EXPECT_EQ(diary.back(), "update");
 }
 
+// A frame updates in the order of making whatever is switched on at its turn, also after others have gone from the
+// roll.
+TEST_F(SceneTest, UpdatesGoInTheOrderOfMakingToWhatIsOnAtItsTurn) {
+  struct Named : Component {
+    Named(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
+    void OnUpdate() override {
+      diary.push_back(name);
+      if (onUpdate) std::exchange(onUpdate, {})();
+    }
+    Diary& diary;
+    std::string name;
+    std::function<void()> onUpdate;
+  };
+  std::vector<Named*> named;
+  for (const char* name : {"a", "b", "c", "d", "e"}) named.push_back(&root.AddChild(name).Add<Named>(diary, name));
+  const auto frame = [&] {
+    diary.clear();
+    engine.Step();
+    return diary;
+  };
+  named[2]->node.Destroy();
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "d", "e"));
+
+  named[4]->SetEnabled(false);
+  named[0]->onUpdate = [&] {
+    named[3]->SetEnabled(false);
+    named[4]->SetEnabled(true);
+    root.AddChild("f").Add<Named>(diary, "f");
+  };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "e"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "e", "f"));
+}
+
 TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {
   struct Saboteur : Component {
     void OnDestroyed() override { node.Parent()->Destroy(); }

@@ -55,6 +55,16 @@ Json Result(GameFailResultReason reason) {
   return reason == Clear ? "won" : "lost";
 }
 
+// Every piece in play below the node. A pool's spares lie below inactive nodes, which are passed over whole.
+void RequireHeldByCells(const Node& at) {
+  if (!at.IsActiveInHierarchy()) return;
+  if (const Chip* chip = at.Get<Chip>(); chip && !chip->IsDestroyed() && !chip->destroing) {
+    if (!chip->GetSlot() || chip->GetSlot()->GetChip() != chip)
+      throw std::runtime_error(fmt::format("{} is held by no cell", at.name));
+  }
+  for (const Node* child : at.Children()) RequireHeldByCells(*child);
+}
+
 }  // namespace
 
 Json State() {
@@ -91,10 +101,7 @@ void CheckBoard() {
     require(SamePosition(chip->node.Position(), slot->node.Position()), slot->node,
             "holds a piece that lies beside it");
   }
-  for (const Chip* chip : Node::Root().GetAllInChildren<Chip>()) {
-    if (!chip->node.IsActiveInHierarchy() || chip->destroing) continue;
-    require(chip->GetSlot() && chip->GetSlot()->GetChip() == chip, chip->node, "is held by no cell");
-  }
+  RequireHeldByCells(Node::Root());
 }
 
 }  // namespace plosk::level_reader

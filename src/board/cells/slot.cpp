@@ -25,27 +25,34 @@ Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGr
   slotForChip->slot = this;
 }
 
+// Its neighbours' links to it are empty from now on.
+void Slot::OnDestroyed() { BoardChangeCount::Note(); }
+
 void Slot::SetSlotBackground(std::string_view sprite) { node.Require<Image>().SetSprite(sprite); }
 
 void Slot::SetChip(Chip* chip) {
   if (chip) return slotForChip->SetChip(chip);
   slotForChip->chip = nullptr;
+  BoardChangeCount::Note();
   BoardManager::main->boardData->chips(x, y) = MapBoardData::kNoChip;
 }
 
 void Slot::SetBlock(BlockInterface* newBlock) {
   block = newBlock;
+  BoardChangeCount::Note();
   if (block) block->node.SetParent(node);
   BoardManager::main->boardData->blocks(x, y) = block ? block->blockType : IBlockType::None;
 }
 
 void Slot::LinkNeighbours() {
   for (Side side : Utils::allSides) nearSlot[ToInt(side)] = BoardManager::main->GetNearSlot(x, y, side);
+  BoardChangeCount::Note();
 }
 
 void Slot::SetWall(Side side) {
   if (Slot* neighbour = Item(side)) neighbour->nearSlot[ToInt(Utils::MirrorSide(side))] = nullptr;
   nearSlot[ToInt(side)] = nullptr;
+  BoardChangeCount::Note();
 }
 
 Slot* Slot::GetNearSlotDropUp() const { return Item(kFrames[ToInt(dropDirection)].up); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 
+#include "board/cells/board_changes.hpp"
 #include "board/cells/slot_for_chip.hpp"
 #include "board/records/board_position.hpp"
 #include "engine/scene.hpp"
@@ -45,9 +46,9 @@ class Slot : public Component {
 
   // Pieces may fall into the cell. Blockers switch it off.
   bool gravity = true;
-  bool canBeCrush = true;
+  BoardState<bool> canBeCrush{true};
   // The player may swap the cell's piece.
-  bool canBeControl = true;
+  BoardState<bool> canBeControl{true};
   // Nothing spreads or is thrown onto the cell.
   bool isSafeObs = false;
   bool bringDownEndSlot = false;
@@ -58,6 +59,7 @@ class Slot : public Component {
   int railImage = 0;
 
   void SetSlotBackground(std::string_view sprite);
+  void OnDestroyed() override;
 
   // --- Contents (slot.cpp). The setters keep the board record in step.
 

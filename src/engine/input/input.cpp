@@ -13,16 +13,18 @@ PointerTarget* DragTakerOf(const PointerTarget* touched) {
   return nullptr;
 }
 
+// While the input is locked, only what ignores the lock is touched.
+PointerTarget* Reached(const SceneWalk::Hit& hit, bool isLocked) {
+  return isLocked && !hit.ignoresInputLock ? nullptr : hit.target;
+}
+
 }  // namespace
 
 void BackKeyCatcher::OnEnabled() { Input().backKeyCatchers.push_back(this); }
 
 void BackKeyCatcher::OnDisabled() { std::erase(Input().backKeyCatchers, this); }
 
-PointerTarget* InputSystem::TargetAt(Vec2 point) {
-  const SceneWalk::Hit hit = walk.HitTest(point);
-  return IsLocked() && !hit.ignoresInputLock ? nullptr : hit.target;
-}
+PointerTarget* InputSystem::TargetAt(Vec2 point) { return Reached(walk.HitTest(point), IsLocked()); }
 
 void InputSystem::BeginFrame() {
   pointer.pressed = pointer.released = false;
@@ -66,7 +68,7 @@ void InputSystem::ReleaseKey(Key key) {
 void InputSystem::PressAt(Vec2 point, PointerButton button) {
   if (press.active) return;
   const SceneWalk::Hit hit = walk.HitTest(point);
-  PointerTarget* target = TargetAt(point);
+  PointerTarget* target = Reached(hit, IsLocked());
   press = {.active = true,
            .onDevice = hit.ignoresInputLock,
            .button = button,

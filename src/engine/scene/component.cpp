@@ -33,6 +33,7 @@ void Component::Refresh() {
 
   if (running == (isLive() && enabled)) return;
   running = !running;
+  if (updatingIndex >= 0 || lateUpdatingIndex >= 0) World::Current().NoteLive(*this);
   if (running) {
     if (!started) World::Current().QueueStart(*this);
     Guarded("OnEnabled", [this] { OnEnabled(); });

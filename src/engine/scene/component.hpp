@@ -63,6 +63,9 @@ class Component : public Object {
   bool running = false;
   bool started = false;
   bool leaving = false;
+  // Its places in the world's rolls of updates and late updates, or -1.
+  int updatingIndex = -1;
+  int lateUpdatingIndex = -1;
 };
 
 }  // namespace plosk

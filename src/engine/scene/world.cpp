@@ -65,8 +65,8 @@ void World::Update() {
 void World::EndFrame() {
   scheduler.Resume(Wait::Phase::EndOfFrame);
   if (std::exchange(rollsNeedPruning, false)) {
-    std::erase_if(updating, std::mem_fn(&Component::IsDestroyed));
-    std::erase_if(lateUpdating, std::mem_fn(&Component::IsDestroyed));
+    Prune(updating, &Component::updatingIndex);
+    Prune(lateUpdating, &Component::lateUpdatingIndex);
   }
   std::erase_if(graveyard, [](const auto& node) { return node->pins == 0; });
 }
@@ -89,23 +89,47 @@ void World::Broadcast(std::string_view hookName, const std::function<void(Compon
 }
 
 void World::Enrol(Component& component, bool updates, bool lateUpdates) {
-  if (updates) updating.push_back(&component);
-  if (lateUpdates) lateUpdating.push_back(&component);
+  const bool isLive = component.running && component.started;
+  if (updates) {
+    component.updatingIndex = static_cast<int>(updating.size());
+    updating.push_back({&component, isLive});
+  }
+  if (lateUpdates) {
+    component.lateUpdatingIndex = static_cast<int>(lateUpdating.size());
+    lateUpdating.push_back({&component, isLive});
+  }
+}
+
+void World::NoteLive(const Component& component) {
+  const bool isLive = component.running && component.started;
+  if (component.updatingIndex >= 0) updating[component.updatingIndex].isLive = isLive;
+  if (component.lateUpdatingIndex >= 0) lateUpdating[component.lateUpdatingIndex].isLive = isLive;
+}
+
+void World::Prune(Roll& roll, int Component::* index) {
+  size_t kept = 0;
+  for (const Enrolled& entry : roll) {
+    // A pinned node outlives the frame of its end, and must not reach another component's place.
+    entry.component->*index = entry.component->IsDestroyed() ? -1 : static_cast<int>(kept);
+    if (!entry.component->IsDestroyed()) roll[kept++] = entry;
+  }
+  roll.resize(kept);
 }
 
 void World::RunStarts() {
   for (size_t i = 0; i < starting.size(); ++i) {
     Component* component = starting[i];
     if (component && component->running && !std::exchange(component->started, true)) {
+      NoteLive(*component);
       CallHook(*component, &Component::OnStart, "OnStart");
     }
   }
   starting.clear();
 }
 
-void World::RunHook(const std::vector<Component*>& roll, void (Component::*hook)(), std::string_view hookName) {
+void World::RunHook(const Roll& roll, void (Component::*hook)(), std::string_view hookName) {
   for (size_t i = 0, count = roll.size(); i < count; ++i) {
-    if (roll[i]->running && roll[i]->started) CallHook(*roll[i], hook, hookName);
+    if (roll[i].isLive) CallHook(*roll[i].component, hook, hookName);
   }
 }
 

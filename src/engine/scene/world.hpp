@@ -29,6 +29,8 @@ class World {
   void Broadcast(std::string_view hookName, const std::function<void(Component&)>& hook);
 
   void Enrol(Component& component, bool updates, bool lateUpdates);
+  // The component has begun or stopped taking its hooks.
+  void NoteLive(const Component& component);
   void QueueStart(Component& component) { starting.emplace_back(component); }
   void NoteDestroyedComponent() { rollsNeedPruning = true; }
   void FreeAtEndOfFrame(std::unique_ptr<Node> node) { graveyard.push_back(std::move(node)); }
@@ -42,13 +44,22 @@ class World {
   RoutineGroup lastingRoutines;
 
  private:
+  // Whether a component is due its hooks is kept beside it in the roll, so that a frame passes over the pools' spares
+  // without reaching into each of them.
+  struct Enrolled {
+    Component* component;
+    bool isLive;
+  };
+  using Roll = std::vector<Enrolled>;
+
   void RunStarts();
-  void RunHook(const std::vector<Component*>& roll, void (Component::*hook)(), std::string_view hookName);
+  void RunHook(const Roll& roll, void (Component::*hook)(), std::string_view hookName);
+  static void Prune(Roll& roll, int Component::* index);
 
   std::unique_ptr<Node> root;
   std::vector<Ref<Component>> starting;
-  std::vector<Component*> updating;
-  std::vector<Component*> lateUpdating;
+  Roll updating;
+  Roll lateUpdating;
   bool rollsNeedPruning = false;
   std::vector<std::unique_ptr<Node>> graveyard;
 };

@@ -11,6 +11,9 @@ namespace plosk {
 BlockInterface::BlockInterface(BlockTraits traits, std::string_view sprite)
     : body(node.AddChild("Body").Add<Image>(sprite)), traits(traits) {}
 
+// The cell that held it no longer does.
+void BlockInterface::OnDestroyed() { BoardChangeCount::Note(); }
+
 void BlockInterface::Crush() {
   destroying = true;
   if (slot) BoardManager::main->boardData->blocks[slot->Position()] = IBlockType::None;

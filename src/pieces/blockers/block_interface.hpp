@@ -57,6 +57,8 @@ class BlockInterface : public AnimationObject {
   // Plays one of its template's clips.
   void Pose(std::string_view clip) { node.Require<Animator>().Play(clip); }
 
+  void OnDestroyed() override;
+
  protected:
   // For Initialize: keeps pieces out of the cell, and shields the blocker from the event that made it.
   void HoldSlot();

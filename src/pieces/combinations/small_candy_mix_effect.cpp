@@ -107,6 +107,7 @@ Chip& SmallCandyMixEffect::SpawnAfterChip(SpawnStringBlockType kind, Slot& last)
   after.isCandyMix = true;
   after.id = id;
   after.parentSlot = last.slotForChip;
+  BoardChangeCount::Note();
   return after;
 }
 

@@ -1,0 +1,50 @@
+#include "board/cells/board_changes.hpp"
+
+#include "gameloop/rules/board_snapshot.hpp"
+#include "live_board_test.hpp"
+
+namespace plosk {
+namespace {
+
+struct Watch {
+  int frames = 0;
+  // Frames in which the board read differently although no change had been counted since the frame before.
+  int unnoticed = 0;
+};
+
+// While no piece falls, what the match search reads may change only with the count; anything else would leave a match
+// unseen until some other change came along.
+Routine WatchTheBoard(Watch& watch) {
+  std::optional<BoardSnapshot> last;
+  uint64_t lastCount = 0;
+  while (true) {
+    if (GameMain::main->gravity > 0) {
+      last.reset();
+    } else {
+      const BoardSnapshot now = GameMain::Snapshot();
+      ++watch.frames;
+      if (last && lastCount == BoardChangeCount::Count() && now != *last) ++watch.unnoticed;
+      last = now;
+      lastCount = BoardChangeCount::Count();
+    }
+    co_await NextFrame();
+  }
+}
+
+using BoardChangesTest = LiveBoardTest;
+
+// Levels from every part of the game, for their blockers, specials, moving areas, rails and creatures.
+TEST_F(BoardChangesTest, EveryChangeOfWhatTheMatchSearchReadsIsCounted) {
+  for (int level = 1; level <= 120; level += 7) {
+    SCOPED_TRACE(level);
+    Do(fmt::format("level {}", level));
+    Watch watch;
+    GameMain::main->Start(WatchTheBoard(watch));
+    Do("autoplay");
+    EXPECT_GT(watch.frames, 100);
+    EXPECT_EQ(watch.unnoticed, 0);
+  }
+}
+
+}  // namespace
+}  // namespace plosk
