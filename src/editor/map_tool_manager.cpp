@@ -17,7 +17,7 @@ MapData EmptyLevel(int gid) {
   MapData level;
   level.MapToolReset();
   level.gid = gid;
-  level.isNewLevel = !MapData::dicServerGameData.contains(gid);
+  level.isNewLevel = !MapData::IsListed(gid);
   return level;
 }
 
@@ -93,7 +93,7 @@ void MapToolManager::OpenLevel(int gid, const std::function<MapData()>& read) {
 }
 
 void MapToolManager::ChangeLevel(int gid) {
-  OpenLevel(gid, [gid] { return MapData::dicServerGameData.contains(gid) ? MapData(gid) : EmptyLevel(gid); });
+  OpenLevel(gid, [gid] { return MapData::IsListed(gid) ? MapData(gid) : EmptyLevel(gid); });
 }
 
 void MapToolManager::SelectSubMap(int index) {
@@ -105,7 +105,7 @@ void MapToolManager::SelectSubMap(int index) {
 }
 
 void MapToolManager::OnPressLevelCopy() {
-  if (!MapData::dicServerGameData.contains(level.gid)) return onMessage.Emit("Save the level before copying it.");
+  if (!MapData::IsListed(level.gid)) return onMessage.Emit("Save the level before copying it.");
   clipBoardCopyLevel = level.gid;
   onMessage.Emit(fmt::format("{0} 레벨을 클립보드에 복사하였습니다.", clipBoardCopyLevel));
 }

@@ -1,3 +1,4 @@
+#include "board/records/level_rows.hpp"
 #include "editor/map_tool_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -42,19 +43,31 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
   }
 }
 
+// Every level is listed at once, but read only as it is opened.
 Routine MapToolManager::Load() {
-  ResPacketLoadGameData levels;
-  ResPacketLoadMapData boards;
+  ResPacketTableText levels, boards;
+  LevelRows levelRows, boardRows;
+  const auto split = [this](const ResPacketTableText& answer, std::string_view table, LevelRows& rows) {
+    try {
+      rows = SplitLevelRows(answer.originalJson, table);
+    } catch (const RecordError& error) {
+      LogWarning("the server's {} table does not read : {}", table, error.what());
+      transferError = table == kLevelTable.name ? kLevelsFailed : kBoardsFailed;
+    }
+  };
   co_await Exchange([](auto done) { NetRequestLoadGameData::Request(done); }, kLevelsFailed, &levels);
-  if (!levels.game && !transferError) transferError = kLevelsFailed;
+  if (!transferError) split(levels, kLevelTable.name, levelRows);
   if (!transferError) LogInfo("RecvedGameData");
   co_await Exchange([](auto done) { NetRequestLoadMapData::Request(done); }, kBoardsFailed, &boards);
-  if (!boards.map && !transferError) transferError = kBoardsFailed;
+  if (!transferError) split(boards, kMapTable.name, boardRows);
   if (transferError) co_return;
 
   LogInfo("RecvedMapData");
-  MapData::ReceiveServerGameData(*levels.game);
-  MapData::ReceiveServerMapData(*boards.map);
+  // A level whose rows do not read is refused as it is opened; the server has no other copy to fall back on.
+  const auto unread =
+      std::make_shared<const MapData::UnreadLevels>(JoinLevelRows(std::move(levelRows), std::move(boardRows)));
+  MapData::ReceiveUnreadTables([unread](bool, bool) { return *unread; });
+  MapData::LevelCount();  // Which also finds the last episode.
   const bool episodeGone = MapData::GetEpsidoeNoByLevel(level.gid) > MapData::MaxEpisode;
   if (episodeGone) {
     PopupManager::Instance().OpenCommonPopup(PopupType::PopupCommonInfo, "Error",

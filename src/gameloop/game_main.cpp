@@ -204,7 +204,7 @@ Routine GameMain::DoChameleonChangeColor() {
   constexpr float kChangeTime = .8f;
   const auto plainPieces = [] { return BoardManager::main->slotGroup->GetAllInChildren<SimpleChip>(); };
   const auto isChameleon = [](const SimpleChip* chip) { return chip->subType == SimpleChipSubType::Chameleon; };
-  if (std::ranges::none_of(plainPieces(), isChameleon)) co_return;
+  if (SimpleChip::ChameleonsAlive() == 0 || std::ranges::none_of(plainPieces(), isChameleon)) co_return;
 
   // Slimes stop and resume play too, and their step ends before they do.
   co_await Until([this] { return spreadingBlockerCount == 0; });

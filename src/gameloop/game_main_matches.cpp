@@ -69,6 +69,17 @@ void MakeSpecial(const Solution& solution, std::span<Slot* const> slots, const S
   }
 }
 
+// A board that counts no change since it was last looked at holds the same cells and pieces; only whether a falling
+// piece may match has moved, with where it is on its way.
+void RefreshMatchable(BoardSnapshot& snapshot) {
+  const BoardManager& board = *BoardManager::main;
+  for (const BoardPosition position : kAllPositions) {
+    const Slot* slot = board.GetSlot(position);
+    const Chip* chip = slot ? slot->GetChip() : nullptr;
+    if (chip) snapshot[position].piece.isMatchable = chip->IsMatchable();
+  }
+}
+
 }  // namespace
 
 BoardSnapshot GameMain::Snapshot() {
@@ -94,13 +105,18 @@ BoardSnapshot GameMain::Snapshot() {
 // where it is on its way, which moves every frame, so the board is looked at every frame.
 Routine GameMain::FindingSolutionsRoutine() {
   LogInfo("FindingSolutionsRoutine");
-  std::optional<BoardSnapshot> matchless;
+  std::optional<BoardSnapshot> matchless, seen;
   std::optional<uint64_t> searchedAt;
   while (true) {
     if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup &&
         (gravity > 0 || searchedAt != BoardChangeCount::Count())) {
+      if (seen && searchedAt == BoardChangeCount::Count()) {
+        RefreshMatchable(*seen);
+      } else {
+        seen = Snapshot();
+      }
       searchedAt = BoardChangeCount::Count();
-      BoardSnapshot board = Snapshot();
+      const BoardSnapshot& board = *seen;
       if (board != matchless) {
         if (const auto solution = FindBestSolution(board)) {
           matchless.reset();

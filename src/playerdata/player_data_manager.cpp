@@ -49,6 +49,8 @@ std::string_view DeviceIdForAdIdText(int useDeviceIdForAdId) {
 }  // namespace
 
 void PlayerDataManager::LoadPlayerState() {
+  // The level reached is held to the last level of the tables.
+  ServerDataTable::Instance().LoadTableFromLocalFile();
   LoadWallet();
   LoadProgress();
   LoadPurchases();
@@ -65,7 +67,6 @@ void PlayerDataManager::LoadPlayerState() {
   listTimes.push_back(std::make_unique<StartPackData>());
   for (const auto& record : listTimes) record->Init();
 
-  ServerDataTable::Instance().LoadTableFromLocalFile();
   OpenNewLevel();  // A new version of the game may have brought some.
   Start(TimerTick());
 

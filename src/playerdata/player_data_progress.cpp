@@ -36,7 +36,7 @@ void StoreByLevel(std::string_view key, const std::map<int, int>& values, int la
 }  // namespace
 
 void PlayerDataManager::LoadProgress() {
-  CurrentLevelNo = StoredCount("LocalGid", 1, 1, MapData::kFirstSpecialLevel - 1);
+  CurrentLevelNo = StoredCount("LocalGid", 1, 1, ServerDataTable::MAX_LEVEL);
   AllLevelCleared = Prefs().GetInt("AllClearedLevel") != 0;
   dicPlayedLevelScore = LoadByLevel("LvS");
   dicPlayedLevelStarPoint = LoadByLevel("LvP");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/files.hpp"
+#include "engine/core/json_rows.hpp"
 #include "engine/core/library_loader.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/named_enum.hpp"
@@ -65,6 +66,27 @@ TEST(Json, OutsideTextWithANumberBeyondADoubleIsMalformed) {
   for (const char* text : {"1e400", "[-1e400]", R"({"a":1e400})", "1234567890e999"}) {
     EXPECT_THROW(ParseJson(text), Json::parse_error) << text;
     EXPECT_TRUE(ParseJson(text, /*allowExceptions=*/false).is_discarded()) << text;
+  }
+}
+
+// A table is kept as the texts of its rows, and whatever cannot be told apart into rows is refused whole.
+TEST(JsonRows, RowsAreFoundWithoutReadingThemAndWhatDoesNotEndIsRefused) {
+  using Rows = std::vector<std::string_view>;
+  EXPECT_EQ(JsonArrayElements(R"( [ {"gid":1,"a":"x]}\"{"} , [2,[3]],"s" ,-4e2, null ] )"),
+            (Rows{R"({"gid":1,"a":"x]}\"{"})", "[2,[3]]", R"("s")", "-4e2", "null"}));
+  EXPECT_EQ(JsonArrayElements(R"(["\\","\\\"]",1])"), (Rows{R"("\\")", R"("\\\"]")", "1"}));
+  EXPECT_EQ(JsonArrayElements("[]"), Rows{});
+  const std::string deep = "[" + std::string(1000000, '[') + std::string(1000000, ']') + "]";
+  EXPECT_EQ(JsonArrayElements(deep)->size(), 1u);
+  for (const char* text : {"", "{}", "[", "[1,]", "[,1]", "[1 2]", R"(["a])", "[{]", "[{]}]", "[1]]", "[1] 2", "[]x"}) {
+    EXPECT_FALSE(JsonArrayElements(text)) << text;
+  }
+
+  const char* row = R"({"map":{"gid":9}, "gid" : 12 ,"gid":13, "name":"gid"})";
+  EXPECT_EQ(JsonMemberText(row, "gid"), "12");
+  EXPECT_EQ(JsonMemberText(row, "map"), R"({"gid":9})");
+  for (const char* text : {R"({"name":"gid"})", R"({"gid":})", R"({"gid" 1})", R"({gid:1})", R"([{"gid":1}])"}) {
+    EXPECT_FALSE(JsonMemberText(text, "gid")) << text;
   }
 }
 

@@ -42,7 +42,10 @@ class FrameDamageTest : public GameTest {
 
 TEST_F(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
   Do("wait 1");
-  ExpectFramesAsIfDrawnWhole(35);
+  ExpectFramesAsIfDrawnWhole(42);
+  // The first day's popup turns a glow larger than the window, which draws all of it again every frame: the lobby and
+  // the veil beneath are then drawn as one picture, composed apart, rather than layer by layer.
+  EXPECT_LT(partial, 5);
   Do("level 12");
   ExpectFramesAsIfDrawnWhole(35);
   Do({"swap 3 4 3 5", "wait .2"});

@@ -75,6 +75,35 @@ TEST_F(UiTest, ADragScrollsRatherThanClicksAndComesToRestInside) {
   EXPECT_EQ(clicks, "13");
 }
 
+// A layout that stands still is left alone, but whatever its places follow from puts them right in the same frame.
+TEST_F(UiTest, ALayoutFollowsEveryChangeOfItsChildrenOrItsNode) {
+  Node& column = root.AddChild("Column").SetSize({100, 300});
+  auto& layout = column.Add<Layout>(LayoutOptions{.flow = LayoutOptions::Flow::Column, .align = Anchor::kTop});
+  Node& top = column.AddChild("Top").SetSize({100, 50});
+  Node& middle = column.AddChild("Middle").SetSize({100, 50});
+  Node& bottom = column.AddChild("Bottom").SetSize({100, 50});
+  engine.Step();
+  const auto bottomY = [&] { return bottom.LocalPosition().y; };
+  EXPECT_EQ(bottomY(), 25);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a child grows", [&] { middle.SetSize({100, 100}); }},
+      {"one is hidden", [&] { top.SetActive(false); }},
+      {"the node grows", [&] { column.SetSize({100, 400}); }},
+      {"the spacing changes", [&] { layout.options.spacing = {0, 10}; }},
+  };
+  for (const auto& [what, change] : changes) {
+    const Vec2 before = bottom.LocalPosition();
+    change();
+    engine.Step();
+    EXPECT_NE(bottom.LocalPosition(), before) << what;
+    EXPECT_EQ(bottom.LocalPosition().x, 0) << what;
+  }
+  const Vec2 placed = bottom.LocalPosition();
+  bottom.SetLocalPosition({40, 40});
+  engine.Step();
+  EXPECT_EQ(bottom.LocalPosition(), placed);
+}
+
 TEST_F(UiTest, ATextFieldErasesWholeCharactersAndReportsAtEnter) {
   Node& box = root.AddChild("Field").SetSize({100, 40});
   auto& field = box.Add<TextField>(box.Add<Text>("", TextLook{}));

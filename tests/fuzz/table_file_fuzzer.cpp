@@ -30,6 +30,9 @@ void ReadBack(std::string_view fileName) {
   ResPacketLoadGameTable tables;
   LocalDataManager::ReadTable(table, tables);
   fuzz::ApplyTables(tables);
+  // At start the level tables are only split into levels, and a level is read as it is asked for.
+  MapData::ReceiveUnreadTables(LocalDataManager::ReadUnreadLevels);
+  for (int gid = 1; gid <= 3; ++gid) MapData::LoadForPlay(gid);
 }
 
 }  // namespace

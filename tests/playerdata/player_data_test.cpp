@@ -95,7 +95,8 @@ TEST_F(PlayerData, ADamagedLevelNumberKeepsTheScoresAndStoresNoEndlessList) {
   Prefs().Save();
   Launch().SaveLocalScoreAndStarPoint();
   const auto scores = FromJsonText<std::vector<int>>(Prefs().GetString("LvS"));
-  ASSERT_EQ(scores.size(), size_t(ServerDataTable::MAX_LEVEL));
+  // The level reached is read as the last one, and the scores run to the one before it.
+  ASSERT_EQ(scores.size(), size_t(ServerDataTable::MAX_LEVEL - 1));
   EXPECT_EQ(scores[1], 5);
 }
 
@@ -110,7 +111,8 @@ TEST_F(PlayerData, StoredCountsAreBroughtIntoTheirRangeAsTheyAreRead) {
       {"SlotLuckyGaugeValue", -2, 0, [](const auto& player) { return player.SlotLuckyGaugeValue; }},
       {"SaintSlotLuckyGaugeValue", 11, 10, [](const auto& player) { return player.SaintSlotLuckyGaugeValue; }},
       {"lastLevelStreakFailCount", -4, 0, [](const auto& player) { return player.lastLevelStreakFailCount; }},
-      {"LocalGid", 2147483647, 9999, [](const auto& player) { return player.CurrentLevelNo; }},
+      {"LocalGid", 2147483647, 120, [](const auto& player) { return player.CurrentLevelNo; }},
+      {"LocalGid", 121, 120, [](const auto& player) { return player.CurrentLevelNo; }},
       {"LocalGid", -5, 1, [](const auto& player) { return player.CurrentLevelNo; }},
   };
   for (const auto& [key, stored, mended, field] : cases) {

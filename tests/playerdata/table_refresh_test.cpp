@@ -85,6 +85,23 @@ TEST_F(TableRefresh, ADamagedFileGivesWayToTheBuiltInCopyAndIsFetchedAgain) {
   EXPECT_GT(log.Count("MapData.txt is damaged"), 0);
 }
 
+// The server's tables are checked whole as they arrive, and a stored copy that has lost a level's boards since is
+// found as the levels are read.
+TEST_F(TableRefresh, StoredTablesWithALevelWithoutBoardsGiveWayToTheBuiltInOnesAndAreFetchedAgain) {
+  LaunchAndRefresh();
+  const DataEncryption cipher(Settings().String("server.tableKey"));
+  Json boards = Json::parse(cipher.DecryptString(ReadFile(data.path / "MapData.txt").value()).value());
+  boards.erase(std::ranges::remove_if(boards, [](const Json& board) { return board["gid"] == 7; }).begin(),
+               boards.end());
+  WriteTable("MapData.txt", boards.dump());
+  Launch();
+  EXPECT_NE(MapData::LoadForPlay(7), nullptr);
+  EXPECT_EQ(log.Count("the stored level tables are refused : level 7 has no board"), 1);
+  EXPECT_THAT(LaunchAndRefresh(), ElementsAre(kVersionCheck, "\"game,map\""));
+  EXPECT_NE(MapData::LoadForPlay(7), nullptr);
+  EXPECT_EQ(log.Count("has no board"), 1);
+}
+
 TEST_F(TableRefresh, WithoutAServerTheGameHasItsBuiltInTables) {
   server.reset();
   LaunchAndRefresh();
@@ -108,6 +125,9 @@ TEST_F(TableRefresh, AFileThatTheServerWouldHaveHadRefusedGivesWayToTheBuiltInCo
   LaunchAndRefresh();
   WriteTable("Option.txt", R"([{"option_id":"AD_INT_COUNT_ANDROID","option_value":"abc"}])");
   WriteTable("LevelData.txt", "[]");
+  // The level tables are read once a level is first asked for.
+  Launch();
+  EXPECT_EQ(MapData::LevelCount(), 120);
   EXPECT_THAT(LaunchAndRefresh(), ElementsAre(kVersionCheck, "\"option,game\""));
   EXPECT_GT(log.Count("Option.txt is damaged : the option AD_INT_COUNT_ANDROID is not a number : abc"), 0);
   EXPECT_GT(log.Count("LevelData.txt is damaged : the level list is empty"), 0);

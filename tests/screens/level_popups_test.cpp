@@ -1,5 +1,6 @@
 #include "engine/drawing/screen.hpp"
 #include "engine/services/preferences.hpp"
+#include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
 
 namespace plosk {
@@ -96,7 +97,9 @@ TEST_F(LevelPopupsTest, NextByAdvertisementGivesTheNextLevelThreeMoves) {
 }
 
 TEST_F(LevelPopupsTest, AStrugglingVeteranCanEarnMovesOnTheStartMessage) {
-  BootAt(300, "--pref lastLevelStreakFailCount=1");
+  // They begin far beyond the levels that ship.
+  BootAt(120, "--pref lastLevelStreakFailCount=1");
+  ServerDataTable::MAX_LEVEL = player().CurrentLevelNo = 300;
   PlayRows({}, {{"moves", 10}});
   game().OnEventGameRetry();
   Do("wait 4.5");

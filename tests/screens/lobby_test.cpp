@@ -1,5 +1,6 @@
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
+#include "screens/lobby/scene_lobby.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "support/watched_backend.hpp"
 
@@ -25,7 +26,8 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
     const char* inView;
     int rows, boxes;
   };
-  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 50, 2}, {45, 50, "40", 2, 0}}) {
+  // Of a long list, only the rows within a view's length of it are built.
+  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 7, 2}, {45, 50, "40", 2, 0}}) {
     SCOPED_TRACE(c.current);
     ShowLobby(c.current, c.maxLevel, "--size 640x960 --pref P_Count=1");
     Do(fmt::format(R"(expect buttons has "{}")", c.inView));
@@ -33,6 +35,26 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
     EXPECT_EQ(Shown("TextLevel"), 20);
     EXPECT_EQ(Shown("RewardBox"), c.boxes);
   }
+}
+
+// Each row of a long list is built as a scroll brings it near, or a row above it folds and draws it up.
+TEST_F(LobbyTest, ALongListBuildsEachRowAsItComesNear) {
+  ShowLobby(41, 1000, "--size 640x960 --pref P_Count=1");
+  ScrollView& list = *FindActive<SceneLobby>()->LevelBallScrollRect;
+  for (const float offset : {list.MaxOffset(), 0.f, list.MaxOffset() / 2}) {
+    list.ScrollTo(offset);
+    Do("wait 0.1");
+    for (const char* episode : {"Episode1", "Episode25", "Episode50"}) {
+      const Node* heading = list.content.Find(episode)->Find("Heading");
+      const float top = -list.content.ToLocal(list.content.Find(episode)->Position()).y;
+      if (top > list.Offset() - 108 && top < list.Offset() + list.node.Size().y) EXPECT_TRUE(heading) << episode;
+    }
+  }
+  // The player's row is open, and folding it draws up rows that were more than a view's length away.
+  list.ScrollTo(-list.content.ToLocal(list.content.Find("Episode3")->Position()).y);
+  EXPECT_FALSE(list.content.Find("Episode8")->Find("Heading"));
+  Do({"wait 0.1", "tap Episode3/Heading", "wait 1"});
+  EXPECT_TRUE(list.content.Find("Episode8")->Find("Heading"));
 }
 
 TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {

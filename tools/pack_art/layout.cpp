@@ -21,6 +21,9 @@ struct Shelf {
 std::string GroupOf(const Picture& picture) {
   std::string folder = picture.name.substr(0, picture.name.find('/'));
   if (folder == "backdrops") return ReplaceAll(picture.name, "/", "_");
+  // An item's icon is nearly always drawn amid the interface's badges, counts and buttons; on pages of its own it would
+  // keep them from being drawn together.
+  if (folder == "items") return "ui";
   if (folder != "board" && folder != "pieces" && folder != "blockers" && folder != "fx") return folder;
   // The few large pictures are rarely shown, and would push the everyday ones onto a second page.
   constexpr int kLargestEverydayHeight = 260;

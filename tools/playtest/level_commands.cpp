@@ -54,8 +54,7 @@ LevelFile ReadLevel(const Path& file) {
 
 // Puts it into the tables, so that a retry finds it too.
 int InstallLevel(const LevelFile& file) {
-  MapData::dicServerGameData[file.level.gid] = file.level;
-  MapData::dicArrayServerMapData[file.level.gid].assign(file.boards.begin(), file.boards.end());
+  MapData::ListLevel(file.level, file.boards);
   return file.level.gid;
 }
 

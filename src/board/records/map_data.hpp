@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,20 +96,37 @@ class MapData {
 
   // --- The tables (map_data_tables.cpp)
 
+  // The levels read so far. A table that comes from a table file is read a level at a time, as each is asked for;
+  // until then its levels are only listed (LevelCount), and these hold none of them.
   static inline std::map<int, PacketGameLevelData> dicServerGameData;
   // Board `mid` of a level is in slot mid - 1.
   static inline std::map<int, std::vector<std::optional<PacketGameMapData>>> dicArrayServerMapData;
   static inline int MaxEpisode = 1;
 
-  static int LevelCount() { return static_cast<int>(dicServerGameData.size()); }
+  // The texts of a level's record and of its boards, as a table file holds them.
+  struct UnreadLevel {
+    std::string record;
+    std::vector<std::string> boards;
+  };
+  using UnreadLevels = std::map<int, UnreadLevel>;
+  // Gives the levels of the table files, in place of the level table's file or the board table's if that is damaged.
+  using TableReader = std::function<UnreadLevels(bool levelsDamaged, bool boardsDamaged)>;
+
+  static int LevelCount();
+  static bool IsListed(int gid);
   static int GetEpsidoeNoByLevel(int level) { return (level - 1) / LEVEL_NORMAL_COUNT_PER_EPISODE + 1; }
   // Score and false for a level that is not listed.
   static GoalTarget GetGoalTarget(int level);
   static bool IsHardLevel(int level);
 
+  // Replaces both tables by the levels that `read` gives, which is called only once the tables are first asked for,
+  // and again, once, should a level's rows not read.
+  static void ReceiveUnreadTables(TableReader read);
   // Replace a whole table. Boards are kept only for listed levels, so the levels come first.
   static void ReceiveServerGameData(std::span<const PacketGameLevelData> levels);
   static void ReceiveServerMapData(std::span<const PacketGameMapData> boards);
+  // Lists the level with these rows, in place of any of its number.
+  static void ListLevel(const PacketGameLevelData& record, std::span<const PacketGameMapData> boards);
   // Replace what the tables hold of one listed level.
   static void UpdateServerGameData(int gid, const PacketGameLevelData& record);
   static void UpdateServerMapData(int gid, std::span<const PacketGameMapData> boards);

@@ -1,13 +1,85 @@
 #include "board/records/design_rules.hpp"
 #include "board/records/map_data.hpp"
 #include "engine/core/log.hpp"
+#include "playerdata/records/record.hpp"
 
 namespace plosk {
 namespace {
 
-const PacketGameLevelData* FindLevel(int gid) {
+// Tables from table files: how to read them, whether they are still to be read, which file was found damaged, and
+// the levels listed there but not read yet.
+MapData::TableReader tableReader;
+bool tablesPending = false;
+bool levelsDamaged = false, boardsDamaged = false;
+MapData::UnreadLevels unreadLevels;
+
+void ReadTables() {
+  MapData::dicServerGameData.clear();
+  MapData::dicArrayServerMapData.clear();
+  unreadLevels = tableReader(levelsDamaged, boardsDamaged);
+  const auto special = unreadLevels.lower_bound(MapData::kFirstSpecialLevel);
+  MapData::MaxEpisode = MapData::GetEpsidoeNoByLevel(special == unreadLevels.begin() ? 0 : std::prev(special)->first);
+}
+
+void ReadPendingTables() {
+  if (std::exchange(tablesPending, false)) ReadTables();
+}
+
+void StoreBoard(const PacketGameMapData& board, size_t index);
+
+// Throws RecordError, having marked the file that it comes from as damaged.
+template <class Row>
+Row ReadRow(const std::string& text, bool& damaged) {
+  try {
+    return FromJsonText<Row>(text);
+  } catch (const RecordError&) {
+    damaged = true;
+    throw;
+  }
+}
+
+// Moves the level from the unread ones into the tables. A row that does not read tells of a damaged file, and the
+// tables are read again in place of it. Throws RecordError when even that does not help, and the level is then no
+// longer listed.
+void ReadLevel(int gid) {
+  const auto unread = unreadLevels.extract(gid);
+  if (unread.empty()) return;
+  const bool damagedBefore = levelsDamaged || boardsDamaged;
+  try {
+    const auto record = ReadRow<PacketGameLevelData>(unread.mapped().record, levelsDamaged);
+    std::vector<PacketGameMapData> boards;
+    for (const std::string& board : unread.mapped().boards)
+      boards.push_back(ReadRow<PacketGameMapData>(board, boardsDamaged));
+    MapData::dicServerGameData[gid] = record;
+    for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);
+  } catch (const RecordError& error) {
+    if (damagedBefore || !tableReader) throw;
+    LogWarning("the {} file is damaged at level {} : {}", levelsDamaged ? "level table's" : "board table's", gid,
+               error.what());
+    ReadTables();
+    ReadLevel(gid);
+  }
+}
+
+// Throws LevelFormatError when the level is not listed, or its rows do not read.
+const PacketGameLevelData& ListedLevel(int gid) {
+  ReadPendingTables();
+  try {
+    ReadLevel(gid);
+  } catch (const RecordError& error) {
+    throw LevelFormatError(fmt::format("its rows do not read: {}", error.what()));
+  }
   const auto found = MapData::dicServerGameData.find(gid);
-  return found == MapData::dicServerGameData.end() ? nullptr : &found->second;
+  if (found == MapData::dicServerGameData.end()) throw LevelFormatError("gid not exist from server data");
+  return found->second;
+}
+
+const PacketGameLevelData* FindLevel(int gid) {
+  try {
+    return &ListedLevel(gid);
+  } catch (const LevelFormatError&) {
+    return nullptr;
+  }
 }
 
 std::vector<PacketGameMapData> StoredBoards(int gid) {
@@ -33,7 +105,7 @@ void StoreBoard(const PacketGameMapData& board, size_t index) {
 }  // namespace
 
 MapData::MapData(int newGid) {
-  if (dicServerGameData.empty()) {
+  if (LevelCount() == 0) {
     isNewLevel = listBoardData.front().isNewMap = true;
     return;
   }
@@ -49,7 +121,7 @@ MapData::MapData(int newGid) {
 
 std::shared_ptr<MapData> MapData::LoadForPlay(int gid) {
   try {
-    if (!FindLevel(gid)) throw LevelFormatError("gid not exist from server data");
+    ListedLevel(gid);
     auto level = std::make_shared<MapData>(gid);
     CheckPlayRules(*level);
     return level;
@@ -69,7 +141,29 @@ bool MapData::IsHardLevel(int level) {
   return record && (record->res_level == 1 || record->res_level == 3);
 }
 
+int MapData::LevelCount() {
+  ReadPendingTables();
+  return static_cast<int>(dicServerGameData.size() + unreadLevels.size());
+}
+
+bool MapData::IsListed(int gid) {
+  ReadPendingTables();
+  return dicServerGameData.contains(gid) || unreadLevels.contains(gid);
+}
+
+void MapData::ReceiveUnreadTables(TableReader read) {
+  tableReader = std::move(read);
+  tablesPending = true;
+  levelsDamaged = boardsDamaged = false;
+  unreadLevels.clear();
+  dicServerGameData.clear();
+  dicArrayServerMapData.clear();
+}
+
 void MapData::ReceiveServerGameData(std::span<const PacketGameLevelData> levels) {
+  tableReader = nullptr;
+  tablesPending = false;
+  unreadLevels.clear();
   dicServerGameData.clear();
   int highest = 0;
   for (const PacketGameLevelData& level : levels) {
@@ -80,6 +174,8 @@ void MapData::ReceiveServerGameData(std::span<const PacketGameLevelData> levels)
 }
 
 void MapData::ReceiveServerMapData(std::span<const PacketGameMapData> boards) {
+  ReadPendingTables();
+  for (auto& [gid, level] : unreadLevels) level.boards.clear();
   dicArrayServerMapData.clear();
   for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);
 }
@@ -88,7 +184,15 @@ void MapData::UpdateServerGameData(int gid, const PacketGameLevelData& record) {
   if (FindLevel(gid)) dicServerGameData[gid] = record;
 }
 
+void MapData::ListLevel(const PacketGameLevelData& record, std::span<const PacketGameMapData> boards) {
+  ReadPendingTables();
+  unreadLevels.erase(record.gid);
+  dicServerGameData[record.gid] = record;
+  dicArrayServerMapData[record.gid].assign(boards.begin(), boards.end());
+}
+
 void MapData::UpdateServerMapData(int gid, std::span<const PacketGameMapData> boards) {
+  FindLevel(gid);
   dicArrayServerMapData.erase(gid);
   for (size_t i = 0; i < boards.size(); ++i) {
     if (boards[i].gid == gid) StoreBoard(boards[i], i);
@@ -96,6 +200,8 @@ void MapData::UpdateServerMapData(int gid, std::span<const PacketGameMapData> bo
 }
 
 void MapData::AddNewServerData(int newGid, const MapData& level) {
+  ReadPendingTables();
+  unreadLevels.erase(newGid);
   dicServerGameData[newGid] = level.ToRecord();
   dicServerGameData[newGid].gid = newGid;
   dicArrayServerMapData[newGid] = {level.listBoardData.at(0).ToRecord(newGid, 1, level.target)};

@@ -40,13 +40,15 @@ PixelRect PixelRect::Intersect(const PixelRect& other) const {
 
 const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::span<const Vec2> pixels,
                                                    std::span<const uint64_t> revisions,
-                                                   std::span<const PixelRect> clips, glm::ivec2 window) {
+                                                   std::span<const PixelRect> clips, glm::ivec2 window, size_t layers) {
   std::swap(batches, lastBatches);
   std::swap(quads, lastQuads);
   batches.clear();
   quads.clear();
   const PixelRect whole{0, 0, window.x, window.y};
-  for (size_t index = 0; index < list.batches.size(); ++index) {
+  layers = std::min(layers, list.batches.size());
+  sweepingLayer = layers;
+  for (size_t index = 0; index < layers; ++index) {
     const DrawList::Batch& batch = list.batches[index];
     const PixelRect clip = clips[index].Intersect(whole);
     batches.push_back(
@@ -84,16 +86,27 @@ void FrameDamage::MarkAll() {
   while (tail < common - head &&
          batches[batches.size() - 1 - tail].SameLook(lastBatches[lastBatches.size() - 1 - tail]))
     ++tail;
-  for (size_t index = 0; index < head; ++index) MarkChanges(lastBatches[index], batches[index]);
-  for (size_t index = 0; index < tail; ++index)
-    MarkChanges(lastBatches[lastBatches.size() - 1 - index], batches[batches.size() - 1 - index]);
+  for (size_t index = 0; index < head; ++index)
+    MarkLayer(index, [&] { MarkChanges(lastBatches[index], batches[index]); });
+  for (size_t index = batches.size() - tail; index < batches.size(); ++index) {
+    MarkLayer(index, [&] { MarkChanges(lastBatches[index + lastBatches.size() - batches.size()], batches[index]); });
+  }
   for (size_t index = head; index < lastBatches.size() - tail; ++index) MarkBatch(lastQuads, lastBatches[index]);
-  for (size_t index = head; index < batches.size() - tail; ++index) MarkBatch(quads, batches[index]);
+  for (size_t index = head; index < batches.size() - tail; ++index)
+    MarkLayer(index, [&] { MarkBatch(quads, batches[index]); });
+}
+
+template <class Marking>
+void FrameDamage::MarkLayer(size_t index, Marking mark) {
+  const int64_t before = markedPixels;
+  mark();
+  if (2 * (markedPixels - before) >= int64_t{size.x} * size.y) sweepingLayer = std::min(sweepingLayer, index);
 }
 
 void FrameDamage::Mark(const PixelRect& box) {
   const PixelRect seen = box.Intersect({0, 0, size.x, size.y});
   if (seen.IsEmpty()) return;
+  markedPixels += AreaOf(seen);
   for (int row = seen.y / kTile; row <= (seen.y + seen.h - 1) / kTile; ++row) {
     for (int column = seen.x / kTile; column <= (seen.x + seen.w - 1) / kTile; ++column)
       tiles[static_cast<size_t>(row) * tileCount.x + column] = 1;
@@ -154,11 +167,11 @@ void FrameDamage::GatherRects() {
   for (PixelRect& rect : rects) rect = rect.Intersect({0, 0, size.x, size.y});
 }
 
-int64_t FrameDamage::DrawnPixels() const {
+int64_t FrameDamage::DrawnPixels(size_t firstLayer) const {
   int64_t drawn = 0;
   for (const PixelRect& rect : rects) {
     drawn += AreaOf(rect);
-    for (const Batch& batch : batches) {
+    for (const Batch& batch : std::span(batches).subspan(std::min(firstLayer, batches.size()))) {
       if (batch.bounds.Intersect(rect).IsEmpty()) continue;
       for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)
         drawn += AreaOf(quads[index].box.Intersect(rect));

@@ -36,17 +36,22 @@ class FrameDamage {
   };
 
   // The next frame; `pixels` holds the list's positions in window pixels, `revisions` each batch's texture revision.
-  // Returns the rectangles to draw again, which cover the window after `RedrawAll`, a new size or the first frame.
+  // Only the list's first `layers` batches are compared. Returns the rectangles to draw again, which cover the window
+  // after `RedrawAll`, a new size or the first frame.
   const std::vector<PixelRect>& Compare(const DrawList& list, std::span<const Vec2> pixels,
                                         std::span<const uint64_t> revisions, std::span<const PixelRect> clips,
-                                        glm::ivec2 window);
+                                        glm::ivec2 window, size_t layers = SIZE_MAX);
   void RedrawAll() { redrawAll = true; }
   // Makes the rectangles of the last comparison the whole window, for a window that does not keep its pixels.
   void DrawEverything() { rects = {PixelRect{0, 0, size.x, size.y}}; }
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
-  // The pixels that drawing the rectangles fills, each quad over its box and the clear colour beneath them.
-  int64_t DrawnPixels() const;
+  // The pixels that drawing the rectangles fills, each quad from batch `firstLayer` on over its box and the clear
+  // colour, or what stands for the batches below, beneath them.
+  int64_t DrawnPixels(size_t firstLayer = 0) const;
+  // The lowest batch whose changes in the last comparison reached half the window or more, such as a glow that turns
+  // behind a popup; the number of batches if none did. What lies beneath it can be kept composed apart.
+  size_t SweepingLayer() const { return sweepingLayer; }
 
  private:
   struct Batch {
@@ -65,6 +70,9 @@ class FrameDamage {
   void MarkAll();
   void MarkBatch(const std::vector<Quad>& quads, const Batch& batch);
   void MarkChanges(const Batch& before, const Batch& now);
+  // Marks a batch of this frame by `mark`, and takes it for the sweeping layer if it marked enough.
+  template <class Marking>
+  void MarkLayer(size_t index, Marking mark);
   void GatherRects();
 
   std::vector<Batch> batches, lastBatches;
@@ -75,6 +83,9 @@ class FrameDamage {
   std::vector<uint8_t> tiles;
   glm::ivec2 tileCount{0};
   std::vector<PixelRect> rects;
+  // The area of the boxes marked so far, overlaps counted again.
+  int64_t markedPixels = 0;
+  size_t sweepingLayer = 0;
 };
 
 }  // namespace plosk

@@ -129,6 +129,10 @@ PixelRect ToPixels(const Rect& rect) {
 SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
 
 constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
+// An underlay unused for so many frames is let go, as it holds a window's worth of pixels.
+constexpr int kUnderlayFramesKept = 60;
+// Half a second.
+constexpr int kSteadyFramesBeforeUnderlay = 30;
 
 // The desktop shows this beside the title; a build without one keeps the system's.
 void ShowIcon(SDL_Window* window) {
@@ -297,32 +301,96 @@ bool Renderer::Render(const DrawList& list) {
   // SDL's rasteriser draws into the window's own pixels, which stay from one frame to the next; a graphics card's
   // back buffer does not keep them past a present.
   if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
-  drawnAreas = static_cast<double>(damage.DrawnPixels()) / (static_cast<double>(window.x) * window.y);
+  size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
+  if (beneath > 0 && !ComposeUnderlay(list, beneath, window)) beneath = 0;
+  const int64_t drawn = damage.DrawnPixels(beneath) + (beneath > 0 ? underlay.damage.DrawnPixels() : 0);
+  drawnAreas = static_cast<double>(drawn) / (static_cast<double>(window.x) * window.y);
   if (rects.empty()) return false;
 
-  constexpr int kStride = sizeof(DrawList::Vertex);
   for (const PixelRect& rect : rects) {
-    const SDL_Rect area = ToSdl(rect);
-    SDL_RenderSetClipRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    SDL_RenderFillRect(renderer, &area);
-    for (size_t index = 0; index < list.batches.size(); ++index) {
-      const DrawList::Batch& batch = list.batches[index];
-      SDL_Texture* texture = textures[index];
-      const SDL_Rect clip = ToSdl(clips[index].Intersect(rect));
-      if (!texture || !damage.Touches(index, rect) || SDL_RectEmpty(&clip)) continue;
-      SDL_RenderSetClipRect(renderer, &clip);
-      SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-      // The pieces hold their pixels in place of their points.
-      const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
-      const DrawList::Vertex& first = isCut ? pieces.front() : list.vertices[batch.firstVertex];
-      SDL_RenderGeometryRaw(renderer, texture, isCut ? &first.position.x : &positions[batch.firstVertex].x,
-                            isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(first.color.data()),
-                            kStride, &first.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
-                            nullptr, 0, 0);
+    if (beneath > 0) {
+      const SDL_Rect area = ToSdl(rect);
+      SDL_RenderSetClipRect(renderer, &area);
+      SDL_RenderCopy(renderer, underlay.texture.get(), &area, &area);
+    } else {
+      Clear(rect);
+    }
+    DrawLayers(list, rect, beneath, list.batches.size(), damage);
+  }
+  return true;
+}
+
+void Renderer::Clear(const PixelRect& rect) {
+  SDL_Renderer* renderer = device->renderer;
+  const SDL_Rect area = ToSdl(rect);
+  SDL_RenderSetClipRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+  SDL_RenderFillRect(renderer, &area);
+}
+
+void Renderer::DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end,
+                          const FrameDamage& from) {
+  SDL_Renderer* renderer = device->renderer;
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (size_t index = first; index < end; ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    SDL_Texture* texture = textures[index];
+    const SDL_Rect clip = ToSdl(clips[index].Intersect(rect));
+    if (!texture || !from.Touches(index, rect) || SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // The pieces hold their pixels in place of their points.
+    const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
+    const DrawList::Vertex& vertex = isCut ? pieces.front() : list.vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer, texture, isCut ? &vertex.position.x : &positions[batch.firstVertex].x,
+                          isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(vertex.color.data()),
+                          kStride, &vertex.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
+                          nullptr, 0, 0);
+  }
+}
+
+size_t Renderer::UnderlayLayers(const DrawList& list) {
+  const size_t sweeping = damage.SweepingLayer();
+  // A frame drawn whole says nothing of which layer sweeps.
+  if (!std::exchange(underlay.isPassedOver, false)) {
+    const bool isSame = sweeping == std::exchange(underlay.sweeping, sweeping);
+    underlay.steadyFrames = isSame ? underlay.steadyFrames + 1 : 0;
+    const bool isSteady = underlay.steadyFrames >= kSteadyFramesBeforeUnderlay;
+    if (device->isSoftware && isSteady && sweeping > 0 && sweeping < list.batches.size()) {
+      underlay.framesUnused = 0;
+      return sweeping;
     }
   }
+  // The underlay has not followed this frame's changes.
+  underlay.damage.RedrawAll();
+  if (++underlay.framesUnused > kUnderlayFramesKept) underlay.texture.reset();
+  return 0;
+}
+
+bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 window) {
+  SDL_Renderer* renderer = device->renderer;
+  glm::ivec2 size{0};
+  if (underlay.texture) SDL_QueryTexture(underlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size != window) {
+    underlay.texture.reset();
+    // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged.
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(device->window), SDL_TEXTUREACCESS_TARGET,
+                                          window.x, window.y);
+    if (!made) return false;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    underlay.texture =
+        std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    underlay.damage.RedrawAll();
+  }
+  const std::vector<PixelRect>& rects = underlay.damage.Compare(list, positions, revisions, clips, window, layers);
+  if (rects.empty()) return true;
+  SDL_SetRenderTarget(renderer, underlay.texture.get());
+  for (const PixelRect& rect : rects) {
+    Clear(rect);
+    DrawLayers(list, rect, 0, layers, underlay.damage);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
   return true;
 }
 

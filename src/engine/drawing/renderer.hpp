@@ -32,7 +32,10 @@ class Renderer {
   // Draws what changed since the last frame; false if nothing did, and there is nothing new to present.
   bool Render(const DrawList& list);
   // The next Render draws the whole window, as after the window system lost its pixels.
-  void RedrawAll() { damage.RedrawAll(); }
+  void RedrawAll() {
+    damage.RedrawAll();
+    underlay.isPassedOver = true;
+  }
   // What the last Render filled, in areas of the window.
   double DrawnAreas() const { return drawnAreas; }
   // The pages read from files that are now held on the graphics card.
@@ -51,6 +54,13 @@ class Renderer {
   SDL_Texture* Upload(Texture& texture);
   // Fills `pieces` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
   bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
+  // Draws the batches from `first` to `end` inside `rect`.
+  void DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end, const FrameDamage& from);
+  void Clear(const PixelRect& rect);
+  // How many batches at the bottom of the list to draw from the underlay this frame; 0 for none.
+  size_t UnderlayLayers(const DrawList& list);
+  // Brings the underlay's pixels up to date with the list's first `layers` batches; false if it cannot be made.
+  bool ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 window);
 
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
@@ -61,6 +71,20 @@ class Renderer {
   std::vector<uint64_t> revisions;
   std::vector<PixelRect> clips;
   FrameDamage damage;
+  // Where a layer changes all over the window every frame, as a glow turning behind a popup does, what lies beneath it
+  // is composed apart in a texture of the window's size and kept from frame to frame: each frame draws it as one
+  // picture, and only what changed among the layers beneath is drawn again into it.
+  struct Underlay {
+    std::shared_ptr<SDL_Texture> texture;
+    FrameDamage damage;
+    // The sweeping layer of the last frame, and for how many frames it has been the same: a short sweep, as of a veil
+    // that fades in, is not worth a window's worth of pixels.
+    size_t sweeping = 0;
+    int steadyFrames = 0;
+    int framesUnused = 0;
+    // The frame is drawn whole without it, as after the window lost its pixels.
+    bool isPassedOver = false;
+  } underlay;
   double drawnAreas = 0;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;

@@ -16,7 +16,10 @@ bool IsShown(const SceneWalk::Entry& entry, const Graphic& graphic) {
 
 }  // namespace
 
-const std::vector<SceneWalk::Entry>& SceneWalk::Collect() {
+const std::vector<SceneWalk::Entry>& SceneWalk::Collect() { return Collect(Wanted::ShownOrTouched); }
+
+const std::vector<SceneWalk::Entry>& SceneWalk::Collect(Wanted kept) {
+  wanted = kept;
   entries.clear();
   Visit(Node::Root(), {});
   std::ranges::sort(entries, {}, [](const Entry& e) {
@@ -45,7 +48,7 @@ void SceneWalk::Visit(Node& node, Entry entry) {
   }
   if (node.clipsChildren) entry.pen.clip = entry.ScreenRect();
 
-  if (!node.graphics.empty() || node.pointerTarget) {
+  if (node.pointerTarget || (wanted == Wanted::ShownOrTouched && !node.graphics.empty())) {
     entry.treeOrder = static_cast<int>(entries.size());
     entry.pen.transform = entry.pen.view * node.WorldTransform();
     entries.push_back(entry);
@@ -80,8 +83,10 @@ void SceneWalk::Draw(DrawList& list) {
   list.Merge();
 }
 
+// A drag may send several moves in one frame, and each would sort every picture on the screen; the targets alone are
+// few, and keep the order they have among all the rest.
 SceneWalk::Hit SceneWalk::HitTest(Vec2 point) {
-  Collect();
+  Collect(Wanted::Touched);
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     PointerTarget* target = entry->node->pointerTarget;
     if (target && entry->touchable && target->IsActiveAndEnabled() && entry->pen.clip.Contains(point) &&

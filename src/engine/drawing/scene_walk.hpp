@@ -38,11 +38,14 @@ class SceneWalk {
   Hit HitTest(Vec2 point);
 
  private:
+  enum class Wanted { ShownOrTouched, Touched };
+  const std::vector<Entry>& Collect(Wanted kept);
   void Visit(Node& node, Entry inherited);
   void PrepareGraphics();
 
   std::vector<Entry> entries;
   std::vector<Graphic*> due;
+  Wanted wanted = Wanted::ShownOrTouched;
 };
 
 }  // namespace plosk

@@ -10,6 +10,14 @@ void ForActiveChildren(const Node& parent, Visit visit) {
   }
 }
 
+// Those that fit their own children first, so that their sizes are up to date.
+void FitInnerLayouts(const Node& parent) {
+  ForActiveChildren(parent, [](Node& child) {
+    if (auto* inner = child.Get<Layout>(); inner && inner->IsEnabled() && inner->options.fitToChildren)
+      inner->Arrange();
+  });
+}
+
 }  // namespace
 
 template <class Place>
@@ -29,11 +37,35 @@ Vec2 Layout::Flow(Place place) const {
   return extent;
 }
 
-void Layout::Arrange() {
-  ForActiveChildren(node, [](Node& child) {
-    if (auto* inner = child.Get<Layout>(); inner && inner->IsEnabled() && inner->options.fitToChildren)
-      inner->Arrange();
+void Layout::OnLateUpdate() {
+  FitInnerLayouts(node);
+  if (IsAsArranged()) return;
+  Arrange();
+  Remember();
+}
+
+bool Layout::IsAsArranged() const {
+  if (options != arrangedOptions || node.Size() != arrangedSize) return false;
+  size_t index = 0;
+  bool same = true;
+  ForActiveChildren(node, [&](Node& child) {
+    same = same && index < arranged.size() &&
+           arranged[index] == Arranged{child.Size(), child.Pivot(), child.LocalPosition()};
+    ++index;
   });
+  return same && index == arranged.size();
+}
+
+void Layout::Remember() {
+  arrangedOptions = options;
+  arrangedSize = node.Size();
+  arranged.clear();
+  ForActiveChildren(node,
+                    [&](Node& child) { arranged.push_back({child.Size(), child.Pivot(), child.LocalPosition()}); });
+}
+
+void Layout::Arrange() {
+  FitInnerLayouts(node);
   const Vec2 extent = Flow([](Node&, Rect) {});
   if (options.fitToChildren) {
     const Vec2 needed = extent + 2.f * options.padding;

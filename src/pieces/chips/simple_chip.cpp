@@ -26,6 +26,7 @@ Routine SimpleChip::DestroyChipFunction() {
 }
 
 void SimpleChip::SetPowerupChameleon() {
+  if (subType != SimpleChipSubType::Chameleon) ++chameleonsAlive;
   subType = SimpleChipSubType::Chameleon;
   Node& face = SpawnStringEffect::GetSpawnEffectObject(Effect::ChameleonChipIdle);
   face.SetParent(*node.Find("Body"), Keep::Local);
@@ -50,7 +51,11 @@ Routine SimpleChip::ChameleonChangeRandomColor() {
 
 void SimpleChip::OnDespawned() {
   Chip::OnDespawned();
-  subType = SimpleChipSubType::None;
+  LeaveChameleons();
+}
+
+void SimpleChip::LeaveChameleons() {
+  if (std::exchange(subType, SimpleChipSubType::None) == SimpleChipSubType::Chameleon) --chameleonsAlive;
 }
 
 }  // namespace plosk

@@ -15,6 +15,11 @@ class SimpleChip : public Chip {
   const bool increaseMoveCount;
   SimpleChipSubType subType = SimpleChipSubType::None;
 
+  // No fewer than the chameleons alive, so that a turn's end on a board without one need not look for them.
+  static int ChameleonsAlive() { return chameleonsAlive; }
+
+  ~SimpleChip() override { LeaveChameleons(); }
+
   void SetPowerupChameleon();
   // The piece's action at the end of a turn.
   void DoDynamic();
@@ -26,6 +31,9 @@ class SimpleChip : public Chip {
 
  private:
   Routine ChameleonChangeRandomColor();
+  void LeaveChameleons();
+
+  static inline int chameleonsAlive = 0;
 };
 
 }  // namespace plosk

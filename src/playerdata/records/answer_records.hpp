@@ -100,6 +100,13 @@ struct ResPacketLoadMapData : ResPacketBase {
   PLOSK_RECORD(map);
 };
 
+// A whole level or board table for the editor, kept in `originalJson` as it came: its rows are read a level at a time,
+// as each level is opened.
+struct ResPacketTableText : ResPacketBase {
+  // Reads only the members of every answer. Throws RecordError when the text is not one object.
+  static ResPacketTableText FromText(const std::string& text);
+};
+
 // `mid` is the number of what was saved; it is empty when the save was refused.
 struct ResPacketSaveGameData : ResPacketBase {
   std::string mid;

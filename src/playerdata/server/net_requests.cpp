@@ -49,7 +49,7 @@ void NetRequestLevelClearRateLog::RequestLevelStart(int gid) { SendLevelLog("gam
 
 void NetRequestLevelClearRateLog::RequestLevelClear(int gid) { SendLevelLog("game_end", gid); }
 
-void NetRequestLoadGameData::Request(NetReqCompleteHandler<ResPacketLoadGameData> onComplete) {
+void NetRequestLoadGameData::Request(NetReqCompleteHandler<ResPacketTableText> onComplete) {
   SendForMapTool("load_game", ReqPacketLoadGameData{}, std::move(onComplete));
 }
 
@@ -57,7 +57,7 @@ void NetRequestLoadGameData::Request(int reloadGid, NetReqCompleteHandler<ResPac
   SendForMapTool("load_game", ReqPacketLoadGameData{.gid = reloadGid}, std::move(onComplete));
 }
 
-void NetRequestLoadMapData::Request(NetReqCompleteHandler<ResPacketLoadMapData> onComplete) {
+void NetRequestLoadMapData::Request(NetReqCompleteHandler<ResPacketTableText> onComplete) {
   SendForMapTool("load_map", ReqPacketLoadMapData{}, std::move(onComplete));
 }
 

@@ -32,12 +32,12 @@ void RequestLevelClear(int gid);
 // set when the server refused.
 
 namespace NetRequestLoadGameData {
-void Request(NetReqCompleteHandler<ResPacketLoadGameData> onComplete);
+void Request(NetReqCompleteHandler<ResPacketTableText> onComplete);
 void Request(int reloadGid, NetReqCompleteHandler<ResPacketLoadGameData> onComplete);
 }  // namespace NetRequestLoadGameData
 
 namespace NetRequestLoadMapData {
-void Request(NetReqCompleteHandler<ResPacketLoadMapData> onComplete);
+void Request(NetReqCompleteHandler<ResPacketTableText> onComplete);
 void Request(int reloadGid, NetReqCompleteHandler<ResPacketLoadMapData> onComplete);
 }  // namespace NetRequestLoadMapData
 

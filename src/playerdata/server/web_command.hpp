@@ -52,6 +52,10 @@ class WebCommand : public WebCommandBase {
 
  private:
   void UnPack(const std::string& text) override {
+    if constexpr (std::is_same_v<Answer, ResPacketTableText>) {
+      res = Answer::FromText(text);
+      return;
+    }
     const Json json = ParseJsonText(text);
     auto answer = FromJson<Answer>(json);
     ReadJson(json, static_cast<ResPacketBase&>(answer));

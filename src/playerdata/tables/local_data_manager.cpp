@@ -1,6 +1,8 @@
 #include "playerdata/tables/local_data_manager.hpp"
 
+#include "board/records/level_rows.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/settings.hpp"
 #include "playerdata/records/data_encryption.hpp"
@@ -19,8 +21,8 @@ Path StoredPath(std::string_view fileName) {
 
 Path BuiltInPath(std::string_view fileName) { return ContentFolder() / "Table" / fileName; }
 
-// Hands the file's JSON to `read`. False when there is no such file or, with the reason logged, no use in it.
-bool ReadContents(const Path& path, const std::function<void(const Json&)>& read) {
+// Hands the file's plain text to `read`. False when there is no such file or, with the reason logged, no use in it.
+bool ReadContents(const Path& path, const std::function<void(std::string_view)>& read) {
   if (!FileExists(path)) return false;
   try {
     const std::optional<std::string> text = ReadFile(path);
@@ -30,7 +32,7 @@ bool ReadContents(const Path& path, const std::function<void(const Json&)>& read
     }
     const std::optional<std::string> plain = Cipher().DecryptString(*text);
     if (!plain) throw RecordError("it does not decipher");
-    read(ParseJsonText(*plain));
+    read(*plain);
     return true;
   } catch (const RecordError& error) {
     LogWarning("{} is damaged : {}", path.filename().string(), error.what());
@@ -38,8 +40,34 @@ bool ReadContents(const Path& path, const std::function<void(const Json&)>& read
   }
 }
 
+bool ReadJsonContents(const Path& path, const std::function<void(const Json&)>& read) {
+  return ReadContents(path, [&read](std::string_view plain) { read(ParseJsonText(plain)); });
+}
+
 void GetFileContents(std::string_view fileName, const std::function<void(const Json&)>& read) {
-  if (!ReadContents(StoredPath(fileName), read)) ReadContents(BuiltInPath(fileName), read);
+  if (!ReadJsonContents(StoredPath(fileName), read)) ReadJsonContents(BuiltInPath(fileName), read);
+}
+
+void ForgetVersion(const ServerTable& table) {
+  ResPacketCheckTableVersion versions = GetTableVersion();
+  const auto isTable = [&](const PacketDataTableVersion& version) { return version.table_name == table.name; };
+  if (std::erase_if(versions.m_DATA_VERSION, isTable) > 0) SaveTableVersion(versions);
+}
+
+bool IsLevelTable(const ServerTable& table) { return table.name == kLevelTable.name || table.name == kMapTable.name; }
+
+// The rows of the stored copy if it is of use, and then true, or else those of the built-in one. A stored copy found
+// damaged here is asked for again at the next start.
+bool ReadLevelRows(const ServerTable& table, bool storedFirst, LevelRows& rows) {
+  const auto split = [&](std::string_view plain) {
+    rows = SplitLevelRows(plain, table.name);
+    if (rows.empty() && table.name == kLevelTable.name) throw RecordError("the level list is empty");
+  };
+  const Path stored = StoredPath(table.fileName);
+  if (storedFirst && ReadContents(stored, split)) return true;
+  if (FileExists(stored)) ForgetVersion(table);
+  ReadContents(BuiltInPath(table.fileName), split);
+  return false;
 }
 
 // Null rows empty the member.
@@ -63,14 +91,27 @@ auto RowsInto(const ServerTable& table, ResPacketLoadGameTable& tables) {
 
 }  // namespace
 
+MapData::UnreadLevels ReadUnreadLevels(bool levelsDamaged, bool boardsDamaged) {
+  LevelRows levelRows, boardRows;
+  const bool storedLevels = ReadLevelRows(kLevelTable, !levelsDamaged, levelRows);
+  const bool storedBoards = ReadLevelRows(kMapTable, !boardsDamaged, boardRows);
+  MapData::UnreadLevels levels = JoinLevelRows(std::move(levelRows), std::move(boardRows));
+  const auto bare = std::ranges::find_if(levels, [](const auto& level) { return level.second.boards.empty(); });
+  if (bare == levels.end() || !(storedLevels || storedBoards)) return levels;
+  LogWarning("the stored level tables are refused : level {} has no board", bare->first);
+  return ReadUnreadLevels(true, true);
+}
+
 void ReadTable(const ServerTable& table, ResPacketLoadGameTable& tables) {
   GetFileContents(table.fileName, RowsInto(table, tables));
 }
 
 bool ExistLocalTableFile(std::string_view tableName) {
   const auto* table = std::ranges::find(kServerTables, tableName, &ServerTable::name);
+  if (table == kServerTables.end()) return false;
+  if (IsLevelTable(*table)) return FileExists(StoredPath(table->fileName));
   ResPacketLoadGameTable unused;
-  return table != kServerTables.end() && ReadContents(StoredPath(table->fileName), RowsInto(*table, unused));
+  return ReadJsonContents(StoredPath(table->fileName), RowsInto(*table, unused));
 }
 
 bool SaveFile(std::string_view fileName, const Json& json) {

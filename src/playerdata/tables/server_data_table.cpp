@@ -77,6 +77,11 @@ std::set<std::string> ServerDataTable::SetTable(const ResPacketLoadGameTable& an
 }
 
 void ServerDataTable::LoadTableFromLocalFile() {
+  // The level tables grow with every episode, and a start would read them all: levels are read as they are asked for.
+  if (!listLoadedTable.contains(kLevelTable.fileName) && !listLoadedTable.contains(kMapTable.fileName)) {
+    listLoadedTable.insert({kLevelTable.fileName, kMapTable.fileName});
+    MapData::ReceiveUnreadTables(LocalDataManager::ReadUnreadLevels);
+  }
   ResPacketLoadGameTable tables;
   for (const ServerTable& table : kServerTables) {
     if (listLoadedTable.insert(table.fileName).second) LocalDataManager::ReadTable(table, tables);

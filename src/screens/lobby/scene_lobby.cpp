@@ -92,6 +92,25 @@ void SceneLobby::ScrollToCurrentLevel() {
   const float rowTop = -list.content.ToLocal(row.node.Position()).y;
   // A short screen cannot show a whole episode.
   list.ScrollTo(rowTop + std::max(-kClearOfRail, row.DepthToShow(level) - list.node.Size().y));
+  ShowRowsNearView();
+}
+
+// A scroll, or a row that folds and draws the ones below it up, brings new rows near.
+void SceneLobby::OnLateUpdate() {
+  if (!LevelBallScrollRect || listObj.empty()) return;
+  const std::pair view{LevelBallScrollRect->Offset(), LevelBallScrollRect->content.Size().y};
+  if (view != shownView) ShowRowsNearView();
+}
+
+// Those within a view's length of it.
+void SceneLobby::ShowRowsNearView() {
+  ScrollView& list = *LevelBallScrollRect;
+  shownView = {list.Offset(), list.content.Size().y};
+  const float length = list.node.Size().y;
+  for (const Ref<UIEpisodeItemList>& row : listObj) {
+    const float top = -list.content.ToLocal(row->node.Position()).y;
+    if (top < list.Offset() + 2 * length && top + row->node.Size().y > list.Offset() - length) row->Show();
+  }
 }
 
 void SceneLobby::OpenDailyPopup() {

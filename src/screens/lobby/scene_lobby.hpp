@@ -33,16 +33,20 @@ class SceneLobby : public SceneClass {
   Ref<Image> ImageVororuvCrossPromotionButtonIcon;
 
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   void LoadLevelBallList();
   void ScrollToCurrentLevel();
+  void ShowRowsNearView();
   void OpenDailyPopup();
   void QueueOffers();
   void WaitNetworkUserCSReward(const ResPacketUserCSReward* answer);
   Routine ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices);
 
   std::vector<Ref<UIEpisodeItemList>> listObj;
+  // The list's offset and length when its rows were last shown.
+  std::pair<float, float> shownView{-1, -1};
   Ref<Node> VGCPBannerListItem;
 };
 

@@ -39,8 +39,13 @@ void AddTrail(Node& parent, Vec2 from, Vec2 to, bool walked) {
 
 }  // namespace
 
-UIEpisodeItemList::UIEpisodeItemList(int episodeNo) : EpisodeNo(episodeNo), PosLevelBallParent(BuildTray(node)) {
+UIEpisodeItemList::UIEpisodeItemList(int episodeNo) : EpisodeNo(episodeNo) {
   node.SetSize(kClosedSize).SetPivot(Anchor::kTop);
+}
+
+void UIEpisodeItemList::Show() {
+  if (PosLevelBallParent) return;
+  PosLevelBallParent = &BuildTray(node);
   BuildHeading();
 }
 
@@ -76,10 +81,10 @@ void UIEpisodeItemList::BuildHeading() {
 void UIEpisodeItemList::BuildLevelBalls() {
   const int current = PlayerDataManager::Instance().CurrentLevelNo;
   for (int i = 1; i < kLevelCount; ++i)
-    AddTrail(PosLevelBallParent, BallPlace(i - 1), BallPlace(i), FirstLevel() + i <= current);
+    AddTrail(*PosLevelBallParent, BallPlace(i - 1), BallPlace(i), FirstLevel() + i <= current);
   for (int i = 0; i < kLevelCount; ++i) {
     const int level = FirstLevel() + i;
-    PosLevelBallParent.AddChild(std::to_string(level), BallPlace(i)).Add<UILevelBallButtonEvent>(level);
+    PosLevelBallParent->AddChild(std::to_string(level), BallPlace(i)).Add<UILevelBallButtonEvent>(level);
   }
 }
 
@@ -89,6 +94,7 @@ float UIEpisodeItemList::DepthToShow(int level) const {
 
 void UIEpisodeItemList::OnPressButton(bool noTween) {
   using enum EpisodeItemTweenState;
+  Show();
   if (IsLocked()) return theme::Refuse(*ImageEpisodeState, refusal);
   if (tweenState == Opening || tweenState == Closing) return;
   SoundSFX::Play(SFXIndex::ButtonClick);
@@ -108,7 +114,7 @@ void UIEpisodeItemList::Fold() {
   tweenState = EpisodeItemTweenState::Closing;
   ImageEpisodeState->RotateTo(0, kTurnTime);
   node.SizeTo(kClosedSize, kFoldTime).OnComplete([this] {
-    PosLevelBallParent.DestroyChildren();
+    PosLevelBallParent->DestroyChildren();
     tweenState = EpisodeItemTweenState::Close;
   });
 }

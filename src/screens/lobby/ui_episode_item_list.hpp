@@ -10,7 +10,12 @@ class UIEpisodeItemList : public Component {
   static constexpr int kLevelCount = 20;
   static constexpr float kWidth = 432;
 
+  // Only the row's place in the list, until it is shown.
   explicit UIEpisodeItemList(int episodeNo);
+
+  // Builds the heading, once. The lobby shows only the rows near its view, so that a list of many episodes costs no
+  // more than a short one.
+  void Show();
 
   // Opens or closes it, unless it is locked or already on its way.
   void OnPressButton(bool noTween);
@@ -29,7 +34,8 @@ class UIEpisodeItemList : public Component {
   void Unfold(bool noTween);
   void Fold();
 
-  Node& PosLevelBallParent;
+  // Null until the row is shown.
+  Node* PosLevelBallParent = nullptr;
   Ref<Node> ImageEpisodeState;
   Tween refusal;
   EpisodeItemTweenState tweenState = EpisodeItemTweenState::Close;

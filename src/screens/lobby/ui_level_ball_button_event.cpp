@@ -50,7 +50,8 @@ void UILevelBallButtonEvent::OnPressLevelBallButton() {
   SoundSFX::Play(SFXIndex::ButtonClick);
   ControllerFirstLobby::Refresh();
   ControllerLobbyAlertPoup::Refresh();
-  PopupGameStart::Queue(level);
+  // A level that the tables cannot play says no as a locked one does; why is logged.
+  if (!PopupGameStart::Queue(level)) theme::Refuse(*ball, refusal);
 }
 
 }  // namespace plosk

@@ -1,0 +1,273 @@
+// What more levels cost: the start to the lobby, the lobby at rest with its exchanges with the server, and the editor's
+// start, each with ten times the shipped levels against the shipped count. It makes both sets of levels itself, from
+// copies of the shipped ones, and serves each from a backend of its own, started beside it as a process apart.
+//
+// Each start is a process of its own, so that nothing carries over from one to the next, and the counts of the two
+// sets are taken in turns. Instructions are counted where the processor allows, as they hardly vary from run to run;
+// elsewhere, as in most virtual machines, processor time stands in, which varies far more on a shared machine.
+
+#include <linux/perf_event.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "app/application.hpp"
+#include "backend/backend.hpp"
+#include "playtest/driver.hpp"
+#include "report.hpp"
+
+namespace plosk::bench {
+namespace {
+
+constexpr int kShippedLevels = 120;
+constexpr int kGrownLevels = 1200;
+constexpr int kRounds = 8;
+// A start that reads nothing per level still differs a little from run to run: threads meet in another order and
+// the clock's jumps fall elsewhere. Instructions stay within about one percent of each other, processor time on a
+// busy machine within about ten.
+constexpr double kInstructionMargin = 1.03;
+constexpr double kTimeMargin = 1.15;
+
+namespace fs = std::filesystem;
+
+// --- The measure
+
+class Cost {
+ public:
+  Cost() {
+    perf_event_attr counter{};
+    counter.type = PERF_TYPE_HARDWARE;
+    counter.size = sizeof counter;
+    counter.config = PERF_COUNT_HW_INSTRUCTIONS;
+    counter.exclude_kernel = 1;
+    counter.exclude_hv = 1;
+    counter.inherit = 1;
+    instructions = static_cast<int>(syscall(SYS_perf_event_open, &counter, 0, -1, -1, 0));
+  }
+  Cost(const Cost&) = delete;
+  Cost& operator=(const Cost&) = delete;
+  ~Cost() {
+    if (instructions >= 0) close(instructions);
+  }
+
+  bool CountsInstructions() const { return instructions >= 0; }
+
+  // Instructions, or seconds of processor time of all of the process's threads.
+  double Now() const {
+    uint64_t count = 0;
+    if (instructions >= 0 && read(instructions, &count, sizeof count) == sizeof count)
+      return static_cast<double>(count);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  }
+
+ private:
+  int instructions = -1;
+};
+
+// --- The levels and their server
+
+// A content folder for the backend with `count` levels, copies of the shipped ones in turn, of which `open` can be
+// played.
+void MakeContent(const Path& folder, int count, int open) {
+  const Path shipped = PLOSK_BENCH_CONTENT;
+  fs::create_directories(folder / "levels");
+  fs::copy(shipped / "tables", folder / "tables", fs::copy_options::recursive);
+  for (int gid = 1; gid <= count; ++gid) {
+    fs::copy_file(shipped / "levels" / fmt::format("{:03}.json", (gid - 1) % kShippedLevels + 1),
+                  folder / "levels" / fmt::format("{:03}.json", gid));
+  }
+  Json options = Json::parse(ReadFile(folder / "tables/option.json").value());
+  options["MAX_LEVEL"] = open;
+  WriteFile(folder / "tables/option.json", options.dump());
+}
+
+// Runs `work` in a process of its own and returns the numbers that it hands back.
+std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    int status = 0;
+    try {
+      const std::vector<double> figures = work();
+      status = write(pipeEnds[1], figures.data(), figures.size() * sizeof(double)) < 0;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "bench-growth: %s\n", error.what());
+      status = 1;
+    }
+    _exit(status);
+  }
+  close(pipeEnds[1]);
+  std::vector<double> figures;
+  double figure = 0;
+  while (read(pipeEnds[0], &figure, sizeof figure) == sizeof figure) figures.push_back(figure);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a measured process failed");
+  return figures;
+}
+
+// A backend in a process of its own, so that what it does is not counted in the game's.
+class ServerProcess {
+ public:
+  ServerProcess(const Path& content, const Path& state) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+    pid = fork();
+    if (pid == 0) {
+      close(pipeEnds[0]);
+      const backend::Backend server({.content = content, .state = state});
+      const int port = server.Port();
+      if (write(pipeEnds[1], &port, sizeof port) != sizeof port) _exit(1);
+      close(pipeEnds[1]);
+      pause();
+      _exit(0);
+    }
+    close(pipeEnds[1]);
+    int port = 0;
+    if (read(pipeEnds[0], &port, sizeof port) != sizeof port) throw std::runtime_error("the backend did not start");
+    close(pipeEnds[0]);
+    url = fmt::format("http://127.0.0.1:{}", port);
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+
+  std::string url;
+
+ private:
+  pid_t pid = -1;
+};
+
+// --- The measured runs
+
+DriverOptions Options(const ServerProcess& server, Path profile, StartScene start = StartScene::Game) {
+  DriverOptions options;
+  options.data = std::move(profile);
+  options.keepsLog = false;
+  options.start = start;
+  options.settings = {"backend=" + server.url};
+  return options;
+}
+
+void Run(Driver& driver, std::string_view command) {
+  const Json answer = driver.Run(command);
+  if (!answer["ok"]) throw std::runtime_error(fmt::format("{}: {}", command, answer.dump()));
+}
+
+// The start up to the lobby's first frame, and then the lobby at rest while the server is asked about the tables.
+std::vector<double> StartAndLobby(const ServerProcess& server, const Path& profile) {
+  SetConsoleLogLevel(LogLevel::Fault);
+  const Cost cost;
+  Driver driver(Options(server, profile));
+  Run(driver, R"(await scene "Lobby")");
+  const double started = cost.Now();
+  Run(driver, "wait 10");
+  return {started, cost.Now() - started};
+}
+
+std::vector<double> EditorStart(const ServerProcess& server) {
+  SetConsoleLogLevel(LogLevel::Fault);
+  const Cost cost;
+  Driver driver(Options(server, {}, StartScene::Editor));
+  Run(driver, "wait 1");
+  return {cost.Now()};
+}
+
+// A player who has stored the server's tables: the case in which the start reads them from the disk.
+Path MakeProfile(const ServerProcess& server, const Path& folder) {
+  InChild([&] {
+    SetConsoleLogLevel(LogLevel::Fault);
+    Driver driver(Options(server, folder));
+    Run(driver, "wait 5");
+    return std::vector<double>{};
+  });
+  return folder;
+}
+
+Path FreshCopy(const Path& profile, const Path& folder) {
+  fs::remove_all(folder);
+  fs::copy(profile, folder, fs::copy_options::recursive);
+  fs::remove(folder / "running.lock");
+  return folder;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+struct Levels {
+  Levels(int count, int open) {
+    MakeContent(folder.path / "content", count, open);
+    server.emplace(folder.path / "content", folder.path / "state");
+    profile = MakeProfile(*server, folder.path / "profile");
+  }
+
+  TemporaryFolder folder;
+  std::optional<ServerProcess> server;
+  Path profile;
+  std::vector<double> start, lobby, editor;
+};
+
+void Measure() {
+  // The lobby shows a row for each episode that is open, so the levels are also grown without opening them.
+  Levels shipped(kShippedLevels, kShippedLevels), grown(kGrownLevels, kGrownLevels),
+      unopened(kGrownLevels, kShippedLevels);
+  for (int round = 0; round < kRounds; ++round) {
+    // Whichever goes later finds the machine's caches a little warmer, so the order turns each round.
+    auto order = std::array{&shipped, &grown, &unopened};
+    std::ranges::rotate(order, order.begin() + round % order.size());
+    for (Levels* levels : order) {
+      const Path profile = FreshCopy(levels->profile, levels->folder.path / "measured");
+      const std::vector<double> figures = InChild([&] { return StartAndLobby(*levels->server, profile); });
+      levels->start.push_back(figures.at(0));
+      levels->lobby.push_back(figures.at(1));
+      levels->editor.push_back(InChild([&] { return EditorStart(*levels->server); }).at(0));
+    }
+  }
+
+  const bool instructions = Cost().CountsInstructions();
+  const double margin = instructions ? kInstructionMargin : kTimeMargin;
+  const auto show = [&](std::string_view what, const std::vector<double>& few, const std::vector<double>& many) {
+    const double ratio = Median(many) / Median(few);
+    PrintFigure(what, fmt::format("{:.3f} x", ratio), fmt::format("<= {:.2f} x", margin), ratio <= margin);
+    PrintNote(instructions
+                  ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
+                  : fmt::format("{:.3f} s against {:.3f} s of processor time", Median(many), Median(few)));
+  };
+  PrintNote(fmt::format("{} levels against {}: all of them open, and then only {} open", kGrownLevels, kShippedLevels,
+                        kShippedLevels));
+  for (const Levels* levels : {&grown, &unopened}) {
+    const bool allOpen = levels == &grown;
+    show(allOpen ? "start to the lobby" : "start to the lobby, as many open", shipped.start, levels->start);
+    show(allOpen ? "the lobby, 10 s with the server" : "the lobby, as many open", shipped.lobby, levels->lobby);
+    show(allOpen ? "the editor's start" : "the editor's start, as many open", shipped.editor, levels->editor);
+  }
+  PrintNote(fmt::format("medians of {} starts of each, taken in turns; {}", kRounds,
+                        instructions ? "instructions counted" : "the processor counts no instructions here"));
+}
+
+}  // namespace
+}  // namespace plosk::bench
+
+int main() try {
+  plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
+  plosk::bench::Measure();
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench-growth: %s\n", error.what());
+  return 1;
+}

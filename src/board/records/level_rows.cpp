@@ -1,0 +1,32 @@
+#include "board/records/level_rows.hpp"
+
+#include "engine/core/json_rows.hpp"
+#include "engine/core/strings.hpp"
+#include "playerdata/records/record.hpp"
+
+namespace plosk {
+
+LevelRows SplitLevelRows(std::string_view text, std::string_view tableName) {
+  const std::optional<std::string_view> wrapped = JsonMemberText(text, tableName);
+  const auto rows = JsonArrayElements(wrapped.value_or(text));
+  if (!rows) throw RecordError("its rows do not end");
+  LevelRows split;
+  for (std::string_view row : *rows) {
+    const std::optional<std::string_view> gid = JsonMemberText(row, "gid");
+    const std::optional<int> number = gid ? ParseInt(*gid) : std::nullopt;
+    if (!number) throw RecordError(fmt::format("a row names no level : {:.40}", row));
+    split.emplace_back(*number, row);
+  }
+  return split;
+}
+
+MapData::UnreadLevels JoinLevelRows(LevelRows levels, LevelRows boards) {
+  MapData::UnreadLevels joined;
+  for (auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = std::move(row)});
+  for (auto& [gid, row] : boards) {
+    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(std::move(row));
+  }
+  return joined;
+}
+
+}  // namespace plosk

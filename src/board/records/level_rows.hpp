@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "board/records/map_data.hpp"
+
+namespace plosk {
+
+// The rows of a level or board table, each with the number of its level, not read yet.
+using LevelRows = std::vector<std::pair<int, std::string>>;
+
+// From the text of a table, an array of rows or an object that holds one under the table's name, as {"game": [...]}.
+// Throws RecordError for a text that does not split into rows that each name their level.
+LevelRows SplitLevelRows(std::string_view text, std::string_view tableName);
+// Of two records of one level the first counts, as when a table is applied, and boards go only with a listed level.
+MapData::UnreadLevels JoinLevelRows(LevelRows levels, LevelRows boards);
+
+}  // namespace plosk

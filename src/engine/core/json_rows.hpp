@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace plosk {
+
+// Finding the parts of a JSON text without reading them, so that a long table can be kept as text and each of its rows
+// read only once it is wanted. The parts found are checked only as far as finding them needs: whatever is inside a
+// part is read, and so checked, later.
+
+// The texts of the elements of an array. None when the text is not one array, or an element does not end.
+std::optional<std::vector<std::string_view>> JsonArrayElements(std::string_view text);
+
+// The names, written without escapes, and the texts of the values of an object's members. None when the text is not
+// one object.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> JsonObjectMembers(std::string_view text);
+
+// The text of the value of an object's member with that name, written without escapes. None when the text is not one
+// object, or has no such member.
+std::optional<std::string_view> JsonMemberText(std::string_view object, std::string_view name);
+
+}  // namespace plosk

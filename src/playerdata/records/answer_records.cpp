@@ -1,0 +1,24 @@
+#include "playerdata/records/answer_records.hpp"
+
+#include <algorithm>
+
+#include "engine/core/json_rows.hpp"
+
+namespace plosk {
+
+ResPacketTableText ResPacketTableText::FromText(const std::string& text) {
+  const auto members = JsonObjectMembers(text);
+  if (!members) throw RecordError("the answer is not one object");
+  // The members of every answer are small, and only they are read.
+  constexpr std::string_view kCommon[] = {"crypt_fail", "network_result", "order", "message"};
+  Json common = Json::object();
+  for (const auto& [name, value] : *members) {
+    if (std::ranges::find(kCommon, name) != std::end(kCommon)) common[std::string(name)] = ParseJsonText(value);
+  }
+  ResPacketTableText answer;
+  ReadJson(common, static_cast<ResPacketBase&>(answer));
+  answer.originalJson = text;
+  return answer;
+}
+
+}  // namespace plosk
