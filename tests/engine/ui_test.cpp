@@ -204,9 +204,11 @@ TEST_F(UiTest, PagesThatANewSceneNoLongerDrawsAreLetGoAsItsOwnArrive) {
     DrawList list;
     size_t held;
   } frames[] = {
-      {drawing({"ui/star"}), 1},    {drawing({}), 1},
-      {drawing({"items/coin"}), 1}, {drawing({"items/coin", "ui/star"}), 2},
-      {drawing({"items/coin"}), 2},
+      {drawing({"ui/star"}), 1},
+      {drawing({}), 1},
+      {drawing({"rewards/wheel_free"}), 1},
+      {drawing({"rewards/wheel_free", "ui/star"}), 2},
+      {drawing({"rewards/wheel_free"}), 2},
   };
   for (size_t frame = 0; frame < std::size(frames); ++frame) {
     engine.Step();
