@@ -1,5 +1,7 @@
 #include "board/cells/board_changes.hpp"
 
+#include <deque>
+
 #include "gameloop/rules/board_snapshot.hpp"
 #include "live_board_test.hpp"
 
@@ -35,10 +37,12 @@ using BoardChangesTest = LiveBoardTest;
 
 // Levels from every part of the game, for their blockers, specials, moving areas, rails and creatures.
 TEST_F(BoardChangesTest, EveryChangeOfWhatTheMatchSearchReadsIsCounted) {
+  // A level's watch runs on until the next level replaces its game, so each keeps its own tally till the end.
+  std::deque<Watch> watches;
   for (int level = 1; level <= 120; level += 7) {
     SCOPED_TRACE(level);
     Do(fmt::format("level {}", level));
-    Watch watch;
+    Watch& watch = watches.emplace_back();
     GameMain::main->Start(WatchTheBoard(watch));
     Do("autoplay");
     EXPECT_GT(watch.frames, 100);
