@@ -26,8 +26,8 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
     const char* inView;
     int rows, boxes;
   };
-  // Of a long list, only the rows within a view's length of it are built.
-  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 7, 2}, {45, 50, "40", 2, 0}}) {
+  // Of a long list, only the rows near the view are in the tree.
+  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 4, 2}, {45, 50, "40", 2, 0}}) {
     SCOPED_TRACE(c.current);
     ShowLobby(c.current, c.maxLevel, "--size 640x960 --pref P_Count=1");
     Do(fmt::format(R"(expect buttons has "{}")", c.inView));

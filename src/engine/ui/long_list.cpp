@@ -53,9 +53,11 @@ void LongList::Refresh() {
     Node& each = *row.node;
     const bool shown = each.IsActive();
     const Vec2 size = each.Size();
-    const bool near = shown && top < offset + 2 * length && top + size.y > offset - length;
-    if (near && onNear) onNear(each);
-    if (row.stays || near || (mayLeave && !mayLeave(each))) {
+    const auto within = [&](float reach) {
+      return shown && top < offset + length + reach && top + size.y > offset - reach;
+    };
+    if (onNear && within(length)) onNear(each);
+    if (row.stays || within(length / 2) || (mayLeave && !mayLeave(each))) {
       endRun();
       kept.push_back(&each);
     } else if (shown) {

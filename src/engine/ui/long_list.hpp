@@ -9,9 +9,9 @@
 
 namespace plosk {
 
-// The rows of a long column in a scroll view, of which only those within a view's length of the view stay in the
-// tree. The others wait under a hidden node, and a spacer of their height stands in for each run of them, so that the
-// column looks and scrolls as if all were there, while its layout and the walk that draws it see only a few rows at
+// The rows of a long column in a scroll view, of which only those within half a view's length of the view stay in
+// the tree. The others wait under a hidden node, and a spacer of their height stands in for each run of them, so that
+// the column looks and scrolls as if all were there, while its layout and the walk that draws it see only a few rows at
 // rest, however long the list. The column's content needs a Layout, and its rows are made under the content.
 class LongList : public Component {
  public:
