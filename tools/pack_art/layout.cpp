@@ -18,7 +18,13 @@ struct Shelf {
   int used = 0;
 };
 
+// Pictures from other folders that the lobby's first frame draws: the first day's wheel over it, and the emblems of
+// the events and offers on its buttons. On the lobby's pages they spare the launch a page to read for each.
+constexpr std::string_view kDrawnWithTheLobby[] = {"rewards/wheel_", "shop/emblem_"};
+
 std::string GroupOf(const Picture& picture) {
+  if (std::ranges::any_of(kDrawnWithTheLobby, [&](std::string_view start) { return picture.name.starts_with(start); }))
+    return "lobby";
   std::string folder = picture.name.substr(0, picture.name.find('/'));
   if (folder == "backdrops") return ReplaceAll(picture.name, "/", "_");
   // An item's icon is nearly always drawn amid the interface's badges, counts and buttons; on pages of its own it would
