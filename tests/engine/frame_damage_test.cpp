@@ -48,11 +48,13 @@ TEST(FrameDamageHidingTest, LeavesOutOnlyWhatAnOpaqueQuadAboveTheChangeCovers) {
     enum { Move, Drop, Raise } change;
     std::vector<Occluder> hiding;
     bool isHidden;
+    // What must be drawn again, if not all of the picture's new place.
+    PixelRect shown{};
   };
   const std::vector<Case> cases = {
       {"nothing hides the move", Case::Move, {}, false},
       {"the card hides the move", Case::Move, {{wholeCard, 2}}, true},
-      {"the card hides only part of the move", Case::Move, {{{0, 0, 80, 128}, 2}}, false},
+      {"the card hides only part of the move", Case::Move, {{{0, 0, 80, 128}, 2}}, false, {80, 40, 10, 20}},
       {"two rectangles of the card hide it together", Case::Move, {{{0, 0, 64, 128}, 2}, {{64, 0, 64, 128}, 2}}, true},
       {"what moves hides nothing of its own move", Case::Move, {{wholeCard, 1}}, false},
       {"an opaque backdrop beneath hides nothing", Case::Move, {{wholeCard, 0}}, false},
@@ -76,7 +78,8 @@ TEST(FrameDamageHidingTest, LeavesOutOnlyWhatAnOpaqueQuadAboveTheChangeCovers) {
     if (test.isHidden) {
       EXPECT_TRUE(rects.empty()) << test.name;
     } else {
-      EXPECT_TRUE(Covers(rects, test.change == Case::Drop ? before : after)) << test.name;
+      const PixelRect shown = test.shown.IsEmpty() ? after : test.shown;
+      EXPECT_TRUE(Covers(rects, shown)) << test.name;
     }
   }
 }

@@ -6,10 +6,10 @@ namespace plosk {
 namespace {
 
 // Damage is gathered on a grid rather than quad by quad, so that a dozen twinkles make a few rectangles, not a dozen.
-constexpr int kTile = 32;
+constexpr int kTile = 16;
 // Bilinear filtering may reach half a texel past a quad's edge.
 constexpr int kBleed = 1;
-constexpr size_t kMostRects = 32;
+constexpr size_t kMostRects = 64;
 
 PixelRect BoxOf(std::span<const Vec2> corners) {
   Vec2 low = corners[0], high = corners[0];
@@ -213,7 +213,7 @@ void FrameDamage::GatherRects() {
     }
   }
   // Every rectangle costs a pass over the list, so scattered damage is drawn as the one box around it. A window with
-  // an opaque popup at rest over a changing glow keeps a hole of two dozen rectangles or so.
+  // an opaque popup at rest over a changing glow keeps a hole of some forty rectangles.
   if (rects.size() > kMostRects) {
     PixelRect around;
     for (const PixelRect& rect : rects) around = around.Union(rect);
