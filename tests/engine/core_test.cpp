@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json_rows.hpp"
@@ -145,6 +146,19 @@ TEST(LibraryLoader, IsCompleteOnlyWithEveryLibraryAndFunction) {
     EXPECT_EQ(loader.Complete(), complete) << file << " " << function;
     if (complete) EXPECT_EQ(length("four"), 4u);
   }
+}
+
+TEST(LibraryLoader, WaitsWhileAHoldLasts) {
+  auto hold = std::make_unique<LibraryHold>();
+  auto opened = std::async(std::launch::async, [] {
+    LibraryLoader loader("nothing is lost");
+    loader.Open("c", "libc.so.6");
+    return loader.Complete();
+  });
+  EXPECT_EQ(opened.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  hold.reset();
+  ASSERT_EQ(opened.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(opened.get());
 }
 
 }  // namespace
