@@ -76,6 +76,8 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
 constexpr double kSoftwareProductLimit = 1 << 29;
 constexpr float kSoftwareLongestPiece = 2048;
 constexpr int kMostPiecesASide = 64;
+// The most damaged rectangles times occluders for which a frame is cut into parts.
+constexpr size_t kMostCuts = 256;
 
 // A quad of the draw list is six vertices, its corners 0 1 2 0 2 3.
 constexpr int kQuadVertices = 6;
@@ -384,6 +386,9 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
 void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end,
                             glm::ivec2 window, Parts& into) {
   FindOccluders(list, first, end, window);
+  // Each part draws the layers beneath its occluder on its own, and each such call walks all of a batch's quads: where
+  // many changes meet many occluders, as in a frame full of effects, that walk costs more than the pixels it spares.
+  if (rects.size() * occluders.size() > kMostCuts) occluders.clear();
   into.parts.clear();
   into.ends.clear();
   for (const PixelRect& rect : rects) {
