@@ -39,7 +39,7 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
   if (!reply->answer || reply->answer->message) {
     transferError = reply->answer ? *reply->answer->message : failure;
   } else if (answer) {
-    *answer = *reply->answer;
+    *answer = std::move(*reply->answer);
   }
 }
 
@@ -63,10 +63,19 @@ Routine MapToolManager::Load() {
   if (transferError) co_return;
 
   LogInfo("RecvedMapData");
-  // A level whose rows do not read is refused as it is opened; the server has no other copy to fall back on.
-  const auto unread =
-      std::make_shared<const MapData::UnreadLevels>(JoinLevelRows(std::move(levelRows), std::move(boardRows)));
-  MapData::ReceiveUnreadTables([unread](bool, bool) { return *unread; });
+  // A level whose rows do not read is refused as it is opened; the server has no other copy to fall back on, so the
+  // tables are asked for again only to split the same texts once more. The first time they take the rows as they are.
+  struct Received {
+    std::string levels, boards;
+    std::optional<MapData::UnreadLevels> rows;
+  };
+  const auto received = std::make_shared<Received>(std::move(levels.originalJson), std::move(boards.originalJson),
+                                                   JoinLevelRows(std::move(levelRows), std::move(boardRows)));
+  MapData::ReceiveUnreadTables([received](bool, bool) {
+    if (auto rows = std::exchange(received->rows, std::nullopt)) return std::move(*rows);
+    return JoinLevelRows(SplitLevelRows(received->levels, kLevelTable.name),
+                         SplitLevelRows(received->boards, kMapTable.name));
+  });
   MapData::LevelCount();  // Which also finds the last episode.
   const bool episodeGone = MapData::GetEpsidoeNoByLevel(level.gid) > MapData::MaxEpisode;
   if (episodeGone) {

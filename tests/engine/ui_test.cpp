@@ -3,6 +3,7 @@
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/renderer.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/long_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
 #include "support/engine_test.hpp"
@@ -102,6 +103,64 @@ TEST_F(UiTest, ALayoutFollowsEveryChangeOfItsChildrenOrItsNode) {
   bottom.SetLocalPosition({40, 40});
   engine.Step();
   EXPECT_EQ(bottom.LocalPosition(), placed);
+}
+
+// Beside a plain column of the same rows, a long list must place each row that it keeps exactly where the column does,
+// have the same length, and keep only the few rows near its view.
+TEST_F(UiTest, ALongListPlacesTheRowsItKeepsAsAPlainColumnWouldAndKeepsFew) {
+  const LayoutOptions column{
+      .flow = LayoutOptions::Flow::Column, .spacing = {0, 8}, .align = Anchor::kTop, .fitToChildren = true};
+  const auto makeView = [&](float x) -> ScrollView& {
+    auto& view = root.AddChild("View", {x, 0}).SetSize({100, 300}).Add<ScrollView>();
+    view.content.Add<Layout>(column);
+    return view;
+  };
+  ScrollView &plain = makeView(-200), &windowed = makeView(200);
+  auto& rows = windowed.node.Add<LongList>(windowed);
+  std::vector<std::pair<Node*, Node*>> twins;
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 size(90 + i % 2 * 10, 40 + i % 3 * 25);
+    Node& mine = windowed.content.AddChild(std::to_string(i)).SetSize(size);
+    twins.emplace_back(&plain.content.AddChild(std::to_string(i)).SetSize(size), &mine);
+    rows.Add(mine, /*stays=*/i == 50);
+  }
+  rows.mayLeave = [](const Node& row) { return row.name != "40"; };
+  rows.Move(*twins[5].second, 1);
+  twins[5].first->SetSiblingIndex(1);
+  engine.Step();
+  rows.Refresh();
+
+  const auto sameAsPlain = [&](std::string_view what) {
+    EXPECT_EQ(windowed.content.Size(), plain.content.Size()) << what;
+    EXPECT_LT(windowed.content.ChildCount(), 20) << what;
+    for (const auto& [theirs, mine] : twins) {
+      if (mine->Parent() == &windowed.content) EXPECT_EQ(mine->LocalPosition(), theirs->LocalPosition()) << what;
+    }
+    for (const char* kept : {"40", "50"}) EXPECT_EQ(windowed.content.Find(kept)->Parent(), &windowed.content) << what;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"at the top", [] {}},
+      {"a jump to the end", [&] { plain.ScrollTo(1e6f), windowed.ScrollTo(1e6f); }},
+      {"rows in view grow",
+       [&] {
+         for (size_t i = 55; i < twins.size(); ++i)
+           twins[i].first->SetSize({90, 200}), twins[i].second->SetSize({90, 200});
+       }},
+      {"one is hidden", [&] { twins[57].first->SetActive(false), twins[57].second->SetActive(false); }},
+      {"a jump to the middle", [&] { plain.ScrollTo(2000), windowed.ScrollTo(2000); }},
+      {"a drag", [&] { Stroke({200, 0}, {200, 120}), Stroke({-200, 0}, {-200, 120}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    engine.RunFor(.2);
+    sameAsPlain(what);
+    // Every row that shows in the plain column is in the tree of the windowed one.
+    for (const auto& [theirs, mine] : twins) {
+      const float middle = -plain.content.ToLocal(theirs->Position()).y;
+      if (theirs->IsActive() && middle > plain.Offset() && middle < plain.Offset() + 300)
+        EXPECT_EQ(mine->Parent(), &windowed.content) << what << " " << mine->name;
+    }
+  }
 }
 
 TEST_F(UiTest, ATextFieldErasesWholeCharactersAndReportsAtEnter) {

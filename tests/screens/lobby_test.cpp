@@ -26,8 +26,8 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
     const char* inView;
     int rows, boxes;
   };
-  // Of a long list, only the rows within a view's length of it are built.
-  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 7, 2}, {45, 50, "40", 2, 0}}) {
+  // Of a long list, only the rows near the view are in the tree.
+  for (const Case& c : {Case{1, 40, "1", 2, 2}, {20, 40, "20", 2, 1}, {41, 1000, "41", 4, 2}, {45, 50, "40", 2, 0}}) {
     SCOPED_TRACE(c.current);
     ShowLobby(c.current, c.maxLevel, "--size 640x960 --pref P_Count=1");
     Do(fmt::format(R"(expect buttons has "{}")", c.inView));
@@ -37,24 +37,29 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
   }
 }
 
-// Each row of a long list is built as a scroll brings it near, or a row above it folds and draws it up.
+// Each row of a long list is built as a scroll brings it near, or a row above it folds and draws it up; only the rows
+// near the view are in the tree.
 TEST_F(LobbyTest, ALongListBuildsEachRowAsItComesNear) {
   ShowLobby(41, 1000, "--size 640x960 --pref P_Count=1");
   ScrollView& list = *FindActive<SceneLobby>()->LevelBallScrollRect;
   for (const float offset : {list.MaxOffset(), 0.f, list.MaxOffset() / 2}) {
     list.ScrollTo(offset);
     Do("wait 0.1");
+    EXPECT_LT(list.content.ChildCount(), 25) << offset;
     for (const char* episode : {"Episode1", "Episode25", "Episode50"}) {
-      const Node* heading = list.content.Find(episode)->Find("Heading");
-      const float top = -list.content.ToLocal(list.content.Find(episode)->Position()).y;
-      if (top > list.Offset() - 108 && top < list.Offset() + list.node.Size().y) EXPECT_TRUE(heading) << episode;
+      const Node* row = list.content.Find(episode);
+      if (!row) continue;
+      const float top = -list.content.ToLocal(row->Position()).y;
+      if (top > list.Offset() - 108 && top < list.Offset() + list.node.Size().y) EXPECT_TRUE(row->Find("Heading"));
     }
   }
   // The player's row is open, and folding it draws up rows that were more than a view's length away.
+  list.ScrollTo(0);
+  Do("wait 0.1");
   list.ScrollTo(-list.content.ToLocal(list.content.Find("Episode3")->Position()).y);
-  EXPECT_FALSE(list.content.Find("Episode8")->Find("Heading"));
+  EXPECT_FALSE(list.node.Find("Episode8")->Find("Heading"));
   Do({"wait 0.1", "tap Episode3/Heading", "wait 1"});
-  EXPECT_TRUE(list.content.Find("Episode8")->Find("Heading"));
+  EXPECT_TRUE(list.node.Find("Episode8")->Find("Heading"));
 }
 
 TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {

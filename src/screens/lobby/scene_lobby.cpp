@@ -64,9 +64,12 @@ void SceneLobby::LoadLevelBallList() {
   for (int episode = 1; episode <= maxLevel / UIEpisodeItemList::kLevelCount; ++episode) {
     Node& row = LevelBallScrollRect->content.AddChild(fmt::format("Episode{}", episode));
     listObj.emplace_back(row.Add<UIEpisodeItemList>(episode));
+    episodeRows->Add(row);
   }
   VGCPBannerListItem = AddPromotionRow(LevelBallScrollRect->content, UIEpisodeItemList::kWidth);
-  VGCPBannerListItem->SetSiblingIndex(1);
+  // It switches itself on once its banner has arrived.
+  episodeRows->Add(*VGCPBannerListItem, /*stays=*/true);
+  episodeRows->Move(*VGCPBannerListItem, 1);
   if (VGCrossPromotion::Instance().IsEnable) CompletedVGCrossProtmotion();
 }
 
@@ -74,9 +77,9 @@ void SceneLobby::CompletedVGCrossProtmotion() {
   constexpr int kEpisode = UIEpisodeItemList::kLevelCount;
   const int level = PlayerDataManager::Instance().CurrentLevelNo;
   if (level > ServerDataTable::MAX_LEVEL - kEpisode) {
-    VGCPBannerListItem->SetSiblingIndex(LevelBallScrollRect->content.ChildCount() - 2);
+    episodeRows->Move(*VGCPBannerListItem, episodeRows->Count() - 2);
   } else if (level > kEpisode) {
-    VGCPBannerListItem->SetSiblingIndex((level - 1) / kEpisode);
+    episodeRows->Move(*VGCPBannerListItem, (level - 1) / kEpisode);
   }
 }
 
@@ -89,28 +92,11 @@ void SceneLobby::ScrollToCurrentLevel() {
   ScrollView& list = *LevelBallScrollRect;
   list.content.Require<Layout>().Arrange();
   constexpr float kClearOfRail = 12;
+  // Every row is still in the tree, as the list has not yet sorted them out.
   const float rowTop = -list.content.ToLocal(row.node.Position()).y;
   // A short screen cannot show a whole episode.
   list.ScrollTo(rowTop + std::max(-kClearOfRail, row.DepthToShow(level) - list.node.Size().y));
-  ShowRowsNearView();
-}
-
-// A scroll, or a row that folds and draws the ones below it up, brings new rows near.
-void SceneLobby::OnLateUpdate() {
-  if (!LevelBallScrollRect || listObj.empty()) return;
-  const std::pair view{LevelBallScrollRect->Offset(), LevelBallScrollRect->content.Size().y};
-  if (view != shownView) ShowRowsNearView();
-}
-
-// Those within a view's length of it.
-void SceneLobby::ShowRowsNearView() {
-  ScrollView& list = *LevelBallScrollRect;
-  shownView = {list.Offset(), list.content.Size().y};
-  const float length = list.node.Size().y;
-  for (const Ref<UIEpisodeItemList>& row : listObj) {
-    const float top = -list.content.ToLocal(row->node.Position()).y;
-    if (top < list.Offset() + 2 * length && top + row->node.Size().y > list.Offset() - length) row->Show();
-  }
+  episodeRows->Refresh();
 }
 
 void SceneLobby::OpenDailyPopup() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui.hpp"
+#include "engine/ui/long_list.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "shell/scenes/scene_class.hpp"
@@ -27,26 +28,24 @@ class SceneLobby : public SceneClass {
   void OnPressVororuvPromotion();
 
   Ref<ScrollView> LevelBallScrollRect;
+  // Keeps only the rows near the view in the tree.
+  Ref<LongList> episodeRows;
   // The columns of icons beside the list: offers on the left, live events on the right. Each lines up its children.
   Ref<Node> offerIcons, iconTargetRect;
   // Its parent is the button.
   Ref<Image> ImageVororuvCrossPromotionButtonIcon;
 
   void OnStart() override;
-  void OnLateUpdate() override;
 
  private:
   void LoadLevelBallList();
   void ScrollToCurrentLevel();
-  void ShowRowsNearView();
   void OpenDailyPopup();
   void QueueOffers();
   void WaitNetworkUserCSReward(const ResPacketUserCSReward* answer);
   Routine ShowUserCSRewards(std::vector<PackageDataUserCSRewardData> notices);
 
   std::vector<Ref<UIEpisodeItemList>> listObj;
-  // The list's offset and length when its rows were last shown.
-  std::pair<float, float> shownView{-1, -1};
   Ref<Node> VGCPBannerListItem;
 };
 

@@ -61,6 +61,19 @@ ScrollView& BuildList(Node& canvas) {
   return list;
 }
 
+// A row is built as it first comes near the view, and one that is folding stays in the tree until it has done.
+LongList& AddEpisodeRows(ScrollView& list) {
+  auto& rows = list.node.Add<LongList>(list);
+  rows.onNear = [](Node& row) {
+    if (auto* episode = row.Get<UIEpisodeItemList>()) episode->Show();
+  };
+  rows.mayLeave = [](const Node& row) {
+    const auto* episode = row.Get<UIEpisodeItemList>();
+    return !episode || !episode->IsFolding();
+  };
+  return rows;
+}
+
 Node& IconColumn(Node& canvas, std::string name, float x) {
   Node& column = canvas.AddChild(std::move(name), {x, -kListTop}).SetAnchor(Anchor::kTop).SetPivot(Anchor::kTop);
   column.SetSize({96, 600}).Add<Layout>(
@@ -87,6 +100,7 @@ void BuildLobbyScene(Node& scene) {
   BuildScenery(scene);
   Node& canvas = theme::Canvas(scene, "LobbyUI", Depth::kSceneUi);
   lobby.LevelBallScrollRect = BuildList(canvas);
+  lobby.episodeRows = AddEpisodeRows(*lobby.LevelBallScrollRect);
   BuildLogo(canvas);
   lobby.offerIcons = IconColumn(canvas, "Offers", -268);
   lobby.iconTargetRect = IconColumn(canvas, "Events", 268);

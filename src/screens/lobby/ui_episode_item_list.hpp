@@ -19,6 +19,10 @@ class UIEpisodeItemList : public Component {
 
   // Opens or closes it, unless it is locked or already on its way.
   void OnPressButton(bool noTween);
+  // On its way open or shut.
+  bool IsFolding() const {
+    return tweenState == EpisodeItemTweenState::Opening || tweenState == EpisodeItemTweenState::Closing;
+  }
   // How much of the open row must be in view, from its top, for that level's button to be.
   float DepthToShow(int level) const;
 
