@@ -10,12 +10,13 @@ namespace plosk::backend {
 namespace {
 
 Json Load(const TableSources& sources, const ServerTable& table, const Request& request) {
+  // A level asked for by its number is read alone, however many levels there are.
   const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
   Json rows = Json::array();
-  for (const Json& row : sources.Rows(table)) {
-    if (!gid || row["gid"] == *gid) rows.push_back(row);
+  for (Json& row : gid ? sources.OneLevelRows(table, *gid) : sources.Rows(table)) {
+    if (!gid || row["gid"] == *gid) rows.push_back(std::move(row));
   }
-  return {{table.name, rows}};
+  return {{table.name, std::move(rows)}};
 }
 
 // The record is saved first and the boards after it, one at a time, so the rules of design are held to once the last

@@ -49,7 +49,7 @@ Routine MapToolManager::Load() {
   LevelRows levelRows, boardRows;
   const auto split = [this](const ResPacketTableText& answer, std::string_view table, LevelRows& rows) {
     try {
-      rows = SplitLevelRows(answer.originalJson, table);
+      rows = SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
     } catch (const RecordError& error) {
       LogWarning("the server's {} table does not read : {}", table, error.what());
       transferError = table == kLevelTable.name ? kLevelsFailed : kBoardsFailed;

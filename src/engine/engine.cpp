@@ -95,6 +95,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
 }
 
 Engine::~Engine() {
+  librariesHeld.reset();
   services->world.Clear();
   currentServices = nullptr;
   currentEngine = nullptr;
@@ -112,6 +113,11 @@ void Engine::Step(float seconds) {
   Clock().Advance(TimeSpan(seconds));
   Http().Advance(seconds);
 
+  // SDL cannot start its sound while it starts its window, and no frame waits for the mixer's libraries.
+  if (speakerLibrary.valid() && speakerLibrary.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    speakerLibrary.get();
+    Audio().OpenSpeaker();
+  }
   Input().BeginFrame();
   Http().Poll();
   Audio().Update(Time().unscaledDelta);
@@ -121,13 +127,14 @@ void Engine::Step(float seconds) {
     Renderer::ReadAhead(list);
     // A frame that looks as the last one did is not drawn again.
     if (Window().Render(list)) Window().Present();
-    // SDL cannot start its sound while it starts its window, and the first frame is not kept waiting for it.
-    if (speakerLibrary.valid()) {
-      speakerLibrary.get();
-      Audio().OpenSpeaker();
-    }
   }
   world.EndFrame();
+  // Loading a library holds up the loading of any other and the mapping of memory, which the window and the first
+  // frame's pages need; the network's and the mixer's wait till the first frame is shown.
+  if (librariesHeld && renderer) {
+    librariesHeld.reset();
+    speakerLibrary = std::async(std::launch::async, &Speaker::OpenLibrary);
+  }
 }
 
 void Engine::RunFor(double seconds) {
@@ -153,6 +160,7 @@ void Engine::Quit() {
 
 std::future<glm::ivec2> Engine::OpenWindowAside() {
   if (!options.windowed) return {};
+  librariesHeld.emplace();
   // The size is known, and a missing display found, soon enough for the first frame to be laid out for the window.
   std::promise<glm::ivec2> size;
   std::future<glm::ivec2> sizeKnown = size.get_future();
@@ -175,8 +183,6 @@ Renderer& Engine::Window() {
   if (windowOpening.valid()) {
     renderer = windowOpening.get();
     Screen().SetPixels(renderer->Pixels());
-    // Opening a library holds up the opening of any other, as the window's are, so the mixer's waits till now.
-    speakerLibrary = std::async(std::launch::async, &Speaker::OpenLibrary);
   }
   if (!renderer) throw std::logic_error("The window did not open");
   return *renderer;

@@ -2,9 +2,11 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/files.hpp"
+#include "engine/core/library_loader.hpp"
 #include "engine/drawing/screen.hpp"
 
 namespace plosk {
@@ -86,6 +88,9 @@ class Engine {
   // Loaded once the window is open; the speaker opens once its first frame is shown.
   std::future<void> speakerLibrary;
   std::unique_ptr<Services> services;
+  // Libraries opened by the game's own threads wait for the window. Let go before the services, whose threads may be
+  // waiting for it.
+  std::optional<LibraryHold> librariesHeld;
   bool paused = false;
   bool focused = true;
   bool quitRequested = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json_rows.hpp"
@@ -78,9 +79,23 @@ TEST(JsonRows, RowsAreFoundWithoutReadingThemAndWhatDoesNotEndIsRefused) {
   EXPECT_EQ(JsonArrayElements("[]"), Rows{});
   const std::string deep = "[" + std::string(1000000, '[') + std::string(1000000, ']') + "]";
   EXPECT_EQ(JsonArrayElements(deep)->size(), 1u);
-  for (const char* text : {"", "{}", "[", "[1,]", "[,1]", "[1 2]", R"(["a])", "[{]", "[{]}]", "[1]]", "[1] 2", "[]x"}) {
+  EXPECT_EQ(JsonRowsWithMember(deep, "gid")->size(), 1u);
+  for (const char* text : {"", "{}", "[", "[1,]", "[,1]", "[1 2]", R"(["a])", "[{]", "[{]}]", "[1]]", "[1] 2", "[]x",
+                           R"([{"gid":1)", R"([{"a":"}])"}) {
     EXPECT_FALSE(JsonArrayElements(text)) << text;
+    EXPECT_FALSE(JsonRowsWithMember(text, "gid")) << text;
   }
+  // Walking a row's members also refuses a row whose members do not read as members.
+  for (const char* text : {R"([{"gid":1,}])", R"([{"gid" 1}])", R"([{gid:1}])", R"([{"gid":}])"}) {
+    EXPECT_FALSE(JsonRowsWithMember(text, "gid")) << text;
+  }
+  // Only a row's own members count, and the first of a name.
+  using Found = std::vector<JsonRow>;
+  EXPECT_EQ(JsonRowsWithMember(R"([ {"map":{"gid":9},"gid" : 12 ,"gid":13} ,{"name":"gid","b":"x\"}"},[1,{"gid":2}]])",
+                               "gid"),
+            (Found{{R"({"map":{"gid":9},"gid" : 12 ,"gid":13})", "12"},
+                   {R"({"name":"gid","b":"x\"}"})", std::nullopt},
+                   {R"([1,{"gid":2}])", std::nullopt}}));
 
   const char* row = R"({"map":{"gid":9}, "gid" : 12 ,"gid":13, "name":"gid"})";
   EXPECT_EQ(JsonMemberText(row, "gid"), "12");
@@ -145,6 +160,19 @@ TEST(LibraryLoader, IsCompleteOnlyWithEveryLibraryAndFunction) {
     EXPECT_EQ(loader.Complete(), complete) << file << " " << function;
     if (complete) EXPECT_EQ(length("four"), 4u);
   }
+}
+
+TEST(LibraryLoader, WaitsWhileAHoldLasts) {
+  auto hold = std::make_unique<LibraryHold>();
+  auto opened = std::async(std::launch::async, [] {
+    LibraryLoader loader("nothing is lost");
+    loader.Open("c", "libc.so.6");
+    return loader.Complete();
+  });
+  EXPECT_EQ(opened.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  hold.reset();
+  ASSERT_EQ(opened.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(opened.get());
 }
 
 }  // namespace

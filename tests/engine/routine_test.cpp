@@ -216,6 +216,11 @@ TEST_F(TweenTest, AnAnimatorReturnsToTheFlaggedClipAndThenToTheBuiltPose) {
   piece.SetActive(false).SetActive(true);
   engine.Step();
   EXPECT_EQ(body.Scale().x, 1);
+  // With nothing to play it is left out of the frame, and a trigger brings it back.
+  engine.RunFor(.5);
+  animator.SetTrigger("setBounce");
+  engine.RunFor(.1);
+  EXPECT_NEAR(body.LocalPosition().y, 15, .01);
 }
 
 }  // namespace

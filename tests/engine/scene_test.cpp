@@ -62,7 +62,7 @@ TEST_F(SceneTest, ReferencesEmptyAtOnceAndTheirMisuseEndsOnlyThatCall) {
 }
 
 // A frame updates in the order of making whatever is switched on at its turn, also after others have gone from the
-// roll.
+// roll. Quiet ones made after "b" move the rest across every place in a word of the roll's bits.
 TEST_F(SceneTest, UpdatesGoInTheOrderOfMakingToWhatIsOnAtItsTurn) {
   struct Named : Component {
     Named(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
@@ -74,24 +74,37 @@ TEST_F(SceneTest, UpdatesGoInTheOrderOfMakingToWhatIsOnAtItsTurn) {
     std::string name;
     std::function<void()> onUpdate;
   };
-  std::vector<Named*> named;
-  for (const char* name : {"a", "b", "c", "d", "e"}) named.push_back(&root.AddChild(name).Add<Named>(diary, name));
-  const auto frame = [&] {
-    diary.clear();
+  struct Quiet : Component {
+    void OnUpdate() override {}
+  };
+  for (int quiet = 0; quiet <= 64; ++quiet) {
+    SCOPED_TRACE(quiet);
+    root.DestroyChildren();
     engine.Step();
-    return diary;
-  };
-  named[2]->node.Destroy();
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "d", "e"));
+    std::vector<Named*> named;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      named.push_back(&root.AddChild(name).Add<Named>(diary, name));
+      if (named.size() == 2) {
+        for (int i = 0; i < quiet; ++i) root.AddChild("quiet").Add<Quiet>();
+      }
+    }
+    const auto frame = [&] {
+      diary.clear();
+      engine.Step();
+      return diary;
+    };
+    named[2]->node.Destroy();
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "d", "e"));
 
-  named[4]->SetEnabled(false);
-  named[0]->onUpdate = [&] {
-    named[3]->SetEnabled(false);
-    named[4]->SetEnabled(true);
-    root.AddChild("f").Add<Named>(diary, "f");
-  };
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "e"));
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "e", "f"));
+    named[4]->SetEnabled(false);
+    named[0]->onUpdate = [&] {
+      named[3]->SetEnabled(false);
+      named[4]->SetEnabled(true);
+      root.AddChild("f").Add<Named>(diary, "f");
+    };
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "e"));
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "e", "f"));
+  }
 }
 
 TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {

@@ -18,7 +18,17 @@ struct Shelf {
   int used = 0;
 };
 
+// Pictures from other folders that the lobby's first frame draws, each family with a group of its own or the lobby's:
+// the first day's wheel over it, and the emblems of the events and offers on its buttons. Kept apart, they would
+// bring the launch a page to read for each; the wheel's large pictures have pages of their own, so that the lobby
+// without it holds no more than its own.
+constexpr std::pair<std::string_view, std::string_view> kDrawnWithTheLobby[] = {{"rewards/wheel_", "wheel"},
+                                                                                {"shop/emblem_", "lobby"}};
+
 std::string GroupOf(const Picture& picture) {
+  for (const auto& [start, group] : kDrawnWithTheLobby) {
+    if (picture.name.starts_with(start)) return std::string(group);
+  }
   std::string folder = picture.name.substr(0, picture.name.find('/'));
   if (folder == "backdrops") return ReplaceAll(picture.name, "/", "_");
   // An item's icon is nearly always drawn amid the interface's badges, counts and buttons; on pages of its own it would

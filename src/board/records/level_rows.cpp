@@ -8,11 +8,11 @@ namespace plosk {
 
 LevelRows SplitLevelRows(std::string_view text, std::string_view tableName) {
   const std::optional<std::string_view> wrapped = JsonMemberText(text, tableName);
-  const auto rows = JsonArrayElements(wrapped.value_or(text));
+  const auto rows = JsonRowsWithMember(wrapped.value_or(text), "gid");
   if (!rows) throw RecordError("its rows do not end");
   LevelRows split;
-  for (std::string_view row : *rows) {
-    const std::optional<std::string_view> gid = JsonMemberText(row, "gid");
+  split.reserve(rows->size());
+  for (const auto& [row, gid] : *rows) {
     const std::optional<int> number = gid ? ParseInt(*gid) : std::nullopt;
     if (!number) throw RecordError(fmt::format("a row names no level : {:.40}", row));
     split.emplace_back(*number, row);

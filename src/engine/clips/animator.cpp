@@ -113,6 +113,11 @@ void Animator::OnDisabled() {
 }
 
 void Animator::OnLateUpdate() {
+  Advance();
+  WantFrameHooks(IsPlaying());
+}
+
+void Animator::Advance() {
   if (!IsPlaying()) return;
   State* const playing = current;
   const Clip& clip = playing->clip;
@@ -136,6 +141,8 @@ void Animator::Enter(State* state) {
   current = state;
   time = 0;
   if (current) Apply(*current, 0);
+  // Most pieces stand still most of the time, and their animators are not visited then.
+  WantFrameHooks(IsPlaying());
 }
 
 void Animator::Apply(const State& state, float at) const {

@@ -63,6 +63,7 @@ class Animator : public Component {
   State& Named(std::string_view clipName);
   State* Resting();
   void Enter(State* state);
+  void Advance();
   void Apply(const State& state, float at) const;
   static void Restore(const State& state);
 

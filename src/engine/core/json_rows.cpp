@@ -56,34 +56,45 @@ size_t SkipValue(std::string_view text, size_t at) {
   return at == start ? kNone : at;
 }
 
-// Calls `visit(begin, end)` for each value of the array or object that opens at `at`, after the member's name for an
-// object. False when the text breaks off or holds more than that one array or object.
-template <class Visit>
-bool VisitParts(std::string_view text, char opening, Visit visit) {
-  size_t at = SkipSpace(text, 0);
-  if (at >= text.size() || text[at] != opening) return false;
+auto ValueSkipper(std::string_view text) {
+  return [text](size_t at) { return SkipValue(text, at); };
+}
+
+// Calls `visit(name, value)` for each value of the array or object that opens at `at`, the name being empty for an
+// array, and returns the place just past its closing bracket. `skip(at)` finds the end of a value. None when the text
+// breaks off or is not such an array or object.
+template <class Visit, class Skip>
+size_t WalkParts(std::string_view text, size_t at, char opening, Visit visit, Skip skip) {
+  if (at >= text.size() || text[at] != opening) return kNone;
   const char closing = opening == '[' ? ']' : '}';
   at = SkipSpace(text, at + 1);
-  if (at < text.size() && text[at] == closing) return SkipSpace(text, at + 1) == text.size();
+  if (at < text.size() && text[at] == closing) return at + 1;
   while (true) {
     std::string_view name;
     if (opening == '{') {
-      const size_t nameEnd = text[at] == '"' ? SkipString(text, at) : kNone;
-      if (nameEnd == kNone) return false;
+      const size_t nameEnd = at < text.size() && text[at] == '"' ? SkipString(text, at) : kNone;
+      if (nameEnd == kNone) return kNone;
       name = text.substr(at + 1, nameEnd - at - 2);
       at = SkipSpace(text, nameEnd);
-      if (at >= text.size() || text[at] != ':') return false;
+      if (at >= text.size() || text[at] != ':') return kNone;
       at = SkipSpace(text, at + 1);
     }
-    const size_t end = SkipValue(text, at);
-    if (end == kNone) return false;
+    const size_t end = skip(at);
+    if (end == kNone) return kNone;
     visit(name, text.substr(at, end - at));
     at = SkipSpace(text, end);
-    if (at >= text.size()) return false;
-    if (text[at] == closing) return SkipSpace(text, at + 1) == text.size();
-    if (text[at] != ',') return false;
+    if (at >= text.size()) return kNone;
+    if (text[at] == closing) return at + 1;
+    if (text[at] != ',') return kNone;
     at = SkipSpace(text, at + 1);
   }
+}
+
+// The same for a text that holds that one array or object and nothing more. False where it does not.
+template <class Visit>
+bool VisitParts(std::string_view text, char opening, Visit visit) {
+  const size_t end = WalkParts(text, SkipSpace(text, 0), opening, visit, ValueSkipper(text));
+  return end != kNone && SkipSpace(text, end) == text.size();
 }
 
 }  // namespace
@@ -111,6 +122,25 @@ std::optional<std::string_view> JsonMemberText(std::string_view object, std::str
     if (member == name && !found) found = value;
   });
   return whole ? found : std::nullopt;
+}
+
+// Each row that is an object is walked member by member, which finds its end and the member at once: a row's long
+// strings are then jumped over once rather than twice.
+std::optional<std::vector<JsonRow>> JsonRowsWithMember(std::string_view text, std::string_view name) {
+  std::vector<JsonRow> rows;
+  std::optional<std::string_view> member;
+  const auto findMember = [&](std::string_view found, std::string_view value) {
+    if (found == name && !member) member = value;
+  };
+  const auto skipRow = [&](size_t at) {
+    member.reset();
+    if (at < text.size() && text[at] == '{') return WalkParts(text, at, '{', findMember, ValueSkipper(text));
+    return SkipValue(text, at);
+  };
+  const auto keepRow = [&](std::string_view, std::string_view row) { rows.push_back({row, member}); };
+  const size_t end = WalkParts(text, SkipSpace(text, 0), '[', keepRow, skipRow);
+  if (end == kNone || SkipSpace(text, end) != text.size()) return std::nullopt;
+  return rows;
 }
 
 }  // namespace plosk

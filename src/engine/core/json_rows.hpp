@@ -22,4 +22,17 @@ std::optional<std::vector<std::pair<std::string_view, std::string_view>>> JsonOb
 // object, or has no such member.
 std::optional<std::string_view> JsonMemberText(std::string_view object, std::string_view name);
 
+// An element of an array, with the text of the value of its member of a given name: none when the element is not an
+// object or has no such member.
+struct JsonRow {
+  std::string_view text;
+  std::optional<std::string_view> member;
+
+  bool operator==(const JsonRow&) const = default;
+};
+
+// The elements of an array, each with its member of that name, found in one walk over the text. None when the text is
+// not one array, or an element does not end.
+std::optional<std::vector<JsonRow>> JsonRowsWithMember(std::string_view text, std::string_view name);
+
 }  // namespace plosk

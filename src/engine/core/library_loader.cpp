@@ -2,11 +2,38 @@
 
 #include <dlfcn.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/core/log.hpp"
 
 namespace plosk {
+namespace {
+
+std::mutex holdsLock;
+std::condition_variable holdsEnded;
+int holds = 0;
+
+}  // namespace
+
+LibraryHold::LibraryHold() {
+  const std::lock_guard lock(holdsLock);
+  ++holds;
+}
+
+LibraryHold::~LibraryHold() {
+  {
+    const std::lock_guard lock(holdsLock);
+    --holds;
+  }
+  holdsEnded.notify_all();
+}
 
 void LibraryLoader::Open(std::string_view library, const char* file) {
+  {
+    std::unique_lock lock(holdsLock);
+    holdsEnded.wait(lock, [] { return holds == 0; });
+  }
   void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (!handle && firstMissing.empty()) firstMissing = dlerror();
   handles[library] = handle;

@@ -32,6 +32,16 @@ class LibraryLoader {
   std::string firstMissing;
 };
 
+// While one is alive, libraries wait to be opened. Loading one holds up the loading of any other, and the graphics
+// driver's, as the window opens, is what the launch waits for longest.
+class LibraryHold {
+ public:
+  LibraryHold();
+  ~LibraryHold();
+  LibraryHold(const LibraryHold&) = delete;
+  LibraryHold& operator=(const LibraryHold&) = delete;
+};
+
 // Opens the files, each as the library it is paired with, lets `find` look up the table's functions in them, and hands
 // back the table; nothing, logged, if a library or a function is missing.
 template <class Table, class Find>

@@ -66,7 +66,8 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::sp
   }
 
   rects.clear();
-  if (std::exchange(redrawAll, false) || window != size) {
+  isWhole = std::exchange(redrawAll, false) || window != size;
+  if (isWhole) {
     size = window;
     tileCount = (window + kTile - 1) / kTile;
     if (!whole.IsEmpty()) rects.push_back(whole);
@@ -104,13 +105,34 @@ void FrameDamage::MarkLayer(size_t index, Marking mark) {
 }
 
 void FrameDamage::Mark(const PixelRect& box) {
+  markedPixels += AreaOf(box.Intersect({0, 0, size.x, size.y}));
+  MarkTiles(box, tiles);
+}
+
+void FrameDamage::MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const {
   const PixelRect seen = box.Intersect({0, 0, size.x, size.y});
   if (seen.IsEmpty()) return;
-  markedPixels += AreaOf(seen);
   for (int row = seen.y / kTile; row <= (seen.y + seen.h - 1) / kTile; ++row) {
     for (int column = seen.x / kTile; column <= (seen.x + seen.w - 1) / kTile; ++column)
-      tiles[static_cast<size_t>(row) * tileCount.x + column] = 1;
+      into[static_cast<size_t>(row) * tileCount.x + column] = 1;
   }
+}
+
+void FrameDamage::PutOffUnseen(std::span<const PixelRect> seen) {
+  const size_t count = static_cast<size_t>(tileCount.x) * tileCount.y;
+  if (isWhole) {
+    tiles.assign(count, 1);
+    putOff.assign(count, 0);
+  }
+  seenTiles.assign(count, 0);
+  for (const PixelRect& rect : seen) MarkTiles(rect, seenTiles);
+  for (size_t tile = 0; tile < count; ++tile) {
+    const uint8_t due = tiles[tile] | putOff[tile];
+    tiles[tile] = due & seenTiles[tile];
+    putOff[tile] = due & !seenTiles[tile];
+  }
+  rects.clear();
+  GatherRects();
 }
 
 void FrameDamage::MarkBatch(const std::vector<Quad>& from, const Batch& batch) {
@@ -167,14 +189,14 @@ void FrameDamage::GatherRects() {
   for (PixelRect& rect : rects) rect = rect.Intersect({0, 0, size.x, size.y});
 }
 
-int64_t FrameDamage::DrawnPixels(size_t firstLayer) const {
+int64_t FrameDamage::DrawnPixels(std::span<const Part> parts, size_t base) const {
   int64_t drawn = 0;
-  for (const PixelRect& rect : rects) {
-    drawn += AreaOf(rect);
-    for (const Batch& batch : std::span(batches).subspan(std::min(firstLayer, batches.size()))) {
-      if (batch.bounds.Intersect(rect).IsEmpty()) continue;
+  for (const Part& part : parts) {
+    if (part.first == base) drawn += AreaOf(part.rect);
+    for (const Batch& batch : std::span(batches).subspan(std::min(part.first, batches.size()))) {
+      if (batch.bounds.Intersect(part.rect).IsEmpty()) continue;
       for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)
-        drawn += AreaOf(quads[index].box.Intersect(rect));
+        drawn += AreaOf(quads[index].box.Intersect(part.rect));
     }
   }
   return drawn;

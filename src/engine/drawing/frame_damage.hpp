@@ -20,6 +20,12 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// A part of a rectangle to draw again, from batch `first` up: the batches below it are hidden there.
+struct Part {
+  PixelRect rect;
+  size_t first;
+};
+
 // What of the window must be drawn again to show a new frame over the one before: the pixels of every quad that was
 // added, left out, moved, tinted or whose texture changed, old place and new. A window that keeps its pixels from one
 // frame to the next then draws only those, and a frame in which nothing changed draws nothing.
@@ -42,13 +48,17 @@ class FrameDamage {
                                         std::span<const uint64_t> revisions, std::span<const PixelRect> clips,
                                         glm::ivec2 window, size_t layers = SIZE_MAX);
   void RedrawAll() { redrawAll = true; }
+  // Keeps for later what of the last comparison lies outside `seen`, and draws now what was kept and is now seen: a
+  // picture composed apart needs to be right only where it is shown.
+  void PutOffUnseen(std::span<const PixelRect> seen);
   // Makes the rectangles of the last comparison the whole window, for a window that does not keep its pixels.
   void DrawEverything() { rects = {PixelRect{0, 0, size.x, size.y}}; }
+  const std::vector<PixelRect>& Rects() const { return rects; }
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
-  // The pixels that drawing the rectangles fills, each quad from batch `firstLayer` on over its box and the clear
-  // colour, or what stands for the batches below, beneath them.
-  int64_t DrawnPixels(size_t firstLayer = 0) const;
+  // The pixels that drawing the parts fills: each quad from a part's first batch on over its box, and beneath them
+  // the clear colour, or what stands for the batches below `base`, where a part starts there.
+  int64_t DrawnPixels(std::span<const Part> parts, size_t base) const;
   // The lowest batch whose changes in the last comparison reached half the window or more, such as a glow that turns
   // behind a popup; the number of batches if none did. What lies beneath it can be kept composed apart.
   size_t SweepingLayer() const { return sweepingLayer; }
@@ -67,6 +77,7 @@ class FrameDamage {
   };
 
   void Mark(const PixelRect& box);
+  void MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const;
   void MarkAll();
   void MarkBatch(const std::vector<Quad>& quads, const Batch& batch);
   void MarkChanges(const Batch& before, const Batch& now);
@@ -81,6 +92,10 @@ class FrameDamage {
   bool redrawAll = true;
   // One flag for each tile of the window that must be drawn again.
   std::vector<uint8_t> tiles;
+  // Tiles changed but not yet drawn again, for being out of sight, and those in sight this frame.
+  std::vector<uint8_t> putOff, seenTiles;
+  // The last comparison made the whole window to be drawn.
+  bool isWhole = false;
   glm::ivec2 tileCount{0};
   std::vector<PixelRect> rects;
   // The area of the boxes marked so far, overlaps counted again.

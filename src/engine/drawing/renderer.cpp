@@ -7,6 +7,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/drawing/opacity.hpp"
 #include "engine/drawing/page_file.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/scene/game_time.hpp"
@@ -36,12 +37,22 @@ constexpr double kIdleSecondsBeforeRelease = 10;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface ReadPicture(const Path& file) { return ReadPage(file); }
+struct Page {
+  Surface picture{nullptr, SDL_FreeSurface};
+  std::shared_ptr<OpaqueBlocks> opaque;
+};
+
+// Which pixels are opaque is found on the same thread as the decoding, while the pixels are at hand.
+Page ReadPicture(const Path& file) {
+  Page page{ReadPage(file)};
+  if (page.picture) page.opaque = std::make_shared<OpaqueBlocks>(ViewOf(*page.picture));
+  return page;
+}
 
 }  // namespace
 
 struct PictureRead {
-  std::future<Surface> picture;
+  std::future<Page> picture;
 };
 
 namespace {
@@ -236,7 +247,9 @@ void Renderer::ReadPictures(const DrawList& list) {
     const auto next = std::ranges::find_if(due, isDecoded);
     Texture& texture = next == due.end() ? *due.front() : **next;
     std::erase(due, &texture);
-    const Surface picture = std::exchange(texture.reading, {})->picture.get();
+    Page page = std::exchange(texture.reading, {})->picture.get();
+    const Surface& picture = page.picture;
+    texture.opaque = std::move(page.opaque);
     if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
     Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
     // One that cannot be read is not tried again, though a page whose half cannot be read falls back on the whole.
@@ -248,7 +261,10 @@ void Renderer::ReadPictures(const DrawList& list) {
 void Renderer::ReleasePicturesUndrawnSince(double time) {
   std::erase_if(picturesRead, [time](Texture* texture) {
     const bool idle = texture->lastDrawn < time;
-    if (idle) texture->uploaded.reset();
+    if (idle) {
+      texture->uploaded.reset();
+      texture->opaque.reset();
+    }
     return idle;
   });
 }
@@ -273,15 +289,14 @@ bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch,
   int quad = batch.firstVertex;
   while (quad < end && piecesAt(quad) == 1) quad += kQuadVertices;
   if (quad >= end) return false;
-  pieces.clear();
+  cutQuads.clear();
   for (quad = batch.firstVertex; quad < end; quad += kQuadVertices) {
-    Cut(&positions[quad], &list.vertices[quad], piecesAt(quad), pieces);
+    Cut(&positions[quad], &list.vertices[quad], piecesAt(quad), cutQuads);
   }
   return true;
 }
 
 bool Renderer::Render(const DrawList& list) {
-  SDL_Renderer* renderer = device->renderer;
   ReadPictures(list);
   ReleasePicturesUndrawnSince(Time().unscaledNow - kIdleSecondsBeforeRelease);
   positions.clear();
@@ -302,22 +317,97 @@ bool Renderer::Render(const DrawList& list) {
   // back buffer does not keep them past a present.
   if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
-  if (beneath > 0 && !ComposeUnderlay(list, beneath, window)) beneath = 0;
-  const int64_t drawn = damage.DrawnPixels(beneath) + (beneath > 0 ? underlay.damage.DrawnPixels() : 0);
+  CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
+  if (beneath > 0 && !ComposeUnderlay(list, beneath, window)) {
+    beneath = 0;
+    CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
+  }
+  const int64_t drawn = damage.DrawnPixels(top.parts, beneath) + (beneath > 0 ? underlayDrawn : 0);
   drawnAreas = static_cast<double>(drawn) / (static_cast<double>(window.x) * window.y);
   if (rects.empty()) return false;
-
-  for (const PixelRect& rect : rects) {
-    if (beneath > 0) {
-      const SDL_Rect area = ToSdl(rect);
-      SDL_RenderSetClipRect(renderer, &area);
-      SDL_RenderCopy(renderer, underlay.texture.get(), &area, &area);
-    } else {
-      Clear(rect);
-    }
-    DrawLayers(list, rect, beneath, list.batches.size(), damage);
-  }
+  DrawParts(list, rects, beneath, list.batches.size(), damage, top, beneath > 0 ? underlay.texture.get() : nullptr);
   return true;
+}
+
+void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window) {
+  occluders.clear();
+  // A graphics card fills pixels faster than it takes more draw calls.
+  if (!device->isSoftware || drawsHidden) return;
+  // Smaller ones hide too little to pay for the parts they cut.
+  constexpr int64_t kLeastHidden = 48 * 48;
+  constexpr float kNear = 1e-3f;
+  const PixelRect whole{0, 0, window.x, window.y};
+  for (size_t index = first; index < end; ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    OpaqueBlocks* opaque = batch.texture->opaque.get();
+    if (!opaque || !textures[index] || batch.blend != Blend::Normal) continue;
+    const Vec2 texels = opaque->Texels();
+    const PixelRect clip = clips[index].Intersect(whole);
+    for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += kQuadVertices) {
+      const DrawList::Vertex* vertex = &list.vertices[quad];
+      if (vertex->color[3] != 255) continue;
+      // Corners anticlockwise from the bottom left, upright and unturned, so that a texel's column is a pixel's.
+      const auto at = [&](int corner) { return positions[quad + kQuadCorners[corner]]; };
+      const auto uv = [&](int corner) { return vertex[kQuadCorners[corner]].uv; };
+      const auto same = [&](float a, float b) { return std::abs(a - b) < kNear; };
+      const bool isUpright = same(at(0).y, at(1).y) && same(at(2).y, at(3).y) && same(at(0).x, at(3).x) &&
+                             same(at(1).x, at(2).x) && same(uv(0).y, uv(1).y) && same(uv(2).y, uv(3).y) &&
+                             same(uv(0).x, uv(3).x) && same(uv(1).x, uv(2).x);
+      const Vec2 pixelSpan = at(2) - at(0), uvSpan = uv(2) - uv(0);
+      if (!isUpright || std::abs(pixelSpan.x * pixelSpan.y) < kLeastHidden || uvSpan.x == 0 || uvSpan.y == 0) continue;
+      const glm::ivec2 low = glm::round(glm::min(uv(0), uv(2)) * texels);
+      const glm::ivec2 high = glm::round(glm::max(uv(0), uv(2)) * texels);
+      for (const PixelRect& rect : opaque->Inside({low.x, low.y, high.x - low.x, high.y - low.y})) {
+        // Half a texel in from each edge, where filtering takes in the neighbours, and whole pixels inside that.
+        const Vec2 from = (Vec2(rect.x, rect.y) + .5f) / texels;
+        const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - .5f) / texels;
+        const Vec2 a = at(0) + (from - uv(0)) / uvSpan * pixelSpan, b = at(0) + (to - uv(0)) / uvSpan * pixelSpan;
+        const glm::ivec2 start = glm::ceil(glm::min(a, b)), stop = glm::floor(glm::max(a, b));
+        const PixelRect box = PixelRect{start.x, start.y, stop.x - start.x, stop.y - start.y}.Intersect(clip);
+        if (int64_t{box.w} * box.h >= kLeastHidden) occluders.push_back({box, index});
+      }
+    }
+  }
+}
+
+void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end,
+                            glm::ivec2 window, Parts& into) {
+  FindOccluders(list, first, end, window);
+  into.parts.clear();
+  into.ends.clear();
+  for (const PixelRect& rect : rects) {
+    cutter.Split(rect, occluders, first, into.parts);
+    into.ends.push_back(into.parts.size());
+  }
+}
+
+void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects, size_t base, size_t end,
+                         const FrameDamage& from, const Parts& cut, SDL_Texture* beneath) {
+  SDL_Renderer* renderer = device->renderer;
+  size_t begin = 0;
+  for (size_t index = 0; index < rects.size(); ++index) {
+    const std::span<const Part> mine = std::span(cut.parts).subspan(begin, cut.ends[index] - begin);
+    begin = cut.ends[index];
+    size_t highest = base;
+    for (const Part& part : mine) {
+      highest = std::max(highest, part.first);
+      if (part.first != base) continue;
+      if (beneath) {
+        const SDL_Rect area = ToSdl(part.rect);
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_RenderCopy(renderer, beneath, &area, &area);
+      } else {
+        Clear(part.rect);
+      }
+    }
+    // Each part is drawn on its own up to the highest occluder, and the rest over the whole rectangle at once.
+    for (size_t layer = base; layer < highest; ++layer) {
+      for (const Part& part : mine) {
+        if (part.first <= layer) DrawLayers(list, part.rect, layer, layer + 1, from);
+      }
+    }
+    DrawLayers(list, rects[index], highest, end, from);
+  }
 }
 
 void Renderer::Clear(const PixelRect& rect) {
@@ -342,10 +432,10 @@ void Renderer::DrawLayers(const DrawList& list, const PixelRect& rect, size_t fi
     SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // The pieces hold their pixels in place of their points.
     const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
-    const DrawList::Vertex& vertex = isCut ? pieces.front() : list.vertices[batch.firstVertex];
+    const DrawList::Vertex& vertex = isCut ? cutQuads.front() : list.vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer, texture, isCut ? &vertex.position.x : &positions[batch.firstVertex].x,
                           isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(vertex.color.data()),
-                          kStride, &vertex.uv.x, kStride, isCut ? static_cast<int>(pieces.size()) : batch.vertexCount,
+                          kStride, &vertex.uv.x, kStride, isCut ? static_cast<int>(cutQuads.size()) : batch.vertexCount,
                           nullptr, 0, 0);
   }
 }
@@ -383,13 +473,20 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
         std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
     underlay.damage.RedrawAll();
   }
-  const std::vector<PixelRect>& rects = underlay.damage.Compare(list, positions, revisions, clips, window, layers);
-  if (rects.empty()) return true;
-  SDL_SetRenderTarget(renderer, underlay.texture.get());
-  for (const PixelRect& rect : rects) {
-    Clear(rect);
-    DrawLayers(list, rect, 0, layers, underlay.damage);
+  underlay.damage.Compare(list, positions, revisions, clips, window, layers);
+  // Only what the window shows of it is brought up to date; what the layers above hide waits until it shows.
+  seen.clear();
+  for (const Part& part : top.parts) {
+    if (part.first == layers) seen.push_back(part.rect);
   }
+  underlay.damage.PutOffUnseen(seen);
+  const std::vector<PixelRect>& rects = underlay.damage.Rects();
+  underlayDrawn = 0;
+  if (rects.empty()) return true;
+  CutIntoParts(list, rects, 0, layers, window, under);
+  underlayDrawn = underlay.damage.DrawnPixels(under.parts, 0);
+  SDL_SetRenderTarget(renderer, underlay.texture.get());
+  DrawParts(list, rects, 0, layers, underlay.damage, under, nullptr);
   SDL_SetRenderTarget(renderer, nullptr);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/drawing/draw_list.hpp"
 #include "engine/drawing/frame_damage.hpp"
+#include "engine/drawing/opacity.hpp"
 
 struct SDL_Texture;
 
@@ -36,6 +37,9 @@ class Renderer {
     damage.RedrawAll();
     underlay.isPassedOver = true;
   }
+  // Whether what an opaque picture hides is drawn all the same; a picture drawn so shows whether what was left undrawn
+  // was truly hidden.
+  bool drawsHidden = false;
   // What the last Render filled, in areas of the window.
   double DrawnAreas() const { return drawnAreas; }
   // The pages read from files that are now held on the graphics card.
@@ -52,8 +56,21 @@ class Renderer {
   void ReleasePicturesUndrawnSince(double time);
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
-  // Fills `pieces` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
+  // Fills `cutQuads` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
   bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
+  // The quads of batches `first` to `end` that hide what lies beneath them, on a window that keeps its pixels.
+  void FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window);
+  // The parts of each rectangle that batches `first` to `end` leave to draw, and from which batch.
+  struct Parts {
+    std::vector<Part> parts;
+    // Where each rectangle's parts end.
+    std::vector<size_t> ends;
+  };
+  void CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end, glm::ivec2 window,
+                    Parts& into);
+  // Draws the parts of each rectangle, over `beneath` where they start at batch `base`, or the clear colour if null.
+  void DrawParts(const DrawList& list, std::span<const PixelRect> rects, size_t base, size_t end,
+                 const FrameDamage& from, const Parts& cut, SDL_Texture* beneath);
   // Draws the batches from `first` to `end` inside `rect`.
   void DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end, const FrameDamage& from);
   void Clear(const PixelRect& rect);
@@ -65,7 +82,12 @@ class Renderer {
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
-  std::vector<DrawList::Vertex> pieces;
+  std::vector<DrawList::Vertex> cutQuads;
+  std::vector<Occluder> occluders;
+  PartCutter cutter;
+  // The window's and the underlay's, and what the window shows of the underlay.
+  Parts top, under;
+  std::vector<PixelRect> seen;
   // Each batch's texture on the card, its revision and its clip, for the frame being drawn.
   std::vector<SDL_Texture*> textures;
   std::vector<uint64_t> revisions;
@@ -86,6 +108,8 @@ class Renderer {
     bool isPassedOver = false;
   } underlay;
   double drawnAreas = 0;
+  // What composing the underlay filled this frame, in pixels.
+  int64_t underlayDrawn = 0;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;
 };

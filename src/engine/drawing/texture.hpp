@@ -11,6 +11,7 @@
 namespace plosk {
 
 struct PictureRead;
+class OpaqueBlocks;
 
 // Pixels for the renderer: straight-alpha RGBA, top row first. They reach the graphics card when first drawn.
 class Texture {
@@ -46,6 +47,8 @@ class Texture {
   // In unscaled game time.
   double lastDrawn = 0;
   std::shared_ptr<void> uploaded;
+  // Which of the uploaded pixels are opaque, for a page read from a file.
+  std::shared_ptr<OpaqueBlocks> opaque;
   uint64_t revision;
 };
 

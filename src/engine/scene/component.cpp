@@ -42,6 +42,11 @@ void Component::Refresh() {
   }
 }
 
+void Component::WantFrameHooks(bool wanted) {
+  if (std::exchange(wantsFrameHooks, wanted) == wanted) return;
+  if (updatingIndex >= 0 || lateUpdatingIndex >= 0) World::Current().NoteLive(*this);
+}
+
 void Component::SayFarewell() {
   if (std::exchange(leaving, true)) return;
   Refresh();

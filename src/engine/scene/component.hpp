@@ -21,6 +21,10 @@ class Component : public Object {
   bool IsEnabled() const { return enabled; }
   bool IsActiveAndEnabled() const { return running; }
 
+  // A component with nothing to do each frame for a while may leave its per-frame hooks out until it has. They are
+  // called only while it is also enabled and started.
+  void WantFrameHooks(bool wanted);
+
   // Takes this component off its node, which lives on.
   void DestroyComponent();
 
@@ -63,6 +67,7 @@ class Component : public Object {
   bool running = false;
   bool started = false;
   bool leaving = false;
+  bool wantsFrameHooks = true;
   // Its places in the world's rolls of updates and late updates, or -1.
   int updatingIndex = -1;
   int lateUpdatingIndex = -1;

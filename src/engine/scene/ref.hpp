@@ -20,7 +20,7 @@ class LifeToken {
     return *this;
   }
   ~LifeToken() {
-    if (life && --life->holders == 0) delete life;
+    if (life && --life->holders == 0) Free(life);
   }
 
   bool IsAlive() const { return life && life->alive; }
@@ -32,13 +32,23 @@ class LifeToken {
     int holders = 1;
     bool alive = true;
   };
+  // Lives are kept side by side rather than strewn over the heap: a frame checks hundreds of them, and the checks
+  // stay in the cache.
+  union Place;
+  struct Chunk;
+  static Life* Make();
+  static void Free(Life* life) noexcept;
+  // Each thread keeps its own, as the heap does.
+  static thread_local Place* firstFree;
+  static thread_local Chunk* newestChunk;
+
   Life* life = nullptr;
 };
 
 // Anything that a Ref can point to or a callback can belong to: nodes, components, and plain classes that opt in.
 class Object {
  public:
-  Object() { token.life = new LifeToken::Life; }
+  Object() { token.life = LifeToken::Make(); }
   virtual ~Object() { EndLife(); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,16 +45,20 @@ class World {
   RoutineGroup lastingRoutines;
 
  private:
-  // Whether a component is due its hooks is kept beside it in the roll, so that a frame passes over the pools' spares
-  // without reaching into each of them.
-  struct Enrolled {
-    Component* component;
-    bool isLive;
+  // The components that take a per-frame hook, in the order they were made. Which of them are due it is kept apart,
+  // a bit each, so that a frame skips the pools' spares by the word without reaching into any of them.
+  struct Roll {
+    std::vector<Component*> components;
+    std::vector<uint64_t> due;
+
+    void Add(Component& component, bool isLive);
+    bool IsDue(size_t index) const;
+    void SetDue(size_t index, bool isDue);
   };
-  using Roll = std::vector<Enrolled>;
 
   void RunStarts();
-  void RunHook(const Roll& roll, void (Component::*hook)(), std::string_view hookName);
+  template <void (Component::*hook)()>
+  static void RunHook(const Roll& roll, std::string_view hookName);
   static void Prune(Roll& roll, int Component::* index);
 
   std::unique_ptr<Node> root;

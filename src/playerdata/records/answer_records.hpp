@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "playerdata/records/level_records.hpp"
@@ -105,6 +107,14 @@ struct ResPacketLoadMapData : ResPacketBase {
 struct ResPacketTableText : ResPacketBase {
   // Reads only the members of every answer. Throws RecordError when the text is not one object.
   static ResPacketTableText FromText(const std::string& text);
+
+  // The text of the value of a member other than those of every answer, as `originalJson` holds it: the table's rows
+  // are then found without walking the whole text once more.
+  std::optional<std::string_view> Member(std::string_view name) const;
+
+ private:
+  // Each member's name, and where its value begins and how long it is.
+  std::vector<std::tuple<std::string, size_t, size_t>> members;
 };
 
 // `mid` is the number of what was saved; it is empty when the save was refused.

@@ -48,15 +48,22 @@ Json TableSources::Rows(const ServerTable& table) const {
   if (table.name == kEventRewardTable.name) return ParseFile(path, CheckedRows<PacketDataSpecEventReward>);
 
   Json rows = Json::array();
-  for (int gid : LevelNumbers()) {
-    const LevelFile file = ReadLevel(gid).value();
-    if (table.name == kLevelTable.name) {
-      rows.push_back(ToJson(file.level));
-    } else {
-      for (const PacketGameMapData& board : file.boards) rows.push_back(ToJson(board));
-    }
-  }
+  for (int gid : LevelNumbers()) AppendLevelRows(table, ReadLevel(gid).value(), rows);
   return rows;
+}
+
+Json TableSources::OneLevelRows(const ServerTable& table, int gid) const {
+  Json rows = Json::array();
+  if (const std::optional<LevelFile> file = ReadLevel(gid)) AppendLevelRows(table, *file, rows);
+  return rows;
+}
+
+void TableSources::AppendLevelRows(const ServerTable& table, const LevelFile& file, Json& rows) {
+  if (table.name == kLevelTable.name) {
+    rows.push_back(ToJson(file.level));
+  } else {
+    for (const PacketGameMapData& board : file.boards) rows.push_back(ToJson(board));
+  }
 }
 
 std::vector<int> TableSources::LevelNumbers() const {

@@ -17,6 +17,8 @@ class TableSources {
 
   // The table as an array of the server's records.
   Json Rows(const ServerTable& table) const;
+  // The rows of the level or board table that come from one level's file: none when it has no file.
+  Json OneLevelRows(const ServerTable& table, int gid) const;
 
   // The numbers of the levels that have a file, in rising order.
   std::vector<int> LevelNumbers() const;
@@ -26,6 +28,8 @@ class TableSources {
   void WriteLevel(const LevelFile& file) const;
 
  private:
+  static void AppendLevelRows(const ServerTable& table, const LevelFile& file, Json& rows);
+
   Path folder;
 };
 

@@ -50,9 +50,14 @@ HttpRequest WebCommandBase::Pack(const std::string& baseUrl) const {
 
 void WebCommandBase::Complete(const std::string& body) {
   try {
-    const std::optional<std::string> text = common.zip == 1 && !body.empty() ? Gunzip(body) : body;
-    if (!text) throw RecordError("not gzip");
-    if (!text->empty()) UnPack(*text);
+    // The editor's tables come whole, so a body that is not zipped is read where it lies rather than copied.
+    std::optional<std::string> unzipped;
+    if (common.zip == 1 && !body.empty()) {
+      unzipped = Gunzip(body);
+      if (!unzipped) throw RecordError("not gzip");
+    }
+    const std::string& text = unzipped ? *unzipped : body;
+    if (!text.empty()) UnPack(text);
   } catch (const RecordError& error) {
     LogWarning("WebCommand.UnPack Exception({})", error.what());
   }
