@@ -110,8 +110,13 @@ T Between(T from, T to, float share) {
   return from + (to - from) * share;
 }
 
+// SDL's software rasteriser blits two triangles that make an upright rectangle as one, and gets the picture wrong when
+// it lies a quarter turn round: such a quad is drawn as its two triangles apart.
+bool IsQuarterTurned(const Vec2* pixels) { return pixels[0].x == pixels[1].x && pixels[0].y != pixels[1].y; }
+
 // The quad at `first`, whose corners are at `pixels`, as pieces a side a grid of smaller quads.
 void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vector<DrawList::Vertex>& into) {
+  const bool isTurned = IsQuarterTurned(pixels);
   const auto point = [&](int across, int up) {
     const float u = static_cast<float>(across) / static_cast<float>(pieces);
     const float v = static_cast<float>(up) / static_cast<float>(pieces);
@@ -126,7 +131,10 @@ void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vec
     for (int across = 0; across < pieces; ++across) {
       const std::array corners{point(across, up), point(across + 1, up), point(across + 1, up + 1),
                                point(across, up + 1)};
-      for (const int index : {0, 1, 2, 0, 2, 3}) into.push_back(corners[index]);
+      for (const int index : {0, 1, 2}) into.push_back(corners[index]);
+      // A triangle of no area between the halves keeps SDL from taking them as one rectangle.
+      if (isTurned) into.insert(into.end(), 3, corners[2]);
+      for (const int index : {0, 2, 3}) into.push_back(corners[index]);
     }
   }
 }
@@ -285,9 +293,10 @@ bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch,
   glm::ivec2 texels;
   SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
   const auto piecesAt = [&](int quad) { return PiecesASide(&positions[quad], &list.vertices[quad], texels); };
+  const auto isPlain = [&](int quad) { return piecesAt(quad) == 1 && !IsQuarterTurned(&positions[quad]); };
   const int end = batch.firstVertex + batch.vertexCount;
   int quad = batch.firstVertex;
-  while (quad < end && piecesAt(quad) == 1) quad += kQuadVertices;
+  while (quad < end && isPlain(quad)) quad += kQuadVertices;
   if (quad >= end) return false;
   cutQuads.clear();
   for (quad = batch.firstVertex; quad < end; quad += kQuadVertices) {

@@ -56,7 +56,8 @@ class Renderer {
   void ReleasePicturesUndrawnSince(double time);
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
-  // Fills `cutQuads` with the batch, its largest quads cut smaller for SDL's software rasteriser; false if none is.
+  // Fills `cutQuads` with the batch, its largest quads cut smaller for SDL's software rasteriser and those turned a
+  // quarter turn parted; false if none is.
   bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
   // The quads of batches `first` to `end` that hide what lies beneath them, on a window that keeps its pixels.
   void FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window);
