@@ -1,11 +1,88 @@
 #include <cstdlib>
 
+#include "engine/drawing/frame_damage.hpp"
 #include "engine/drawing/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "support/game_test.hpp"
 
 namespace plosk {
 namespace {
+
+// A list of upright quads, one batch each, given straight in window pixels.
+struct Layers {
+  void Add(Texture& texture, const PixelRect& box) {
+    // Each picture keeps its pixels, so one revision does for all.
+    const auto first = static_cast<int>(list.vertices.size());
+    const Vec2 low(box.x, box.y), high(box.x + box.w, box.y + box.h);
+    for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, low, high, Vec2{low.x, high.y}}) {
+      list.vertices.push_back({corner, {255, 255, 255, 255}, corner / 256.f});
+      pixels.push_back(corner);
+    }
+    list.batches.push_back({&texture, Blend::Normal, {}, first, 6});
+    revisions.push_back(1);
+    clips.push_back({0, 0, 256, 256});
+  }
+  DrawList list;
+  std::vector<Vec2> pixels;
+  std::vector<uint64_t> revisions;
+  std::vector<PixelRect> clips;
+};
+
+bool Covers(std::span<const PixelRect> rects, const PixelRect& box) {
+  int64_t covered = 0;
+  for (const PixelRect& rect : rects) {
+    const PixelRect inside = rect.Intersect(box);
+    covered += int64_t{inside.w} * inside.h;
+  }
+  return covered == int64_t{box.w} * box.h;
+}
+
+// A change beneath an opaque quad is no damage where the quad covers it, but the quad's own change is, and so is any
+// change above it. The window holds a backdrop, a small picture that moves or goes, and a card that may hide it.
+TEST(FrameDamageHidingTest, LeavesOutOnlyWhatAnOpaqueQuadAboveTheChangeCovers) {
+  Texture backdrop(1, 1, {}), mover(1, 1, {}), card(1, 1, {}), above(1, 1, {});
+  const PixelRect before{40, 40, 20, 20}, after{70, 40, 20, 20}, wholeCard{0, 0, 128, 128};
+  struct Case {
+    const char* name;
+    // What the second frame does with the small picture: moves it, leaves it out, or draws it over the card.
+    enum { Move, Drop, Raise } change;
+    std::vector<Occluder> hiding;
+    bool isHidden;
+    // What must be drawn again, if not all of the picture's new place.
+    PixelRect shown{};
+  };
+  const std::vector<Case> cases = {
+      {"nothing hides the move", Case::Move, {}, false},
+      {"the card hides the move", Case::Move, {{wholeCard, 2}}, true},
+      {"the card hides only part of the move", Case::Move, {{{0, 0, 80, 128}, 2}}, false, {80, 40, 10, 20}},
+      {"two rectangles of the card hide it together", Case::Move, {{{0, 0, 64, 128}, 2}, {{64, 0, 64, 128}, 2}}, true},
+      {"what moves hides nothing of its own move", Case::Move, {{wholeCard, 1}}, false},
+      {"an opaque backdrop beneath hides nothing", Case::Move, {{wholeCard, 0}}, false},
+      {"the card hides what went from beneath it", Case::Drop, {{wholeCard, 1}}, true},
+      {"what came over the card is not hidden by it", Case::Raise, {{wholeCard, 1}}, false},
+  };
+  for (const Case& test : cases) {
+    FrameDamage damage;
+    Layers first;
+    first.Add(backdrop, {0, 0, 256, 256});
+    first.Add(mover, before);
+    first.Add(card, wholeCard);
+    ASSERT_EQ(damage.Compare(first.list, first.pixels, first.revisions, first.clips, {256, 256}).size(), 1);
+    Layers second;
+    second.Add(backdrop, {0, 0, 256, 256});
+    if (test.change == Case::Move) second.Add(mover, after);
+    second.Add(card, wholeCard);
+    if (test.change == Case::Raise) second.Add(above, after);
+    const std::vector<PixelRect>& rects =
+        damage.Compare(second.list, second.pixels, second.revisions, second.clips, {256, 256}, SIZE_MAX, test.hiding);
+    if (test.isHidden) {
+      EXPECT_TRUE(rects.empty()) << test.name;
+    } else {
+      const PixelRect shown = test.shown.IsEmpty() ? after : test.shown;
+      EXPECT_TRUE(Covers(rects, shown)) << test.name;
+    }
+  }
+}
 
 class FrameDamageTest : public GameTest {
  protected:

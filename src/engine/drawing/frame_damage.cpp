@@ -6,10 +6,10 @@ namespace plosk {
 namespace {
 
 // Damage is gathered on a grid rather than quad by quad, so that a dozen twinkles make a few rectangles, not a dozen.
-constexpr int kTile = 32;
+constexpr int kTile = 16;
 // Bilinear filtering may reach half a texel past a quad's edge.
 constexpr int kBleed = 1;
-constexpr size_t kMostRects = 16;
+constexpr size_t kMostRects = 64;
 
 PixelRect BoxOf(std::span<const Vec2> corners) {
   Vec2 low = corners[0], high = corners[0];
@@ -38,9 +38,28 @@ PixelRect PixelRect::Intersect(const PixelRect& other) const {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+PixelRect CutAway(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& into) {
+  const PixelRect hidden = rect.Intersect(hole);
+  if (hidden.IsEmpty()) {
+    into.push_back(rect);
+    return hidden;
+  }
+  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+  const int hiddenRight = hidden.x + hidden.w, hiddenBottom = hidden.y + hidden.h;
+  for (const PixelRect around : {PixelRect{rect.x, rect.y, rect.w, hidden.y - rect.y},
+                                 PixelRect{rect.x, hiddenBottom, rect.w, bottom - hiddenBottom},
+                                 PixelRect{rect.x, hidden.y, hidden.x - rect.x, hidden.h},
+                                 PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.h}}) {
+    if (!around.IsEmpty()) into.push_back(around);
+  }
+  return hidden;
+}
+
 const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::span<const Vec2> pixels,
                                                    std::span<const uint64_t> revisions,
-                                                   std::span<const PixelRect> clips, glm::ivec2 window, size_t layers) {
+                                                   std::span<const PixelRect> clips, glm::ivec2 window, size_t layers,
+                                                   std::span<const Occluder> hiding) {
+  hiders = hiding;
   std::swap(batches, lastBatches);
   std::swap(quads, lastQuads);
   batches.clear();
@@ -88,13 +107,17 @@ void FrameDamage::MarkAll() {
          batches[batches.size() - 1 - tail].SameLook(lastBatches[lastBatches.size() - 1 - tail]))
     ++tail;
   for (size_t index = 0; index < head; ++index)
-    MarkLayer(index, [&] { MarkChanges(lastBatches[index], batches[index]); });
+    MarkLayer(index, [&] { MarkChanges(lastBatches[index], batches[index], index + 1); });
   for (size_t index = batches.size() - tail; index < batches.size(); ++index) {
-    MarkLayer(index, [&] { MarkChanges(lastBatches[index + lastBatches.size() - batches.size()], batches[index]); });
+    MarkLayer(index, [&] {
+      MarkChanges(lastBatches[index + lastBatches.size() - batches.size()], batches[index], index + 1);
+    });
   }
-  for (size_t index = head; index < lastBatches.size() - tail; ++index) MarkBatch(lastQuads, lastBatches[index]);
+  // A batch gone lay beneath those matched at the top, but where among this frame's new ones is not known.
+  for (size_t index = head; index < lastBatches.size() - tail; ++index)
+    MarkBatch(lastQuads, lastBatches[index], batches.size() - tail);
   for (size_t index = head; index < batches.size() - tail; ++index)
-    MarkLayer(index, [&] { MarkBatch(quads, batches[index]); });
+    MarkLayer(index, [&] { MarkBatch(quads, batches[index], index + 1); });
 }
 
 template <class Marking>
@@ -104,9 +127,17 @@ void FrameDamage::MarkLayer(size_t index, Marking mark) {
   if (2 * (markedPixels - before) >= int64_t{size.x} * size.y) sweepingLayer = std::min(sweepingLayer, index);
 }
 
-void FrameDamage::Mark(const PixelRect& box) {
+void FrameDamage::Mark(const PixelRect& box, size_t hiddenFrom) {
   markedPixels += AreaOf(box.Intersect({0, 0, size.x, size.y}));
-  MarkTiles(box, tiles);
+  left.assign(1, box);
+  for (const Occluder& occluder : hiders) {
+    if (occluder.layer < hiddenFrom) continue;
+    next.clear();
+    for (const PixelRect& part : left) CutAway(part, occluder.box, next);
+    std::swap(left, next);
+    if (left.empty()) return;
+  }
+  for (const PixelRect& part : left) MarkTiles(part, tiles);
 }
 
 void FrameDamage::MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const {
@@ -135,18 +166,19 @@ void FrameDamage::PutOffUnseen(std::span<const PixelRect> seen) {
   GatherRects();
 }
 
-void FrameDamage::MarkBatch(const std::vector<Quad>& from, const Batch& batch) {
-  for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) Mark(from[index].box);
+void FrameDamage::MarkBatch(const std::vector<Quad>& from, const Batch& batch, size_t hiddenFrom) {
+  for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)
+    Mark(from[index].box, hiddenFrom);
 }
 
-void FrameDamage::MarkChanges(const Batch& before, const Batch& now) {
+void FrameDamage::MarkChanges(const Batch& before, const Batch& now, size_t hiddenFrom) {
   const auto old = [&](int index) -> const Quad& { return lastQuads[before.firstQuad + index]; };
   const auto current = [&](int index) -> const Quad& { return quads[now.firstQuad + index]; };
   if (before.quadCount == now.quadCount) {
     for (int index = 0; index < now.quadCount; ++index) {
       if (old(index) == current(index)) continue;
-      Mark(old(index).box);
-      Mark(current(index).box);
+      Mark(old(index).box, hiddenFrom);
+      Mark(current(index).box, hiddenFrom);
     }
     return;
   }
@@ -155,8 +187,8 @@ void FrameDamage::MarkChanges(const Batch& before, const Batch& now) {
   int head = 0, tail = 0;
   while (head < common && old(head) == current(head)) ++head;
   while (tail < common - head && old(before.quadCount - 1 - tail) == current(now.quadCount - 1 - tail)) ++tail;
-  for (int index = head; index < before.quadCount - tail; ++index) Mark(old(index).box);
-  for (int index = head; index < now.quadCount - tail; ++index) Mark(current(index).box);
+  for (int index = head; index < before.quadCount - tail; ++index) Mark(old(index).box, hiddenFrom);
+  for (int index = head; index < now.quadCount - tail; ++index) Mark(current(index).box, hiddenFrom);
 }
 
 // Each run of marked tiles along a row becomes a rectangle, which grows downward while the rows below repeat it.
@@ -180,7 +212,8 @@ void FrameDamage::GatherRects() {
       }
     }
   }
-  // Every rectangle costs a pass over the list, so scattered damage is drawn as the one box around it.
+  // Every rectangle costs a pass over the list, so scattered damage is drawn as the one box around it. A window with
+  // an opaque popup at rest over a changing glow keeps a hole of some forty rectangles.
   if (rects.size() > kMostRects) {
     PixelRect around;
     for (const PixelRect& rect : rects) around = around.Union(rect);

@@ -26,6 +26,15 @@ struct Part {
   size_t first;
 };
 
+// Adds to `into` what of `rect` lies outside `hole`, as up to four rectangles, and returns what lies inside.
+PixelRect CutAway(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRect>& into);
+
+// What one quad hides, in window pixels, and the first batch that draws over it.
+struct Occluder {
+  PixelRect box;
+  size_t layer;
+};
+
 // What of the window must be drawn again to show a new frame over the one before: the pixels of every quad that was
 // added, left out, moved, tinted or whose texture changed, old place and new. A window that keeps its pixels from one
 // frame to the next then draws only those, and a frame in which nothing changed draws nothing.
@@ -42,11 +51,14 @@ class FrameDamage {
   };
 
   // The next frame; `pixels` holds the list's positions in window pixels, `revisions` each batch's texture revision.
-  // Only the list's first `layers` batches are compared. Returns the rectangles to draw again, which cover the window
-  // after `RedrawAll`, a new size or the first frame.
+  // Only the list's first `layers` batches are compared. A change beneath one of this frame's `hiding` quads, in order
+  // of their layers, is left out where that quad covers it: pixels there show the quad, which is either the same as in
+  // the last frame or marked for its own change. Returns the rectangles to draw again, which cover the window after
+  // `RedrawAll`, a new size or the first frame.
   const std::vector<PixelRect>& Compare(const DrawList& list, std::span<const Vec2> pixels,
                                         std::span<const uint64_t> revisions, std::span<const PixelRect> clips,
-                                        glm::ivec2 window, size_t layers = SIZE_MAX);
+                                        glm::ivec2 window, size_t layers = SIZE_MAX,
+                                        std::span<const Occluder> hiding = {});
   void RedrawAll() { redrawAll = true; }
   // Keeps for later what of the last comparison lies outside `seen`, and draws now what was kept and is now seen: a
   // picture composed apart needs to be right only where it is shown.
@@ -76,11 +88,12 @@ class FrameDamage {
     }
   };
 
-  void Mark(const PixelRect& box);
+  // Marks the tiles of `box` but for what the occluders from batch `hiddenFrom` up cover.
+  void Mark(const PixelRect& box, size_t hiddenFrom);
   void MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const;
   void MarkAll();
-  void MarkBatch(const std::vector<Quad>& quads, const Batch& batch);
-  void MarkChanges(const Batch& before, const Batch& now);
+  void MarkBatch(const std::vector<Quad>& quads, const Batch& batch, size_t hiddenFrom);
+  void MarkChanges(const Batch& before, const Batch& now, size_t hiddenFrom);
   // Marks a batch of this frame by `mark`, and takes it for the sweeping layer if it marked enough.
   template <class Marking>
   void MarkLayer(size_t index, Marking mark);
@@ -98,6 +111,9 @@ class FrameDamage {
   bool isWhole = false;
   glm::ivec2 tileCount{0};
   std::vector<PixelRect> rects;
+  std::span<const Occluder> hiders;
+  // Scratch for what the occluders leave of a box, kept so that a frame at rest allocates nothing.
+  std::vector<PixelRect> left, next;
   // The area of the boxes marked so far, overlaps counted again.
   int64_t markedPixels = 0;
   size_t sweepingLayer = 0;

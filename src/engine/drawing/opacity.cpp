@@ -64,20 +64,8 @@ void PartCutter::Split(const PixelRect& rect, std::span<const Occluder> occluder
   for (const Occluder& occluder : std::views::reverse(occluders)) {
     next.clear();
     for (const PixelRect& part : left) {
-      const PixelRect hidden = part.Intersect(occluder.box);
-      if (hidden.IsEmpty()) {
-        next.push_back(part);
-        continue;
-      }
-      parts.push_back({hidden, occluder.layer});
-      const int right = part.x + part.w, bottom = part.y + part.h;
-      const int hiddenRight = hidden.x + hidden.w, hiddenBottom = hidden.y + hidden.h;
-      for (const PixelRect around : {PixelRect{part.x, part.y, part.w, hidden.y - part.y},
-                                     PixelRect{part.x, hiddenBottom, part.w, bottom - hiddenBottom},
-                                     PixelRect{part.x, hidden.y, hidden.x - part.x, hidden.h},
-                                     PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.h}}) {
-        if (!around.IsEmpty()) next.push_back(around);
-      }
+      if (const PixelRect hidden = CutAway(part, occluder.box, next); !hidden.IsEmpty())
+        parts.push_back({hidden, occluder.layer});
     }
     std::swap(left, next);
   }

@@ -39,12 +39,6 @@ class OpaqueBlocks {
   std::vector<PixelRect> rects;
 };
 
-// What one quad hides, in window pixels, and the first batch that draws over it.
-struct Occluder {
-  PixelRect box;
-  size_t layer;
-};
-
 // Cuts rectangles into the parts that the occluders leave, each drawn from the highest occluder that covers it, or
 // from `base` where none does.
 class PartCutter {

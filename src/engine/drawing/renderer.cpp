@@ -321,7 +321,9 @@ bool Renderer::Render(const DrawList& list) {
   }
 
   const glm::ivec2 window = Pixels();
-  const std::vector<PixelRect>& rects = damage.Compare(list, positions, revisions, clips, window);
+  FindOccluders(list, 0, list.batches.size(), window);
+  const std::vector<PixelRect>& rects =
+      damage.Compare(list, positions, revisions, clips, window, list.batches.size(), occluders);
   // SDL's rasteriser draws into the window's own pixels, which stay from one frame to the next; a graphics card's
   // back buffer does not keep them past a present.
   if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
@@ -482,7 +484,8 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
         std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
     underlay.damage.RedrawAll();
   }
-  underlay.damage.Compare(list, positions, revisions, clips, window, layers);
+  FindOccluders(list, 0, layers, window);
+  underlay.damage.Compare(list, positions, revisions, clips, window, layers, occluders);
   // Only what the window shows of it is brought up to date; what the layers above hide waits until it shows.
   seen.clear();
   for (const Part& part : top.parts) {
