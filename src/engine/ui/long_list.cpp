@@ -1,6 +1,7 @@
 #include "engine/ui/long_list.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace plosk {
 
@@ -15,9 +16,9 @@ void LongList::Add(Node& row, bool stays) {
 void LongList::Move(Node& row, int index) {
   const auto found = std::ranges::find_if(rows, [&row](const Row& each) { return each.node.Get() == &row; });
   if (found == rows.end()) return;
-  const Row moved = *found;
+  Row moved = *found;
   rows.erase(found);
-  rows.insert(rows.begin() + std::clamp(index, 0, Count()), moved);
+  rows.insert(rows.begin() + std::clamp(index, 0, Count()), std::move(moved));
   // Until the first sorting out, the content's children are the rows in their order.
   if (refreshing) {
     Refresh();
