@@ -84,6 +84,28 @@ TEST(FrameDamageHidingTest, LeavesOutOnlyWhatAnOpaqueQuadAboveTheChangeCovers) {
   }
 }
 
+// A small picture that moves is drawn again over its old and new places, not over every tile of the grid they touch.
+TEST(FrameDamageGridTest, ASmallMoveIsDrawnAgainOnlyWhereItWasAndIs) {
+  Texture backdrop(1, 1, {}), mover(1, 1, {});
+  FrameDamage damage;
+  const auto frame = [&](const PixelRect& place) {
+    Layers layers;
+    layers.Add(backdrop, {0, 0, 256, 256});
+    layers.Add(mover, place);
+    return damage.Compare(layers.list, layers.pixels, layers.revisions, layers.clips, {256, 256});
+  };
+  frame({40, 40, 20, 20});
+  const std::vector<PixelRect> rects = frame({70, 41, 20, 20});
+  // A pixel more on each side, where filtering reaches.
+  const PixelRect before{39, 39, 22, 22}, after{69, 40, 22, 22};
+  EXPECT_TRUE(Covers(rects, before));
+  EXPECT_TRUE(Covers(rects, after));
+  int64_t drawn = 0;
+  for (const PixelRect& rect : rects) drawn += int64_t{rect.w} * rect.h;
+  const PixelRect around = before.Union(after);
+  EXPECT_LE(drawn, int64_t{around.w} * around.h);
+}
+
 class FrameDamageTest : public GameTest {
  protected:
   // The software renderer keeps the window's pixels from one frame to the next, so it draws only what changed.

@@ -62,10 +62,15 @@ TEST(OpaqueBlocksTest, FindsOnlyOpaqueTexelsInsideTheAskedRectangleLargestFirst)
     PixelRect asked;
     int64_t largest;
   } cases[] = {
-      // Left of the column, the eight rows under the hole are larger than the columns beside it; a block that the
-      // rectangle only cuts is left out.
-      {{0, 0, 17, 16}, 16 * 8}, {{18, 0, 6, 16}, 6 * 16}, {{6, 4, 4, 4}, 0},
-      {{0, 0, 24, 16}, 16 * 8}, {{3, 9, 5, 5}, 4 * 4},
+      // Left of the column, the eight rows under the hole are larger than the columns beside it; the block that the
+      // rectangle cuts in the column is not wholly opaque and gives nothing, not even its opaque texel.
+      {{0, 0, 17, 16}, 16 * 8},
+      {{18, 0, 6, 16}, 6 * 16},
+      {{6, 4, 4, 4}, 0},
+      {{0, 0, 24, 16}, 16 * 8},
+      // Opaque blocks that the rectangle cuts give the texels it holds of them.
+      {{3, 9, 5, 5}, 5 * 5},
+      {{5, 1, 1, 2}, 1 * 2},
   };
   for (const auto& [asked, largest] : cases) {
     const std::span<const PixelRect> inside = blocks.Inside(asked);

@@ -25,6 +25,13 @@ int64_t AreaOf(const PixelRect& rect) { return rect.IsEmpty() ? 0 : int64_t{rect
 
 }  // namespace
 
+FrameDamage::Marked FrameDamage::Marked::Join(const Marked& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
 PixelRect PixelRect::Union(const PixelRect& other) const {
   if (IsEmpty()) return other;
   if (other.IsEmpty()) return *this;
@@ -91,7 +98,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::sp
     tileCount = (window + kTile - 1) / kTile;
     if (!whole.IsEmpty()) rects.push_back(whole);
   } else {
-    tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, 0);
+    tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, {});
     MarkAll();
     GatherRects();
   }
@@ -137,10 +144,25 @@ void FrameDamage::Mark(const PixelRect& box, size_t hiddenFrom) {
     std::swap(left, next);
     if (left.empty()) return;
   }
-  for (const PixelRect& part : left) MarkTiles(part, tiles);
+  for (const PixelRect& part : left) MarkTiles(part);
 }
 
-void FrameDamage::MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const {
+void FrameDamage::MarkTiles(const PixelRect& box) {
+  const PixelRect seen = box.Intersect({0, 0, size.x, size.y});
+  if (seen.IsEmpty()) return;
+  for (int row = seen.y / kTile; row <= (seen.y + seen.h - 1) / kTile; ++row) {
+    for (int column = seen.x / kTile; column <= (seen.x + seen.w - 1) / kTile; ++column) {
+      const PixelRect inside = seen.Intersect({column * kTile, row * kTile, kTile, kTile});
+      Marked& tile = tiles[static_cast<size_t>(row) * tileCount.x + column];
+      const Marked added{static_cast<uint8_t>(inside.x - column * kTile), static_cast<uint8_t>(inside.y - row * kTile),
+                         static_cast<uint8_t>(inside.x + inside.w - column * kTile),
+                         static_cast<uint8_t>(inside.y + inside.h - row * kTile)};
+      tile = tile.Join(added);
+    }
+  }
+}
+
+void FrameDamage::FlagTiles(const PixelRect& box, std::vector<uint8_t>& into) const {
   const PixelRect seen = box.Intersect({0, 0, size.x, size.y});
   if (seen.IsEmpty()) return;
   for (int row = seen.y / kTile; row <= (seen.y + seen.h - 1) / kTile; ++row) {
@@ -152,15 +174,15 @@ void FrameDamage::MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) co
 void FrameDamage::PutOffUnseen(std::span<const PixelRect> seen) {
   const size_t count = static_cast<size_t>(tileCount.x) * tileCount.y;
   if (isWhole) {
-    tiles.assign(count, 1);
-    putOff.assign(count, 0);
+    tiles.assign(count, {0, 0, kTile, kTile});
+    putOff.assign(count, {});
   }
   seenTiles.assign(count, 0);
-  for (const PixelRect& rect : seen) MarkTiles(rect, seenTiles);
+  for (const PixelRect& rect : seen) FlagTiles(rect, seenTiles);
   for (size_t tile = 0; tile < count; ++tile) {
-    const uint8_t due = tiles[tile] | putOff[tile];
-    tiles[tile] = due & seenTiles[tile];
-    putOff[tile] = due & !seenTiles[tile];
+    const Marked due = tiles[tile].Join(putOff[tile]);
+    tiles[tile] = seenTiles[tile] ? due : Marked{};
+    putOff[tile] = seenTiles[tile] ? Marked{} : due;
   }
   rects.clear();
   GatherRects();
@@ -191,24 +213,34 @@ void FrameDamage::MarkChanges(const Batch& before, const Batch& now, size_t hidd
   for (int index = head; index < now.quadCount - tail; ++index) Mark(current(index).box, hiddenFrom);
 }
 
-// Each run of marked tiles along a row becomes a rectangle, which grows downward while the rows below repeat it.
+// Each run of marked tiles along a row becomes a rectangle, which grows downward while the rows below repeat it, and
+// is then drawn only over what its tiles marked.
 void FrameDamage::GatherRects() {
+  runs.clear();
   for (int row = 0; row < tileCount.y; ++row) {
-    const uint8_t* line = &tiles[static_cast<size_t>(row) * tileCount.x];
+    const Marked* line = &tiles[static_cast<size_t>(row) * tileCount.x];
     for (int column = 0; column < tileCount.x;) {
-      if (!line[column]) {
+      if (line[column].IsEmpty()) {
         ++column;
         continue;
       }
+      PixelRect marked;
       const int start = column;
-      while (column < tileCount.x && line[column]) ++column;
+      for (; column < tileCount.x && !line[column].IsEmpty(); ++column) {
+        const Marked& tile = line[column];
+        marked = marked.Union(
+            {column * kTile + tile.left, row * kTile + tile.top, tile.right - tile.left, tile.bottom - tile.top});
+      }
       const PixelRect run{start * kTile, row * kTile, (column - start) * kTile, kTile};
       const auto above = std::ranges::find_if(
-          rects, [&](const PixelRect& rect) { return rect.x == run.x && rect.w == run.w && rect.y + rect.h == run.y; });
-      if (above != rects.end()) {
+          runs, [&](const PixelRect& rect) { return rect.x == run.x && rect.w == run.w && rect.y + rect.h == run.y; });
+      if (above != runs.end()) {
         above->h += kTile;
+        PixelRect& rect = rects[above - runs.begin()];
+        rect = rect.Union(marked);
       } else {
-        rects.push_back(run);
+        runs.push_back(run);
+        rects.push_back(marked);
       }
     }
   }

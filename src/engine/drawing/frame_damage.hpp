@@ -88,9 +88,18 @@ class FrameDamage {
     }
   };
 
+  // What of one tile was marked, in pixels from its top left corner, max exclusive: a sparkle or a bobbing icon is
+  // drawn again in its own box, not in every tile it touches.
+  struct Marked {
+    uint8_t left = 0, top = 0, right = 0, bottom = 0;
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    Marked Join(const Marked& other) const;
+  };
+
   // Marks the tiles of `box` but for what the occluders from batch `hiddenFrom` up cover.
   void Mark(const PixelRect& box, size_t hiddenFrom);
-  void MarkTiles(const PixelRect& box, std::vector<uint8_t>& into) const;
+  void MarkTiles(const PixelRect& box);
+  void FlagTiles(const PixelRect& box, std::vector<uint8_t>& into) const;
   void MarkAll();
   void MarkBatch(const std::vector<Quad>& quads, const Batch& batch, size_t hiddenFrom);
   void MarkChanges(const Batch& before, const Batch& now, size_t hiddenFrom);
@@ -103,14 +112,17 @@ class FrameDamage {
   std::vector<Quad> quads, lastQuads;
   glm::ivec2 size{0};
   bool redrawAll = true;
-  // One flag for each tile of the window that must be drawn again.
-  std::vector<uint8_t> tiles;
-  // Tiles changed but not yet drawn again, for being out of sight, and those in sight this frame.
-  std::vector<uint8_t> putOff, seenTiles;
+  // What of each tile of the window must be drawn again.
+  std::vector<Marked> tiles;
+  // What of each tile changed but is not yet drawn again, for being out of sight, and the tiles in sight this frame.
+  std::vector<Marked> putOff;
+  std::vector<uint8_t> seenTiles;
   // The last comparison made the whole window to be drawn.
   bool isWhole = false;
   glm::ivec2 tileCount{0};
   std::vector<PixelRect> rects;
+  // The runs of whole tiles that the rectangles are gathered from.
+  std::vector<PixelRect> runs;
   std::span<const Occluder> hiders;
   // Scratch for what the occluders leave of a box, kept so that a frame at rest allocates nothing.
   std::vector<PixelRect> left, next;

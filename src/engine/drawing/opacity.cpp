@@ -19,9 +19,11 @@ OpaqueBlocks::OpaqueBlocks(PageView page) : size(page.width, page.height), block
 std::span<const PixelRect> OpaqueBlocks::Inside(const PixelRect& texels) {
   const auto found = std::ranges::find(known, texels, &Known::texels);
   if (found != known.end()) return std::span(rects).subspan(found->first, found->count);
-  // The blocks wholly inside, and whether each is still free to be covered.
-  const glm::ivec2 from = glm::max(glm::ivec2(texels.x, texels.y) + kBlock - 1, 0) / kBlock;
-  const glm::ivec2 to = glm::min(glm::ivec2(texels.x + texels.w, texels.y + texels.h) / kBlock, blockCount);
+  // The blocks that the rectangle meets, and whether each is still free to be covered: every texel of an opaque block
+  // is opaque, so the part of one that the rectangle only cuts counts too.
+  const glm::ivec2 from = glm::max(glm::ivec2(texels.x, texels.y), 0) / kBlock;
+  const glm::ivec2 to =
+      glm::min((glm::ivec2(texels.x + texels.w, texels.y + texels.h) + kBlock - 1) / kBlock, blockCount);
   const glm::ivec2 span = glm::max(to - from, 0);
   std::vector<uint8_t> free(static_cast<size_t>(span.x) * span.y);
   for (int y = 0; y < span.y; ++y) {
@@ -52,7 +54,7 @@ std::span<const PixelRect> OpaqueBlocks::Inside(const PixelRect& texels) {
     for (int y = best.y; y < best.y + best.h; ++y)
       std::fill_n(&free[static_cast<size_t>(y) * span.x + best.x], best.w, 0);
     const PixelRect inTexels{(from.x + best.x) * kBlock, (from.y + best.y) * kBlock, best.w * kBlock, best.h * kBlock};
-    rects.push_back(inTexels.Intersect({0, 0, size.x, size.y}));
+    rects.push_back(inTexels.Intersect(texels).Intersect({0, 0, size.x, size.y}));
   }
   known.push_back({texels, first, static_cast<int>(rects.size()) - first});
   return std::span(rects).subspan(first);

@@ -19,8 +19,8 @@ class OpaqueBlocks {
 
   explicit OpaqueBlocks(PageView page);
 
-  // The opaque rectangles inside `texels` (in texels of the page, min inclusive and max exclusive), each in texels
-  // and none smaller than a block. Kept for the next quad that shows the same rectangle of the page.
+  // The opaque rectangles inside `texels` (in texels of the page, min inclusive and max exclusive), each in texels.
+  // Kept for the next quad that shows the same rectangle of the page.
   std::span<const PixelRect> Inside(const PixelRect& texels);
   glm::ivec2 Texels() const { return size; }
 

@@ -368,14 +368,19 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
                              same(uv(0).x, uv(3).x) && same(uv(1).x, uv(2).x);
       const Vec2 pixelSpan = at(2) - at(0), uvSpan = uv(2) - uv(0);
       if (!isUpright || std::abs(pixelSpan.x * pixelSpan.y) < kLeastHidden || uvSpan.x == 0 || uvSpan.y == 0) continue;
-      const glm::ivec2 low = glm::round(glm::min(uv(0), uv(2)) * texels);
-      const glm::ivec2 high = glm::round(glm::max(uv(0), uv(2)) * texels);
+      // Filtering at the quad's edges reads the texels just outside it too: a slice of a few texels stretched wide,
+      // as the middle of a framed card is, hides as much as its neighbours do.
+      const glm::ivec2 low = glm::ivec2(glm::round(glm::min(uv(0), uv(2)) * texels)) - 1;
+      const glm::ivec2 high = glm::ivec2(glm::round(glm::max(uv(0), uv(2)) * texels)) + 1;
+      const Vec2 quadLow = glm::min(at(0), at(2)), quadHigh = glm::max(at(0), at(2));
       for (const PixelRect& rect : opaque->Inside({low.x, low.y, high.x - low.x, high.y - low.y})) {
-        // Half a texel in from each edge, where filtering takes in the neighbours, and whole pixels inside that.
+        // Half a texel in from each edge, where filtering takes in the neighbours, and whole pixels of the quad inside
+        // that.
         const Vec2 from = (Vec2(rect.x, rect.y) + .5f) / texels;
         const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - .5f) / texels;
         const Vec2 a = at(0) + (from - uv(0)) / uvSpan * pixelSpan, b = at(0) + (to - uv(0)) / uvSpan * pixelSpan;
-        const glm::ivec2 start = glm::ceil(glm::min(a, b)), stop = glm::floor(glm::max(a, b));
+        const glm::ivec2 start = glm::ceil(glm::max(glm::min(a, b), quadLow));
+        const glm::ivec2 stop = glm::floor(glm::min(glm::max(a, b), quadHigh));
         const PixelRect box = PixelRect{start.x, start.y, stop.x - start.x, stop.y - start.y}.Intersect(clip);
         if (int64_t{box.w} * box.h >= kLeastHidden) occluders.push_back({box, index});
       }
