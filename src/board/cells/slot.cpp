@@ -19,6 +19,8 @@ constexpr std::array<FallingFrame, 4> kFrames{{
     {Side::Bottom, Side::Right, Side::Left, Side::TopRight, Side::TopLeft},
 }};
 
+const FallingFrame& FrameOf(DropDirection direction) { return kFrames[ToInt(direction)]; }
+
 }  // namespace
 
 Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGravity>(*this)) {
@@ -55,16 +57,16 @@ void Slot::SetWall(Side side) {
   BoardChangeCount::Note();
 }
 
-Slot* Slot::GetNearSlotDropUp() const { return Item(kFrames[ToInt(dropDirection)].up); }
-Slot* Slot::GetNearSlotDropLeft() const { return Item(kFrames[ToInt(dropDirection)].left); }
-Slot* Slot::GetNearSlotDropRight() const { return Item(kFrames[ToInt(dropDirection)].right); }
-Slot* Slot::GetNearSlotDropDownLeft() const { return Item(kFrames[ToInt(dropDirection)].downLeft); }
-Slot* Slot::GetNearSlotDropDownRight() const { return Item(kFrames[ToInt(dropDirection)].downRight); }
+Slot* Slot::GetNearSlotDropUp() const { return Item(FrameOf(dropDirection).up); }
+Slot* Slot::GetNearSlotDropLeft() const { return Item(FrameOf(dropDirection).left); }
+Slot* Slot::GetNearSlotDropRight() const { return Item(FrameOf(dropDirection).right); }
+Slot* Slot::GetNearSlotDropDownLeft() const { return Item(FrameOf(dropDirection).downLeft); }
+Slot* Slot::GetNearSlotDropDownRight() const { return Item(FrameOf(dropDirection).downRight); }
 
 Slot* Slot::GetNearSlotDropHead() const {
   for (Side side : Utils::straightSides) {
     Slot* neighbour = Item(side);
-    if (neighbour && kFrames[ToInt(neighbour->dropDirection)].up == side) return neighbour;
+    if (neighbour && FrameOf(neighbour->dropDirection).up == side) return neighbour;
   }
   return nullptr;
 }
