@@ -39,7 +39,7 @@ void Chip::OnDespawned() {
 }
 
 // The cell that held it no longer does.
-void Chip::OnDestroyed() { BoardChangeCount::Note(); }
+void Chip::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Chip::OnUpdate() {
   if (!GameMain::main) return;
@@ -55,7 +55,7 @@ void Chip::ParentRemove() {
   // The holder may have been given another piece since.
   if (parentSlot && parentSlot->chip == this) parentSlot->chip = nullptr;
   parentSlot = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
 bool Chip::IsMatchable() const {

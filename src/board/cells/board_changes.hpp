@@ -20,9 +20,18 @@ class ChangeCount {
 // walls and whether it may be swapped or crushed. A board whose count has not moved since its last search holds what
 // it held then, so it need not be searched again.
 using BoardChangeCount = ChangeCount<struct MatchSearchPart>;
-// What gravity reads beyond that: whether a cell takes falling pieces, which way they leave it and whether they may
-// slide in. With both counts still, a cell whose piece could go nowhere can still go nowhere.
+// What gravity reads: which piece lies in which cell and whether it may move, the cells' links, whether a cell takes
+// falling pieces, which way they leave it and whether they may slide in. While it is still, a cell whose piece could go
+// nowhere can still go nowhere.
 using GravityChangeCount = ChangeCount<struct GravityPart>;
+
+// A change that both read.
+struct SearchAndGravityChange {
+  static void Note() {
+    BoardChangeCount::Note();
+    GravityChangeCount::Note();
+  }
+};
 
 // A member that is read through a count: a write that changes it is a change of the board. It reads as its value.
 template <class T, class Count = BoardChangeCount>

@@ -28,14 +28,14 @@ Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGr
 }
 
 // Its neighbours' links to it are empty from now on.
-void Slot::OnDestroyed() { BoardChangeCount::Note(); }
+void Slot::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Slot::SetSlotBackground(std::string_view sprite) { node.Require<Image>().SetSprite(sprite); }
 
 void Slot::SetChip(Chip* chip) {
   if (chip) return slotForChip->SetChip(chip);
   slotForChip->chip = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
   BoardManager::main->boardData->chips(x, y) = MapBoardData::kNoChip;
 }
 
@@ -48,13 +48,13 @@ void Slot::SetBlock(BlockInterface* newBlock) {
 
 void Slot::LinkNeighbours() {
   for (Side side : Utils::allSides) nearSlot[ToInt(side)] = BoardManager::main->GetNearSlot(x, y, side);
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
 void Slot::SetWall(Side side) {
   if (Slot* neighbour = Item(side)) neighbour->nearSlot[ToInt(Utils::MirrorSide(side))] = nullptr;
   nearSlot[ToInt(side)] = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
 Slot* Slot::GetNearSlotDropUp() const { return Item(FrameOf(dropDirection).up); }

@@ -27,7 +27,7 @@ bool SlotGravity::GravityReaction() {
   if (IsKnownStuck()) return false;
   Chip* chip = slot.GetChip();
   if (!chip || !chip->canMove) {
-    stuckAt = BoardAndGravityCount();
+    stuckAt = GravityChangeCount::Count();
     return false;
   }
   Slot* below = slot.GetNearSlotDropDown();
@@ -44,7 +44,7 @@ bool SlotGravity::GravityReaction() {
   } else if (left || right) {
     (left ? left : right)->SetChip(chip);
   } else {
-    stuckAt = BoardAndGravityCount();
+    stuckAt = GravityChangeCount::Count();
   }
   return false;
 }

@@ -25,13 +25,11 @@ class SlotGravity : public Component {
   // The cell holds no piece that could move, or none that could go anywhere, however long it waits.
   bool IsStuck() const;
   // The last step found the cell stuck, and nothing that it read has changed since.
-  bool IsKnownStuck() const { return stuckAt == BoardAndGravityCount(); }
+  bool IsKnownStuck() const { return stuckAt == GravityChangeCount::Count(); }
 
   void OnUpdate() override { GravityReaction(); }
 
  private:
-  // Moves with either count, as both only ever grow.
-  static uint64_t BoardAndGravityCount() { return BoardChangeCount::Count() + GravityChangeCount::Count(); }
   // The cells that the piece could slide into, if any.
   std::pair<Slot*, Slot*> SlideTargets() const;
 
