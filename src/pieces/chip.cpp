@@ -10,8 +10,8 @@
 namespace plosk {
 namespace {
 
-// A piece will soon fall into the cell.
-bool IsAboutToFill(const Slot* slot) { return slot && slot->gravity && !slot->GetShadow() && !slot->GetChip(); }
+// A piece will soon fall into the cell. Most cells hold a piece, which is the first thing to rule one out.
+bool IsAboutToFill(const Slot* slot) { return slot && slot->gravity && !slot->GetChip() && !slot->GetShadow(); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void Chip::OnDespawned() {
 }
 
 // The cell that held it no longer does.
-void Chip::OnDestroyed() { BoardChangeCount::Note(); }
+void Chip::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Chip::OnUpdate() {
   if (!GameMain::main) return;
@@ -55,15 +55,15 @@ void Chip::ParentRemove() {
   // The holder may have been given another piece since.
   if (parentSlot && parentSlot->chip == this) parentSlot->chip = nullptr;
   parentSlot = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
 bool Chip::IsMatchable() const {
   if (id < 0 || chipType == ChipType::None || destroing || isCombineBomb || !canMove || !GameMain::main) return false;
   if (GameMain::main->gravity == 0) return true;
   if (!parentSlot || move || velocity != 0 || !SamePosition(node.Position(), parentSlot->node.Position())) return false;
-  return std::ranges::none_of(Utils::straightSides,
-                              [this](Side side) { return IsAboutToFill(parentSlot->Item(side)); });
+  const Slot& cell = *parentSlot->slot;
+  return std::ranges::none_of(Utils::straightSides, [&cell](Side side) { return IsAboutToFill(cell.Item(side)); });
 }
 
 int Chip::GetPotential() const {

@@ -30,7 +30,7 @@ class Chip : public AnimationObject {
   // Empty while the piece belongs to no cell.
   Ref<SlotForChip> parentSlot;
 
-  BoardState<bool> canMove{true};
+  BoardState<bool, SearchAndGravityChange> canMove{true};
   bool destroyable = true;
   // It has been crushed or hidden, and takes no further part in play.
   BoardState<bool> destroing{false};

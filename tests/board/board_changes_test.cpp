@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "board/cells/slot_gravity.hpp"
 #include "gameloop/rules/board_snapshot.hpp"
 #include "live_board_test.hpp"
 
@@ -33,22 +34,39 @@ Routine WatchTheBoard(Watch& watch) {
   }
 }
 
-using BoardChangesTest = LiveBoardTest;
-
-// Levels from every part of the game, for their blockers, specials, moving areas, rails and creatures.
-TEST_F(BoardChangesTest, EveryChangeOfWhatTheMatchSearchReadsIsCounted) {
-  // A level's watch runs on until the next level replaces its game, so each keeps its own tally till the end.
-  std::deque<Watch> watches;
-  for (int level = 1; level <= 120; level += 7) {
-    SCOPED_TRACE(level);
-    Do(fmt::format("level {}", level));
-    Watch& watch = watches.emplace_back();
-    GameMain::main->Start(WatchTheBoard(watch));
-    Do("autoplay");
-    EXPECT_GT(watch.frames, 100);
-    EXPECT_EQ(watch.unnoticed, 0);
+// A cell that gravity passes over as stuck must still be stuck; anything else would hold its piece in the air until
+// some other change came along.
+Routine WatchTheCells(Watch& watch) {
+  while (true) {
+    ++watch.frames;
+    for (const Slot* slot : BoardManager::main->AllSlots()) {
+      if (slot->slotGravity->IsKnownStuck() && !slot->slotGravity->IsStuck()) ++watch.unnoticed;
+    }
+    co_await NextFrame();
   }
 }
+
+class BoardChangesTest : public LiveBoardTest {
+ protected:
+  // Levels from every part of the game, for their blockers, specials, moving areas, rails and creatures.
+  void PlayLevelsWatching(Routine (*watching)(Watch&)) {
+    // A level's watch runs on until the next level replaces its game, so each keeps its own tally till the end.
+    std::deque<Watch> watches;
+    for (int level = 1; level <= 120; level += 7) {
+      SCOPED_TRACE(level);
+      Do(fmt::format("level {}", level));
+      Watch& watch = watches.emplace_back();
+      GameMain::main->Start(watching(watch));
+      Do("autoplay");
+      EXPECT_GT(watch.frames, 100);
+      EXPECT_EQ(watch.unnoticed, 0);
+    }
+  }
+};
+
+TEST_F(BoardChangesTest, EveryChangeOfWhatTheMatchSearchReadsIsCounted) { PlayLevelsWatching(WatchTheBoard); }
+
+TEST_F(BoardChangesTest, EveryChangeOfWhatGravityReadsIsCounted) { PlayLevelsWatching(WatchTheCells); }
 
 }  // namespace
 }  // namespace plosk

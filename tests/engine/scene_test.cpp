@@ -172,6 +172,33 @@ TEST_F(SceneTest, ReparentingCanKeepTheWorldTransform) {
   EXPECT_EQ(piece.WorldRotation(), 0);
 }
 
+struct Plain : Component {
+  explicit Plain(Diary& /*diary*/) {}
+};
+
+// More classes than the lookup keeps, every other one a Diarist, so that they come to share its places.
+template <int N>
+struct Numbered : std::conditional_t<N % 2 == 0, Diarist, Plain> {
+  explicit Numbered(Diary& diary) : std::conditional_t < N % 2 == 0, Diarist, Plain > (diary) {}
+};
+
+template <int... N>
+void AddNumbered(Node& at, Diary& diary, std::integer_sequence<int, N...>) {
+  (at.AddChild(std::to_string(N)).Add<Numbered<N>>(diary), ...);
+}
+
+TEST_F(SceneTest, AComponentIsFoundByItsBaseHoweverManyClassesWereAskedAbout) {
+  AddNumbered(root, diary, std::make_integer_sequence<int, 150>());
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int n = 0; n < 150; ++n) {
+      SCOPED_TRACE(n);
+      const Node& child = *root.Find(std::to_string(n));
+      EXPECT_EQ(child.Get<Diarist>() != nullptr, n % 2 == 0);
+      EXPECT_NE(child.Get<Component>(), nullptr);
+    }
+  }
+}
+
 TEST_F(SceneTest, APoolReusesAndTakesASecondDespawn) {
   Pool& pool = MakePool();
   Node& thing = pool.Spawn("Thing").SetScale(3);

@@ -114,8 +114,13 @@ bool Reaches(ChipType bomb, int dx, int dy) {
   return bomb == ChipType::SimpleBomb && std::abs(dx) <= 1 && std::abs(dy) <= 1;
 }
 
+bool IsBomb(ChipType piece) {
+  return piece == ChipType::HBomb || piece == ChipType::VBomb || piece == ChipType::SimpleBomb;
+}
+
 // Nothing for a piece that is no bomb.
 float WorthOfBlast(ChipType piece, BoardPosition at, Blow blow) {
+  if (!IsBomb(piece)) return 0;
   float worth = 0;
   for (const BoardPosition cell : kAllPositions) {
     if (cell == at || !Reaches(piece, cell.x - at.x, cell.y - at.y)) continue;

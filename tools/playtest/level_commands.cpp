@@ -92,18 +92,20 @@ void DragCell(Driver& driver, CellDrag drag) {
   driver.Drag(PointOfCell(drag.from), PointOfCell(drag.to), kSteps);
 }
 
-// Also waits out a shuffle, and the search for a move that may lead to one.
-void AwaitMove(Driver& driver) {
-  AwaitRest(driver, [] { return level_reader::IsAtRest() && ChooseDrag(); }, "a move");
+// Also waits out a shuffle, and the search for a move that may lead to one. The move is the one chosen on the last
+// calm frame, which is the one that the board holds still: nothing is empty unless the level has its result.
+std::optional<CellDrag> AwaitMove(Driver& driver) {
+  std::optional<CellDrag> drag;
+  AwaitRest(driver, [&] { return level_reader::IsAtRest() && (drag = ChooseDrag()).has_value(); }, "a move");
+  return drag;
 }
 
 // Yarn goes on unravelling while the board takes swaps, and a swap is lost if pieces start to fall during its drag.
-void PlayOneMove(Driver& driver) {
+void PlayOneMove(Driver& driver, CellDrag drag) {
   constexpr int kTries = 3;
   const int movesBefore = GameMain::main->MoveCount();
   const auto hasCounted = [=] { return level_reader::HasResult() || GameMain::main->MoveCount() != movesBefore; };
   for (int tries = 1; !hasCounted(); ++tries) {
-    const CellDrag drag = *ChooseDrag();
     DragCell(driver, drag);
     for (const double end = Time().unscaledNow + 1; !hasCounted() && Time().unscaledNow < end;) driver.Step();
     if (hasCounted()) return;
@@ -111,7 +113,7 @@ void PlayOneMove(Driver& driver) {
       throw std::runtime_error(
           fmt::format("the swap {} {} {} {} does not count", drag.from.x, drag.from.y, drag.to.x, drag.to.y));
     }
-    AwaitMove(driver);
+    if (const auto next = AwaitMove(driver)) drag = *next;
   }
 }
 
@@ -147,10 +149,12 @@ void EnterLevel(Driver& driver, const std::string& numberOrFile) {
 
 void Autoplay(Driver& driver, int moves) {
   if (!GameMain::main) throw std::runtime_error("no level is running");
-  for (int played = 0; AwaitMove(driver), !level_reader::HasResult(); ++played) {
+  for (int played = 0;; ++played) {
+    const std::optional<CellDrag> drag = AwaitMove(driver);
+    if (level_reader::HasResult()) return;
     level_reader::CheckBoard();
     if (played == moves) return;
-    PlayOneMove(driver);
+    PlayOneMove(driver, *drag);
   }
 }
 

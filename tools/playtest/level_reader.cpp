@@ -62,7 +62,8 @@ void RequireHeldByCells(const Node& at) {
     if (!chip->GetSlot() || chip->GetSlot()->GetChip() != chip)
       throw std::runtime_error(fmt::format("{} is held by no cell", at.name));
   }
-  for (const Node* child : at.Children()) RequireHeldByCells(*child);
+  // Only read, so the walk needs no copy of each node's children.
+  for (int i = 0; i < at.ChildCount(); ++i) RequireHeldByCells(at.Child(i));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr std::array<FallingFrame, 4> kFrames{{
     {Side::Bottom, Side::Right, Side::Left, Side::TopRight, Side::TopLeft},
 }};
 
+const FallingFrame& FrameOf(DropDirection direction) { return kFrames[ToInt(direction)]; }
+
 }  // namespace
 
 Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGravity>(*this)) {
@@ -26,14 +28,14 @@ Slot::Slot() : slotForChip(node.Add<SlotForChip>()), slotGravity(node.Add<SlotGr
 }
 
 // Its neighbours' links to it are empty from now on.
-void Slot::OnDestroyed() { BoardChangeCount::Note(); }
+void Slot::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Slot::SetSlotBackground(std::string_view sprite) { node.Require<Image>().SetSprite(sprite); }
 
 void Slot::SetChip(Chip* chip) {
   if (chip) return slotForChip->SetChip(chip);
   slotForChip->chip = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
   BoardManager::main->boardData->chips(x, y) = MapBoardData::kNoChip;
 }
 
@@ -46,25 +48,25 @@ void Slot::SetBlock(BlockInterface* newBlock) {
 
 void Slot::LinkNeighbours() {
   for (Side side : Utils::allSides) nearSlot[ToInt(side)] = BoardManager::main->GetNearSlot(x, y, side);
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
 void Slot::SetWall(Side side) {
   if (Slot* neighbour = Item(side)) neighbour->nearSlot[ToInt(Utils::MirrorSide(side))] = nullptr;
   nearSlot[ToInt(side)] = nullptr;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
 }
 
-Slot* Slot::GetNearSlotDropUp() const { return Item(kFrames[ToInt(dropDirection)].up); }
-Slot* Slot::GetNearSlotDropLeft() const { return Item(kFrames[ToInt(dropDirection)].left); }
-Slot* Slot::GetNearSlotDropRight() const { return Item(kFrames[ToInt(dropDirection)].right); }
-Slot* Slot::GetNearSlotDropDownLeft() const { return Item(kFrames[ToInt(dropDirection)].downLeft); }
-Slot* Slot::GetNearSlotDropDownRight() const { return Item(kFrames[ToInt(dropDirection)].downRight); }
+Slot* Slot::GetNearSlotDropUp() const { return Item(FrameOf(dropDirection).up); }
+Slot* Slot::GetNearSlotDropLeft() const { return Item(FrameOf(dropDirection).left); }
+Slot* Slot::GetNearSlotDropRight() const { return Item(FrameOf(dropDirection).right); }
+Slot* Slot::GetNearSlotDropDownLeft() const { return Item(FrameOf(dropDirection).downLeft); }
+Slot* Slot::GetNearSlotDropDownRight() const { return Item(FrameOf(dropDirection).downRight); }
 
 Slot* Slot::GetNearSlotDropHead() const {
   for (Side side : Utils::straightSides) {
     Slot* neighbour = Item(side);
-    if (neighbour && kFrames[ToInt(neighbour->dropDirection)].up == side) return neighbour;
+    if (neighbour && FrameOf(neighbour->dropDirection).up == side) return neighbour;
   }
   return nullptr;
 }

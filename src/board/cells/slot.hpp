@@ -45,7 +45,7 @@ class Slot : public Component {
   const Ref<SlotGravity> slotGravity;
 
   // Pieces may fall into the cell. Blockers switch it off.
-  bool gravity = true;
+  GravityState<bool> gravity{true};
   BoardState<bool> canBeCrush{true};
   // The player may swap the cell's piece.
   BoardState<bool> canBeControl{true};
@@ -81,10 +81,10 @@ class Slot : public Component {
 
   // --- Gravity. Up, down, left and right are as a falling piece sees them.
 
-  DropDirection dropDirection = DropDirection::Down;
+  GravityState<DropDirection> dropDirection{DropDirection::Down};
   // Pieces never leave the cell diagonally.
-  bool dropLock = false;
-  bool isPausingGravity = false;
+  GravityState<bool> dropLock{false};
+  GravityState<bool> isPausingGravity{false};
   bool isInfinityPauseGravity = false;
 
   Slot* GetNearSlotDropDown() const { return Item(SideOf(dropDirection)); }

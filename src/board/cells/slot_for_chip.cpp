@@ -16,7 +16,7 @@ void SlotForChip::SetChip(Chip* newChip) {
   }
   chip = newChip;
   chip->parentSlot = this;
-  BoardChangeCount::Note();
+  SearchAndGravityChange::Note();
   chip->node.SetParent(node);
   record[slot->Position()] = chip->chipType == ChipType::BringDown ? ToInt(ChipType::BringDown) : chip->id;
 }

@@ -24,28 +24,45 @@ bool IsColumnFed(const BoardManager& board, int x) {
 }  // namespace
 
 bool SlotGravity::GravityReaction() {
+  if (IsKnownStuck()) return false;
   Chip* chip = slot.GetChip();
-  if (!chip || !chip->canMove) return false;
+  if (!chip || !chip->canMove) {
+    stuckAt = GravityChangeCount::Count();
+    return false;
+  }
   Slot* below = slot.GetNearSlotDropDown();
   const bool falls = below && below->CanTakeChip();
   if (!GameMain::main->CanIGravity() || !SamePosition(chip->node.Position(), node.Position())) return false;
 
   if (falls) {
     below->SetChip(chip);
-  } else if (!slot.dropLock) {
-    Slide(*chip);
+    return true;
   }
-  return falls;
+  const auto [left, right] = SlideTargets();
+  if (left && right) {
+    (Random().Chance(.5f) ? right : left)->SetChip(chip);
+  } else if (left || right) {
+    (left ? left : right)->SetChip(chip);
+  } else {
+    stuckAt = GravityChangeCount::Count();
+  }
+  return false;
 }
 
-void SlotGravity::Slide(Chip& chip) {
+std::pair<Slot*, Slot*> SlotGravity::SlideTargets() const {
+  if (slot.dropLock) return {};
   Slot* left = slot.GetNearSlotDropDownLeft();
   Slot* right = slot.GetNearSlotDropDownRight();
-  const bool canGoLeft = TakesSlide(left);
-  const bool canGoRight = TakesSlide(right);
-  if (!canGoLeft && !canGoRight) return;
-  const bool goesRight = canGoLeft && canGoRight ? Random().Chance(.5f) : canGoRight;
-  (goesRight ? right : left)->SetChip(&chip);
+  return {TakesSlide(left) ? left : nullptr, TakesSlide(right) ? right : nullptr};
+}
+
+bool SlotGravity::IsStuck() const {
+  const Chip* chip = slot.GetChip();
+  if (!chip || !chip->canMove) return true;
+  const Slot* below = slot.GetNearSlotDropDown();
+  if (below && below->CanTakeChip()) return false;
+  const auto [left, right] = SlideTargets();
+  return !left && !right;
 }
 
 // Shade is a property of the whole board: one column that is cut off from above puts every cell in it.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
 #include "engine/routines/routine.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/scene/signal.hpp"
@@ -72,5 +76,22 @@ class Component : public Object {
   int updatingIndex = -1;
   int lateUpdatingIndex = -1;
 };
+
+// The component as a T, or null: what dynamic_cast gives. A cast that fails walks the bases of the component's class,
+// comparing their names, and the searches of the tree ask it of thousands of components a frame; whether a class is a
+// T is kept for the classes last asked about, so that a cast is made only where it succeeds.
+template <class T>
+T* ComponentAs(Component* component) {
+  if (!component) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    bool isT = false;
+  };
+  thread_local std::array<Known, 64> known;
+  const std::type_info& type = typeid(*component);
+  Known& slot = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % known.size()];
+  if (slot.type != &type) slot = {&type, dynamic_cast<T*>(component) != nullptr};
+  return slot.isT ? dynamic_cast<T*>(component) : nullptr;
+}
 
 }  // namespace plosk

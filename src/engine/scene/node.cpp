@@ -163,9 +163,9 @@ void Node::DestroyChildren() {
 void Node::Attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
   if (IsDestroyed()) throw std::logic_error("added a component to the destroyed node " + name);
   Component& added = *components.emplace_back(std::move(component));
-  if (auto* graphic = dynamic_cast<Graphic*>(&added)) graphics.push_back(graphic);
-  if (auto* target = dynamic_cast<PointerTarget*>(&added)) pointerTarget = target;
-  if (auto* view = dynamic_cast<Camera*>(&added)) camera = view;
+  if (auto* graphic = ComponentAs<Graphic>(&added)) graphics.push_back(graphic);
+  if (auto* target = ComponentAs<PointerTarget>(&added)) pointerTarget = target;
+  if (auto* view = ComponentAs<Camera>(&added)) camera = view;
   World::Current().Enrol(added, updates, lateUpdates);
   added.Refresh();
 }

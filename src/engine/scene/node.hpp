@@ -254,7 +254,7 @@ T& Node::Add(Args&&... args) {
 template <class T>
 T* Node::Get() const {
   for (const auto& component : components) {
-    if (T* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroyed()) return found;
+    if (T* found = ComponentAs<T>(component.get()); found && !component->IsDestroyed()) return found;
   }
   return nullptr;
 }
@@ -278,7 +278,7 @@ std::vector<T*> Node::GetAllInChildren() const {
   std::vector<T*> all;
   const auto collect = [&all](const auto& self, const Node& at) -> void {
     for (const auto& component : at.components) {
-      if (T* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroyed()) all.push_back(found);
+      if (T* found = ComponentAs<T>(component.get()); found && !component->IsDestroyed()) all.push_back(found);
     }
     for (const auto& child : at.children) self(self, *child);
   };
