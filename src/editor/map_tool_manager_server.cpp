@@ -34,7 +34,7 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
     std::optional<Answer> answer;
   };
   const auto reply = std::make_shared<Reply>();
-  send([reply](const Answer* received) { *reply = {true, received ? std::optional(*received) : std::nullopt}; });
+  send([reply](Answer* received) { *reply = {true, received ? std::optional(std::move(*received)) : std::nullopt}; });
   co_await Until([&reply] { return reply->arrived; });
   if (!reply->answer || reply->answer->message) {
     transferError = reply->answer ? *reply->answer->message : failure;

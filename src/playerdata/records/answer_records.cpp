@@ -6,7 +6,7 @@
 
 namespace plosk {
 
-ResPacketTableText ResPacketTableText::FromText(const std::string& text) {
+ResPacketTableText ResPacketTableText::FromText(std::string text) {
   const auto members = JsonObjectMembers(text);
   if (!members) throw RecordError("the answer is not one object");
   // The members of every answer are small, and only they are read.
@@ -21,7 +21,7 @@ ResPacketTableText ResPacketTableText::FromText(const std::string& text) {
     }
   }
   ReadJson(common, static_cast<ResPacketBase&>(answer));
-  answer.originalJson = text;
+  answer.originalJson = std::move(text);
   return answer;
 }
 

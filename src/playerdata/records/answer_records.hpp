@@ -106,7 +106,7 @@ struct ResPacketLoadMapData : ResPacketBase {
 // as each level is opened.
 struct ResPacketTableText : ResPacketBase {
   // Reads only the members of every answer. Throws RecordError when the text is not one object.
-  static ResPacketTableText FromText(const std::string& text);
+  static ResPacketTableText FromText(std::string text);
 
   // The text of the value of a member other than those of every answer, as `originalJson` holds it: the table's rows
   // are then found without walking the whole text once more.
