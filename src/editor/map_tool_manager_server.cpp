@@ -49,7 +49,9 @@ Routine MapToolManager::Load() {
   LevelRows levelRows, boardRows;
   const auto split = [this](const ResPacketTableText& answer, std::string_view table, LevelRows& rows) {
     try {
-      rows = SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
+      const auto found = answer.Rows(table);
+      rows =
+          found ? NumberedLevelRows(*found) : SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
     } catch (const RecordError& error) {
       LogWarning("the server's {} table does not read : {}", table, error.what());
       transferError = table == kLevelTable.name ? kLevelsFailed : kBoardsFailed;

@@ -10,9 +10,13 @@ LevelRows SplitLevelRows(std::string_view text, std::string_view tableName) {
   const std::optional<std::string_view> wrapped = JsonMemberText(text, tableName);
   const auto rows = JsonRowsWithMember(wrapped.value_or(text), "gid");
   if (!rows) throw RecordError("its rows do not end");
+  return NumberedLevelRows(*rows);
+}
+
+LevelRows NumberedLevelRows(const std::vector<JsonRow>& rows) {
   LevelRows split;
-  split.reserve(rows->size());
-  for (const auto& [row, gid] : *rows) {
+  split.reserve(rows.size());
+  for (const auto& [row, gid] : rows) {
     const std::optional<int> number = gid ? ParseInt(*gid) : std::nullopt;
     if (!number) throw RecordError(fmt::format("a row names no level : {:.40}", row));
     split.emplace_back(*number, row);
