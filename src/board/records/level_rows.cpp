@@ -24,11 +24,12 @@ LevelRows NumberedLevelRows(const std::vector<JsonRow>& rows) {
   return split;
 }
 
-MapData::UnreadLevels JoinLevelRows(LevelRows levels, LevelRows boards) {
+MapData::UnreadLevels JoinLevelRows(const LevelRows& levels, const LevelRows& boards,
+                                    const std::shared_ptr<const void>& texts) {
   MapData::UnreadLevels joined;
-  for (auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = std::move(row)});
-  for (auto& [gid, row] : boards) {
-    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(std::move(row));
+  for (const auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = row, .texts = texts});
+  for (const auto& [gid, row] : boards) {
+    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(row);
   }
   return joined;
 }
