@@ -34,7 +34,7 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
     std::optional<Answer> answer;
   };
   const auto reply = std::make_shared<Reply>();
-  send([reply](const Answer* received) { *reply = {true, received ? std::optional(*received) : std::nullopt}; });
+  send([reply](Answer* received) { *reply = {true, received ? std::optional(std::move(*received)) : std::nullopt}; });
   co_await Until([&reply] { return reply->arrived; });
   if (!reply->answer || reply->answer->message) {
     transferError = reply->answer ? *reply->answer->message : failure;
@@ -45,11 +45,15 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
 
 // Every level is listed at once, but read only as it is opened.
 Routine MapToolManager::Load() {
-  ResPacketTableText levels, boards;
+  // The rows are parts of the answers' texts, which are kept here for as long as any of their levels is unread.
+  const auto tables = std::make_shared<std::pair<ResPacketTableText, ResPacketTableText>>();
+  auto& [levels, boards] = *tables;
   LevelRows levelRows, boardRows;
   const auto split = [this](const ResPacketTableText& answer, std::string_view table, LevelRows& rows) {
     try {
-      rows = SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
+      const auto found = answer.Rows(table);
+      rows =
+          found ? NumberedLevelRows(*found) : SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
     } catch (const RecordError& error) {
       LogWarning("the server's {} table does not read : {}", table, error.what());
       transferError = table == kLevelTable.name ? kLevelsFailed : kBoardsFailed;
@@ -65,16 +69,12 @@ Routine MapToolManager::Load() {
   LogInfo("RecvedMapData");
   // A level whose rows do not read is refused as it is opened; the server has no other copy to fall back on, so the
   // tables are asked for again only to split the same texts once more. The first time they take the rows as they are.
-  struct Received {
-    std::string levels, boards;
-    std::optional<MapData::UnreadLevels> rows;
-  };
-  const auto received = std::make_shared<Received>(std::move(levels.originalJson), std::move(boards.originalJson),
-                                                   JoinLevelRows(std::move(levelRows), std::move(boardRows)));
-  MapData::ReceiveUnreadTables([received](bool, bool) {
-    if (auto rows = std::exchange(received->rows, std::nullopt)) return std::move(*rows);
-    return JoinLevelRows(SplitLevelRows(received->levels, kLevelTable.name),
-                         SplitLevelRows(received->boards, kMapTable.name));
+  const auto firstRows =
+      std::make_shared<std::optional<MapData::UnreadLevels>>(JoinLevelRows(levelRows, boardRows, tables));
+  MapData::ReceiveUnreadTables([tables, firstRows](bool, bool) {
+    if (auto rows = std::exchange(*firstRows, std::nullopt)) return std::move(*rows);
+    return JoinLevelRows(SplitLevelRows(tables->first.originalJson, kLevelTable.name),
+                         SplitLevelRows(tables->second.originalJson, kMapTable.name), tables);
   });
   MapData::LevelCount();  // Which also finds the last episode.
   const bool episodeGone = MapData::GetEpsidoeNoByLevel(level.gid) > MapData::MaxEpisode;

@@ -97,6 +97,19 @@ TEST(JsonRows, RowsAreFoundWithoutReadingThemAndWhatDoesNotEndIsRefused) {
                    {R"({"name":"gid","b":"x\"}"})", std::nullopt},
                    {R"([1,{"gid":2}])", std::nullopt}}));
 
+  // An answer's tables are split as its members are found; an array that does not split is still a member's value.
+  const auto members =
+      JsonObjectMembersWithRows(R"({"n":1, "game" : [{"gid":3},{"a":[1]}] ,"odd":[1,],"s":"[x"})", "gid");
+  ASSERT_TRUE(members);
+  ASSERT_EQ(members->size(), 4u);
+  EXPECT_EQ(members->at(1).name, "game");
+  EXPECT_EQ(members->at(1).rows, (Found{{R"({"gid":3})", "3"}, {R"({"a":[1]})", std::nullopt}}));
+  for (const size_t i : {0, 2, 3}) EXPECT_FALSE(members->at(i).rows) << members->at(i).name;
+  EXPECT_EQ(members->at(2).value, "[1,]");
+  for (const char* text : {"[]", R"({"a":[1})", R"({"a":[{"gid":1]})", R"({"a":1} 2)"}) {
+    EXPECT_FALSE(JsonObjectMembersWithRows(text, "gid")) << text;
+  }
+
   const char* row = R"({"map":{"gid":9}, "gid" : 12 ,"gid":13, "name":"gid"})";
   EXPECT_EQ(JsonMemberText(row, "gid"), "12");
   EXPECT_EQ(JsonMemberText(row, "map"), R"({"gid":9})");

@@ -39,6 +39,13 @@ class HttpTest : public testing::Test {
         return false;
       });
     });
+    // Says it sends a terabyte, which no answer is given room for.
+    server.Get("/lies", [](const Request&, Response& out) {
+      out.set_content_provider(size_t{1} << 40, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("half", 4);
+        return false;
+      });
+    });
     server.Get("/huge", [](const Request&, Response& out) { out.body.resize(33 << 20); });
     server.Get("/move", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
     server.set_keep_alive_max_count(1);
@@ -98,6 +105,7 @@ TEST_F(HttpTest, EachWayOfFailingIsToldApart) {
       {{.url = base + "/broken"}, HttpState::Finished},
       {{.url = base + "/silent", .timeout = 0.5}, HttpState::TimedOut},
       {{.url = base + "/cut"}, HttpState::Error},
+      {{.url = base + "/lies"}, HttpState::Error},
       {{.url = base + "/huge"}, HttpState::Error},
       {{.url = "http://127.0.0.1:1/"}, HttpState::Error},
       {{.url = "file:///etc/passwd"}, HttpState::Error},

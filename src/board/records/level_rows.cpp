@@ -10,9 +10,13 @@ LevelRows SplitLevelRows(std::string_view text, std::string_view tableName) {
   const std::optional<std::string_view> wrapped = JsonMemberText(text, tableName);
   const auto rows = JsonRowsWithMember(wrapped.value_or(text), "gid");
   if (!rows) throw RecordError("its rows do not end");
+  return NumberedLevelRows(*rows);
+}
+
+LevelRows NumberedLevelRows(const std::vector<JsonRow>& rows) {
   LevelRows split;
-  split.reserve(rows->size());
-  for (const auto& [row, gid] : *rows) {
+  split.reserve(rows.size());
+  for (const auto& [row, gid] : rows) {
     const std::optional<int> number = gid ? ParseInt(*gid) : std::nullopt;
     if (!number) throw RecordError(fmt::format("a row names no level : {:.40}", row));
     split.emplace_back(*number, row);
@@ -20,11 +24,12 @@ LevelRows SplitLevelRows(std::string_view text, std::string_view tableName) {
   return split;
 }
 
-MapData::UnreadLevels JoinLevelRows(LevelRows levels, LevelRows boards) {
+MapData::UnreadLevels JoinLevelRows(const LevelRows& levels, const LevelRows& boards,
+                                    const std::shared_ptr<const void>& texts) {
   MapData::UnreadLevels joined;
-  for (auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = std::move(row)});
-  for (auto& [gid, row] : boards) {
-    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(std::move(row));
+  for (const auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = row, .texts = texts});
+  for (const auto& [gid, row] : boards) {
+    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(row);
   }
   return joined;
 }

@@ -103,10 +103,12 @@ class MapData {
   static inline std::map<int, std::vector<std::optional<PacketGameMapData>>> dicArrayServerMapData;
   static inline int MaxEpisode = 1;
 
-  // The texts of a level's record and of its boards, as a table file holds them.
+  // The texts of a level's record and of its boards, as a table file holds them: parts of the tables' texts, which
+  // `texts` keeps for as long as any of their levels is unread.
   struct UnreadLevel {
-    std::string record;
-    std::vector<std::string> boards;
+    std::string_view record;
+    std::vector<std::string_view> boards;
+    std::shared_ptr<const void> texts;
   };
   using UnreadLevels = std::map<int, UnreadLevel>;
   // Gives the levels of the table files, in place of the level table's file or the board table's if that is damaged.

@@ -29,7 +29,7 @@ void StoreBoard(const PacketGameMapData& board, size_t index);
 
 // Throws RecordError, having marked the file that it comes from as damaged.
 template <class Row>
-Row ReadRow(const std::string& text, bool& damaged) {
+Row ReadRow(std::string_view text, bool& damaged) {
   try {
     return FromJsonText<Row>(text);
   } catch (const RecordError&) {
@@ -48,7 +48,7 @@ void ReadLevel(int gid) {
   try {
     const auto record = ReadRow<PacketGameLevelData>(unread.mapped().record, levelsDamaged);
     std::vector<PacketGameMapData> boards;
-    for (const std::string& board : unread.mapped().boards)
+    for (const std::string_view board : unread.mapped().boards)
       boards.push_back(ReadRow<PacketGameMapData>(board, boardsDamaged));
     MapData::dicServerGameData[gid] = record;
     for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);

@@ -97,6 +97,23 @@ bool VisitParts(std::string_view text, char opening, Visit visit) {
   return end != kNone && SkipSpace(text, end) == text.size();
 }
 
+// The rows of the array that opens at `start`, and the place just past it. Each row that is an object is walked member
+// by member, which finds its end and the member at once: a row's long strings are then jumped over once rather than
+// twice.
+size_t WalkRows(std::string_view text, size_t start, std::string_view name, std::vector<JsonRow>& rows) {
+  std::optional<std::string_view> member;
+  const auto findMember = [&](std::string_view found, std::string_view value) {
+    if (found == name && !member) member = value;
+  };
+  const auto skipRow = [&](size_t at) {
+    member.reset();
+    if (at < text.size() && text[at] == '{') return WalkParts(text, at, '{', findMember, ValueSkipper(text));
+    return SkipValue(text, at);
+  };
+  const auto keepRow = [&](std::string_view, std::string_view row) { rows.push_back({row, member}); };
+  return WalkParts(text, start, '[', keepRow, skipRow);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string_view>> JsonArrayElements(std::string_view text) {
@@ -124,23 +141,35 @@ std::optional<std::string_view> JsonMemberText(std::string_view object, std::str
   return whole ? found : std::nullopt;
 }
 
-// Each row that is an object is walked member by member, which finds its end and the member at once: a row's long
-// strings are then jumped over once rather than twice.
 std::optional<std::vector<JsonRow>> JsonRowsWithMember(std::string_view text, std::string_view name) {
   std::vector<JsonRow> rows;
-  std::optional<std::string_view> member;
-  const auto findMember = [&](std::string_view found, std::string_view value) {
-    if (found == name && !member) member = value;
-  };
-  const auto skipRow = [&](size_t at) {
-    member.reset();
-    if (at < text.size() && text[at] == '{') return WalkParts(text, at, '{', findMember, ValueSkipper(text));
-    return SkipValue(text, at);
-  };
-  const auto keepRow = [&](std::string_view, std::string_view row) { rows.push_back({row, member}); };
-  const size_t end = WalkParts(text, SkipSpace(text, 0), '[', keepRow, skipRow);
+  const size_t end = WalkRows(text, SkipSpace(text, 0), name, rows);
   if (end == kNone || SkipSpace(text, end) != text.size()) return std::nullopt;
   return rows;
+}
+
+std::optional<std::vector<JsonMemberRows>> JsonObjectMembersWithRows(std::string_view text,
+                                                                     std::string_view rowMember) {
+  std::vector<JsonMemberRows> members;
+  std::optional<std::vector<JsonRow>> rows;
+  // An array that does not split into rows is still a value, which its reader may refuse later.
+  const auto skip = [&](size_t at) {
+    rows.reset();
+    if (at < text.size() && text[at] == '[') {
+      std::vector<JsonRow> found;
+      if (const size_t end = WalkRows(text, at, rowMember, found); end != kNone) {
+        rows = std::move(found);
+        return end;
+      }
+    }
+    return SkipValue(text, at);
+  };
+  const auto keep = [&](std::string_view name, std::string_view value) {
+    members.push_back({name, value, std::exchange(rows, std::nullopt)});
+  };
+  const size_t end = WalkParts(text, SkipSpace(text, 0), '{', keep, skip);
+  if (end == kNone || SkipSpace(text, end) != text.size()) return std::nullopt;
+  return members;
 }
 
 }  // namespace plosk

@@ -35,4 +35,15 @@ struct JsonRow {
 // not one array, or an element does not end.
 std::optional<std::vector<JsonRow>> JsonRowsWithMember(std::string_view text, std::string_view name);
 
+// A member of an object, with the rows of its value, as JsonRowsWithMember finds them, when that is an array of rows.
+struct JsonMemberRows {
+  std::string_view name, value;
+  std::optional<std::vector<JsonRow>> rows;
+};
+
+// The members of an object, as JsonObjectMembers finds them, with the rows of each array among their values found in
+// the same walk: a long table is walked once, rather than once to find where it ends and again for its rows. None when
+// the text is not one object.
+std::optional<std::vector<JsonMemberRows>> JsonObjectMembersWithRows(std::string_view text, std::string_view rowMember);
+
 }  // namespace plosk

@@ -159,9 +159,9 @@ void HttpClient::Deliver() {
   while (true) {
     const auto due = std::ranges::find_if(pending, isDue);
     if (due == pending.end()) return;
-    const Pending request = std::move(*due);
+    Pending request = std::move(*due);
     pending.erase(due);
-    if (request.onDone) Guarded("an HTTP callback", [&request] { request.onDone(*request.response); });
+    if (request.onDone) Guarded("an HTTP callback", [&request] { request.onDone(std::move(*request.response)); });
   }
 }
 

@@ -60,7 +60,8 @@ class HttpClient {
  public:
   // Never 0.
   using RequestId = uint64_t;
-  using Callback = std::function<void(const HttpResponse&)>;
+  // The response is the callback's own, so that a large body can be taken rather than copied.
+  using Callback = std::function<void(HttpResponse)>;
 
   HttpClient();
   // Drops the requests in flight without calling back.

@@ -11,6 +11,9 @@ namespace plosk {
 namespace {
 
 constexpr size_t kLargestAnswer = 32 << 20;
+// The most that a server's word on the length of its answer reserves at once. Far above any answer the game expects,
+// but well below what a lying header could ask for: a longer body still arrives, growing as it comes.
+constexpr size_t kLargestReserve = 4 << 20;
 constexpr size_t kLargestDownload = 512 << 20;
 constexpr long kConnectSeconds = 20;
 constexpr long kMostRedirects = 8;
@@ -110,6 +113,7 @@ void HttpTransfer::SetBody() {
 
 bool HttpTransfer::Receive(std::string_view bytes) {
   const bool isDownload = !request.downloadTo.empty();
+  if (received == 0 && !isDownload) ReserveBody();
   received += bytes.size();
   if (received > (isDownload ? kLargestDownload : kLargestAnswer)) {
     ownError = "The answer is too large";
@@ -119,6 +123,14 @@ bool HttpTransfer::Receive(std::string_view bytes) {
     ownError = "Cannot write " + request.downloadTo.string();
   }
   return ownError.empty();
+}
+
+// A body that grew as it came would be copied into fresh memory at each doubling, and a large block is mapped anew
+// each time, so what the server says it will send is made room for at once.
+void HttpTransfer::ReserveBody() {
+  curl_off_t length = -1;
+  if (curl.easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0) return;
+  body.reserve(std::min(static_cast<size_t>(length), kLargestReserve));
 }
 
 bool HttpTransfer::OpenDraft() {

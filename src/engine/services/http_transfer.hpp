@@ -25,6 +25,7 @@ class HttpTransfer {
   void SetHeaders();
   void SetBody();
   bool Receive(std::string_view bytes);
+  void ReserveBody();
   bool OpenDraft();
   bool KeepDownload();
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
+#include "engine/core/json_rows.hpp"
 #include "playerdata/records/level_records.hpp"
 #include "playerdata/records/table_records.hpp"
 
@@ -106,15 +106,28 @@ struct ResPacketLoadMapData : ResPacketBase {
 // as each level is opened.
 struct ResPacketTableText : ResPacketBase {
   // Reads only the members of every answer. Throws RecordError when the text is not one object.
-  static ResPacketTableText FromText(const std::string& text);
+  static ResPacketTableText FromText(std::string text);
 
-  // The text of the value of a member other than those of every answer, as `originalJson` holds it: the table's rows
-  // are then found without walking the whole text once more.
+  // The text of the value of a member other than those of every answer, as `originalJson` holds it.
   std::optional<std::string_view> Member(std::string_view name) const;
+  // The rows of such a member whose value is an array of them, each with the number of its level: found as the answer
+  // was read, so that the table is not walked once more. None for a member that is not such an array.
+  std::optional<std::vector<JsonRow>> Rows(std::string_view name) const;
 
  private:
-  // Each member's name, and where its value begins and how long it is.
-  std::vector<std::tuple<std::string, size_t, size_t>> members;
+  // Where a part of `originalJson` begins and how long it is, which holds however the answer is moved or copied.
+  struct Piece {
+    size_t begin = 0, size = 0;
+  };
+  struct FoundMember {
+    std::string name;
+    Piece value;
+    std::optional<std::vector<std::pair<Piece, std::optional<Piece>>>> rows;
+  };
+
+  std::string_view Text(Piece piece) const { return std::string_view(originalJson).substr(piece.begin, piece.size); }
+
+  std::vector<FoundMember> members;
 };
 
 // `mid` is the number of what was saved; it is empty when the save was refused.

@@ -10,17 +10,17 @@ void NetworkManager::PushWebCommand(std::shared_ptr<WebCommandBase> command) {
   if (!IRVManager::Instance().IsOnline()) return AbandonAll();
 
   const HttpRequest request = command->Pack(Settings().String("server.gameUrl"));
-  Http().Send(request, Bind(*this, [this, command, url = request.url](const HttpResponse& response) {
-                OnResponse(command, url, response);
+  Http().Send(request, Bind(*this, [this, command, url = request.url](HttpResponse response) {
+                OnResponse(command, url, std::move(response));
               }));
 }
 
 void NetworkManager::OnResponse(const std::shared_ptr<WebCommandBase>& command, const std::string& url,
-                                const HttpResponse& response) {
+                                HttpResponse response) {
   if (std::ranges::count(waiting, command) == 0) return;
   if (response.state == HttpState::Finished) {
     std::erase(waiting, command);
-    return command->Complete(response.body);
+    return command->Complete(std::move(response.body));
   }
   if (response.state == HttpState::Error) {
     LogWarning("Http Error({}): {}", url, response.error);

@@ -15,7 +15,7 @@ class NetworkManager : public MonoSingleton<NetworkManager> {
   void PushWebCommand(std::shared_ptr<WebCommandBase> command);
 
  private:
-  void OnResponse(const std::shared_ptr<WebCommandBase>& command, const std::string& url, const HttpResponse& response);
+  void OnResponse(const std::shared_ptr<WebCommandBase>& command, const std::string& url, HttpResponse response);
   void AbandonAll();
 
   std::vector<std::shared_ptr<WebCommandBase>> waiting;

@@ -48,16 +48,15 @@ HttpRequest WebCommandBase::Pack(const std::string& baseUrl) const {
   return request;
 }
 
-void WebCommandBase::Complete(const std::string& body) {
+void WebCommandBase::Complete(std::string body) {
   try {
-    // The editor's tables come whole, so a body that is not zipped is read where it lies rather than copied.
-    std::optional<std::string> unzipped;
+    // The editor's tables come whole, so the text is handed on rather than copied.
     if (common.zip == 1 && !body.empty()) {
-      unzipped = Gunzip(body);
+      std::optional<std::string> unzipped = Gunzip(body);
       if (!unzipped) throw RecordError("not gzip");
+      body = std::move(*unzipped);
     }
-    const std::string& text = unzipped ? *unzipped : body;
-    if (!text.empty()) UnPack(text);
+    if (!body.empty()) UnPack(std::move(body));
   } catch (const RecordError& error) {
     LogWarning("WebCommand.UnPack Exception({})", error.what());
   }

@@ -10,9 +10,10 @@
 
 namespace plosk {
 
-// Gets the answer, or null for one that is empty or cannot be read. Tie it to its owner with Bind.
+// Gets the answer, or null for one that is empty or cannot be read, and may take it over. Tie it to its owner with
+// Bind.
 template <class Answer>
-using NetReqCompleteHandler = std::function<void(const Answer*)>;
+using NetReqCompleteHandler = std::function<void(Answer*)>;
 
 // One request to the game server, with what is to be done with its answer.
 class WebCommandBase {
@@ -23,7 +24,7 @@ class WebCommandBase {
 
   HttpRequest Pack(const std::string& baseUrl) const;
   // Reads the answer and calls back.
-  void Complete(const std::string& body);
+  void Complete(std::string body);
   // No answer will come.
   void Abandon();
 
@@ -33,8 +34,8 @@ class WebCommandBase {
   bool forMapTool = false;
 
  protected:
-  // Throws RecordError.
-  virtual void UnPack(const std::string& text) = 0;
+  // Throws RecordError. An answer that keeps its text takes it over.
+  virtual void UnPack(std::string text) = 0;
   // False when the answer reports an error, and so is kept from the callback.
   virtual bool Deliver() = 0;
 
@@ -51,15 +52,15 @@ class WebCommand : public WebCommandBase {
       : WebCommandBase(std::move(subUrl), std::move(members)), OnComplete(std::move(onComplete)) {}
 
  private:
-  void UnPack(const std::string& text) override {
+  void UnPack(std::string text) override {
     if constexpr (std::is_same_v<Answer, ResPacketTableText>) {
-      res = Answer::FromText(text);
+      res = Answer::FromText(std::move(text));
       return;
     }
     const Json json = ParseJsonText(text);
     auto answer = FromJson<Answer>(json);
     ReadJson(json, static_cast<ResPacketBase&>(answer));
-    answer.originalJson = text;
+    answer.originalJson = std::move(text);
     res = std::move(answer);
   }
 

@@ -22,7 +22,7 @@ Path StoredPath(std::string_view fileName) {
 Path BuiltInPath(std::string_view fileName) { return ContentFolder() / "Table" / fileName; }
 
 // Hands the file's plain text to `read`. False when there is no such file or, with the reason logged, no use in it.
-bool ReadContents(const Path& path, const std::function<void(std::string_view)>& read) {
+bool ReadContents(const Path& path, const std::function<void(std::string)>& read) {
   if (!FileExists(path)) return false;
   try {
     const std::optional<std::string> text = ReadFile(path);
@@ -30,9 +30,9 @@ bool ReadContents(const Path& path, const std::function<void(std::string_view)>&
       if (path.parent_path() == Engine::Current().DataFolder()) RemovePath(path);
       throw RecordError("it cannot be read");
     }
-    const std::optional<std::string> plain = Cipher().DecryptString(*text);
+    std::optional<std::string> plain = Cipher().DecryptString(*text);
     if (!plain) throw RecordError("it does not decipher");
-    read(*plain);
+    read(std::move(*plain));
     return true;
   } catch (const RecordError& error) {
     LogWarning("{} is damaged : {}", path.filename().string(), error.what());
@@ -56,11 +56,12 @@ void ForgetVersion(const ServerTable& table) {
 
 bool IsLevelTable(const ServerTable& table) { return table.name == kLevelTable.name || table.name == kMapTable.name; }
 
-// The rows of the stored copy if it is of use, and then true, or else those of the built-in one. A stored copy found
-// damaged here is asked for again at the next start.
-bool ReadLevelRows(const ServerTable& table, bool storedFirst, LevelRows& rows) {
-  const auto split = [&](std::string_view plain) {
-    rows = SplitLevelRows(plain, table.name);
+// The rows of the stored copy if it is of use, and then true, or else those of the built-in one, as parts of `text`. A
+// stored copy found damaged here is asked for again at the next start.
+bool ReadLevelRows(const ServerTable& table, bool storedFirst, std::string& text, LevelRows& rows) {
+  const auto split = [&](std::string plain) {
+    text = std::move(plain);
+    rows = SplitLevelRows(text, table.name);
     if (rows.empty() && table.name == kLevelTable.name) throw RecordError("the level list is empty");
   };
   const Path stored = StoredPath(table.fileName);
@@ -92,10 +93,11 @@ auto RowsInto(const ServerTable& table, ResPacketLoadGameTable& tables) {
 }  // namespace
 
 MapData::UnreadLevels ReadUnreadLevels(bool levelsDamaged, bool boardsDamaged) {
+  const auto texts = std::make_shared<std::pair<std::string, std::string>>();
   LevelRows levelRows, boardRows;
-  const bool storedLevels = ReadLevelRows(kLevelTable, !levelsDamaged, levelRows);
-  const bool storedBoards = ReadLevelRows(kMapTable, !boardsDamaged, boardRows);
-  MapData::UnreadLevels levels = JoinLevelRows(std::move(levelRows), std::move(boardRows));
+  const bool storedLevels = ReadLevelRows(kLevelTable, !levelsDamaged, texts->first, levelRows);
+  const bool storedBoards = ReadLevelRows(kMapTable, !boardsDamaged, texts->second, boardRows);
+  MapData::UnreadLevels levels = JoinLevelRows(levelRows, boardRows, texts);
   const auto bare = std::ranges::find_if(levels, [](const auto& level) { return level.second.boards.empty(); });
   if (bare == levels.end() || !(storedLevels || storedBoards)) return levels;
   LogWarning("the stored level tables are refused : level {} has no board", bare->first);
