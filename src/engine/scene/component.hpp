@@ -77,21 +77,28 @@ class Component : public Object {
   int lateUpdatingIndex = -1;
 };
 
+// Whether a class of component is a class sought, for the pairs last asked about. One table serves every class sought:
+// each thread has a copy of every thread-local table from its start, so a table for each would cost every thread
+// memory that only the main thread uses.
+struct KnownCast {
+  const std::type_info* type = nullptr;
+  const std::type_info* sought = nullptr;
+  bool isSought = false;
+};
+inline thread_local std::array<KnownCast, 256> knownCasts;
+
 // The component as a T, or null: what dynamic_cast gives. A cast that fails walks the bases of the component's class,
-// comparing their names, and the searches of the tree ask it of thousands of components a frame; whether a class is a
-// T is kept for the classes last asked about, so that a cast is made only where it succeeds.
+// comparing their names, and the searches of the tree ask it of thousands of components a frame, so a cast is made
+// only where it succeeds.
 template <class T>
 T* ComponentAs(Component* component) {
   if (!component) return nullptr;
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool isT = false;
-  };
-  thread_local std::array<Known, 64> known;
   const std::type_info& type = typeid(*component);
-  Known& slot = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % known.size()];
-  if (slot.type != &type) slot = {&type, dynamic_cast<T*>(component) != nullptr};
-  return slot.isT ? dynamic_cast<T*>(component) : nullptr;
+  const std::type_info& sought = typeid(T);
+  const uintptr_t key = (reinterpret_cast<uintptr_t>(&type) >> 4) ^ (reinterpret_cast<uintptr_t>(&sought) >> 3);
+  KnownCast& known = knownCasts[key % knownCasts.size()];
+  if (known.type != &type || known.sought != &sought) known = {&type, &sought, dynamic_cast<T*>(component) != nullptr};
+  return known.isSought ? dynamic_cast<T*>(component) : nullptr;
 }
 
 }  // namespace plosk
