@@ -2,9 +2,9 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "board/current_level_cache.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
-#include "gameloop/current_level_cache.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"

@@ -2,9 +2,9 @@
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/current_level_cache.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
-#include "gameloop/current_level_cache.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/control_assistant.hpp"
 #include "pieces/boosters/booster_kinds.hpp"

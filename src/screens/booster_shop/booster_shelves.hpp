@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "pieces/spawn_types.hpp"
+#include "board/spawn_types.hpp"
 #include "playerdata/records/table_records.hpp"
 #include "playerdata/words/booster_type.hpp"
 

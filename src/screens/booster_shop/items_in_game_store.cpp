@@ -1,9 +1,9 @@
 #include "screens/booster_shop/items_in_game_store.hpp"
 
 #include "ads/analytics/app_event_common_parameters.hpp"
+#include "board/current_level_cache.hpp"
 #include "economy/economy_widgets.hpp"
 #include "engine/services/preferences.hpp"
-#include "gameloop/current_level_cache.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playerdata/words/item_earned_by.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
