@@ -3,6 +3,7 @@
 #include "economy/economy_widgets.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
+#include "economy/rewards/popup_reward_items.hpp"
 #include "economy/roulette/popup_season_spin_event.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "economy/slots/popup_slot_game.hpp"
@@ -38,6 +39,7 @@ void AddEconomyTemplates(Templates& templates) {
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });
   templates.Add("PopupPartyTimeAlert", [](Node& root) { root.Add<PopupEventPartyTimeAlert>(); });
+  templates.Add("PopupRewardItems", [](Node& root) { root.Add<PopupRewardItems>(); });
   AddOfferTemplates(templates);
   for (const SlotEvent& event : kSlotEvents) {
     templates.Add(std::string(NameOf(event.machine)), [&event](Node& root) { root.Add<PopupSlotGame>(event); });

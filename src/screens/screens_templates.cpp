@@ -13,7 +13,6 @@
 #include "screens/panel/c_panel_game_ui.hpp"
 #include "screens/rewards/popup_bonus_level_clear_reward.hpp"
 #include "screens/rewards/popup_daily_spin_reward.hpp"
-#include "screens/rewards/popup_reward_items.hpp"
 #include "screens/widgets/banner.hpp"
 
 namespace plosk {
@@ -42,7 +41,6 @@ void AddScreenTemplates(Templates& templates) {
   templates.Add("PopupInGameItemStore", BuildWith<PopupInGameItemStore>);
   templates.Add("PopupBonusLevelClearReward", BuildWith<PopupBonusLevelClearReward>);
   templates.Add("PopupEventDailySpinReward", BuildWith<PopupDailySpinReward>);
-  templates.Add("PopupRewardItems", BuildWith<PopupRewardItems>);
   templates.Add("BannerUpdate", BuildWith<BannerUpdateNotification>);
 }
 

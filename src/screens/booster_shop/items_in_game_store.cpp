@@ -3,11 +3,11 @@
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "board/current_level_cache.hpp"
 #include "economy/economy_widgets.hpp"
+#include "economy/rewards/prizes.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playerdata/words/item_earned_by.hpp"
 #include "screens/panel/c_panel_game_ui.hpp"
-#include "screens/rewards/prizes.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/theme/theme.hpp"
 
