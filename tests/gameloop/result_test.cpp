@@ -8,10 +8,10 @@
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/level_test.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playtest/level_reader.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 

@@ -5,9 +5,9 @@
 #include "economy/economy_widgets.hpp"
 #include "economy/rewards/prizes.hpp"
 #include "engine/services/preferences.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playerdata/words/item_earned_by.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/theme/theme.hpp"
 

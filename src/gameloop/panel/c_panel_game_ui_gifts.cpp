@@ -4,11 +4,11 @@
 #include "board/spawn_strings.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 #include "pieces/boosters/level_booster.hpp"
 #include "pieces/piece_colors.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
-#include "screens/panel/in_game_ui_orientation_portrait.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
