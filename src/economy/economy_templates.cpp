@@ -1,5 +1,6 @@
 #include "economy/economy_templates.hpp"
 
+#include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "economy/economy_widgets.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
@@ -40,6 +41,7 @@ void AddEconomyTemplates(Templates& templates) {
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });
   templates.Add("PopupPartyTimeAlert", [](Node& root) { root.Add<PopupEventPartyTimeAlert>(); });
   templates.Add("PopupRewardItems", [](Node& root) { root.Add<PopupRewardItems>(); });
+  templates.Add("PopupInGameItemStore", [](Node& root) { root.Add<PopupInGameItemStore>(); });
   AddOfferTemplates(templates);
   for (const SlotEvent& event : kSlotEvents) {
     templates.Add(std::string(NameOf(event.machine)), [&event](Node& root) { root.Add<PopupSlotGame>(event); });

@@ -1,7 +1,6 @@
 #include "screens/screens_templates.hpp"
 
 #include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
-#include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "screens/level_popups/popup_game_clear_new.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
@@ -39,7 +38,6 @@ void AddScreenTemplates(Templates& templates) {
   templates.Add("PopupGameQuit", BuildWith<PopupGameQuit>);
   templates.Add("PopupAppQuit", BuildWith<PopupAppQuit>);
   templates.Add("PopupLiteTutorial", BuildWith<PopupLiteTutorial>);
-  templates.Add("PopupInGameItemStore", BuildWith<PopupInGameItemStore>);
   templates.Add("PopupBonusLevelClearReward", BuildWith<PopupBonusLevelClearReward>);
   templates.Add("PopupEventDailySpinReward", BuildWith<PopupDailySpinReward>);
   templates.Add("BannerUpdate", BuildWith<BannerUpdateNotification>);

@@ -1,4 +1,4 @@
-#include "screens/booster_shop/items_in_game_store.hpp"
+#include "economy/booster_shop/items_in_game_store.hpp"
 
 #include "ads/analytics/app_event_common_parameters.hpp"
 #include "board/current_level_cache.hpp"
