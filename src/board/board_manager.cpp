@@ -6,7 +6,7 @@
 #include "board/cells/wall.hpp"
 #include "board/content_assistant.hpp"
 #include "gameloop/game_main.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "shell/resources/game_pools.hpp"
 
 namespace plosk {

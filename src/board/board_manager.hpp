@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/records/map_data.hpp"
+#include "board/score_type.hpp"
 #include "engine/scene.hpp"
-#include "gameloop/score_type.hpp"
 
 namespace plosk {
 

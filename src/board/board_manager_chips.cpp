@@ -1,12 +1,12 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
 #include "pieces/chips/candy_chip.hpp"
 #include "pieces/chips/simple_chip.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

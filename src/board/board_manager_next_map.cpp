@@ -4,7 +4,7 @@
 #include "board/cells/slot_gravity.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 
 namespace plosk {
 namespace {

@@ -2,8 +2,8 @@
 #include "board/board_outline.hpp"
 #include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/drawing/image.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/layers.hpp"
 
 namespace plosk {

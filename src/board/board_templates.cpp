@@ -3,12 +3,12 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/cells/wall.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/clips/animator.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/drawing/image.hpp"
 #include "pieces/animation_object.hpp"
 #include "pieces/blockers/rock_candy.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/layers.hpp"
 
 namespace plosk {

@@ -1,8 +1,10 @@
 #include "economy/economy_templates.hpp"
 
+#include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "economy/economy_widgets.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
+#include "economy/rewards/popup_reward_items.hpp"
 #include "economy/roulette/popup_season_spin_event.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "economy/slots/popup_slot_game.hpp"
@@ -38,6 +40,8 @@ void AddEconomyTemplates(Templates& templates) {
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });
   templates.Add("PopupPartyTimeAlert", [](Node& root) { root.Add<PopupEventPartyTimeAlert>(); });
+  templates.Add("PopupRewardItems", [](Node& root) { root.Add<PopupRewardItems>(); });
+  templates.Add("PopupInGameItemStore", [](Node& root) { root.Add<PopupInGameItemStore>(); });
   AddOfferTemplates(templates);
   for (const SlotEvent& event : kSlotEvents) {
     templates.Add(std::string(NameOf(event.machine)), [&event](Node& root) { root.Add<PopupSlotGame>(event); });

@@ -8,8 +8,8 @@
 #include "board/records/goal_types.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/scene.hpp"
-#include "gameloop/game_fail_result_reason.hpp"
 #include "gameloop/rules/move_finder.hpp"
+#include "playerdata/words/game_fail_result_reason.hpp"
 
 namespace plosk {
 

@@ -1,10 +1,10 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/spawn_types.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"
 #include "pieces/chip.hpp"
-#include "pieces/spawn_types.hpp"
 
 namespace plosk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gameloop/score_type.hpp"
+#include "board/score_type.hpp"
 
 namespace plosk {
 

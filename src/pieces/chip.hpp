@@ -3,8 +3,8 @@
 #include "board/cells/board_changes.hpp"
 #include "board/records/chip_type.hpp"
 #include "board/records/side.hpp"
+#include "board/spawn_types.hpp"
 #include "pieces/animation_object.hpp"
-#include "pieces/spawn_types.hpp"
 
 namespace plosk {
 

@@ -1,6 +1,6 @@
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 

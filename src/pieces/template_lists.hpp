@@ -1,8 +1,8 @@
 #pragma once
 
+#include "board/spawn_strings.hpp"
 #include "engine/scene/templates.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 // The lists that AddPieceTemplates is made of, and the means of naming their entries by kind.
 namespace plosk {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/analytics/facebook_login_from_where.hpp"
+#include "playerdata/words/facebook_login_from_where.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/analytics/item_earned_by.hpp"
-#include "economy/offers/abstract_time_data.hpp"
-#include "economy/offers/booster_pack_type.hpp"
 #include "engine/core/date_time.hpp"
-#include "pieces/boosters/booster_type.hpp"
+#include "playerdata/abstract_time_data.hpp"
 #include "playerdata/records/table_records.hpp"
+#include "playerdata/words/booster_pack_type.hpp"
+#include "playerdata/words/booster_type.hpp"
+#include "playerdata/words/item_earned_by.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {

@@ -1,6 +1,6 @@
 #include "screens/screens_templates.hpp"
 
-#include "screens/booster_shop/popup_in_game_item_store.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 #include "screens/level_popups/popup_game_clear_new.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
@@ -10,10 +10,9 @@
 #include "screens/menus/popup_game_quit.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/menus/popup_setting.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
+#include "screens/menus/ui_option_button.hpp"
 #include "screens/rewards/popup_bonus_level_clear_reward.hpp"
 #include "screens/rewards/popup_daily_spin_reward.hpp"
-#include "screens/rewards/popup_reward_items.hpp"
 #include "screens/widgets/banner.hpp"
 
 namespace plosk {
@@ -29,7 +28,7 @@ void BuildWith(Node& root) {
 
 void AddScreenTemplates(Templates& templates) {
   templates.Add("Lobby", BuildLobbyScene);
-  AddPanelTemplates(templates);
+  InGameUIOrientationPortrait::giveOptionButton = [](Node& gear) { gear.Add<UIOptionButton>(OptionMenuType::Game); };
   templates.Add("PopupGameStart", BuildGameStartView);
   templates.Add("PopupGameMessageStart", BuildGameMessageStartView);
   templates.Add("PopupGameClearNew", BuildGameClearView);
@@ -39,10 +38,8 @@ void AddScreenTemplates(Templates& templates) {
   templates.Add("PopupGameQuit", BuildWith<PopupGameQuit>);
   templates.Add("PopupAppQuit", BuildWith<PopupAppQuit>);
   templates.Add("PopupLiteTutorial", BuildWith<PopupLiteTutorial>);
-  templates.Add("PopupInGameItemStore", BuildWith<PopupInGameItemStore>);
   templates.Add("PopupBonusLevelClearReward", BuildWith<PopupBonusLevelClearReward>);
   templates.Add("PopupEventDailySpinReward", BuildWith<PopupDailySpinReward>);
-  templates.Add("PopupRewardItems", BuildWith<PopupRewardItems>);
   templates.Add("BannerUpdate", BuildWith<BannerUpdateNotification>);
 }
 

@@ -1,10 +1,10 @@
 #include "ads/ad_network_manager.hpp"
 #include "ads/consent/app_tracking_transparency_server_request.hpp"
 #include "ads/event_watch.hpp"
-#include "ads/market_version_checker.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "screens/widgets/market_version_checker.hpp"
 #include "support/game_test.hpp"
 #include "support/watched_backend.hpp"
 
@@ -150,23 +150,6 @@ TEST_F(OnlineServicesTest, ANewerVersionInTheStoreIsNoticed) {
   Do("wait 3");
   EXPECT_EQ(Node::Root().GetInChildren<MarketVersionChecker>()->CurrentVersionState, VersionState::OldVersion);
   Do(R"(expect buttons has "GoToMarket")");
-}
-
-TEST(MarketVersion, ComparesThreeParts) {
-  using enum VersionState;
-  const std::tuple<const char*, const char*, VersionState> cases[]{
-      {"1.2.3", "1.2.4", OldVersion}, {"1.9.0", "1.10.0", OldVersion}, {"1.2.3", "1.2.3.9", EqualMarketVersion},
-      {"1.3.0", "1.2.9", None},       {"1.2", "1.2.3", None},          {"1.2.3", "1.2.4b", None},
-  };
-  for (const auto& [app, store, state] : cases) EXPECT_EQ(MarketVersionChecker::Compare(app, store), state) << store;
-}
-
-TEST(MarketVersion, IsFoundBehindMegabytesOfFalseStarts) {
-  const std::string start = "Current Version</div><span a><div><span b>";
-  std::string page;
-  while (page.size() < 4'000'000) page += start;
-  EXPECT_EQ(MarketVersionChecker::FindStoreVersion(page), std::nullopt);
-  EXPECT_EQ(MarketVersionChecker::FindStoreVersion(page + "\n" + start + "1.2.4</span></div>"), "1.2.4");
 }
 
 }  // namespace

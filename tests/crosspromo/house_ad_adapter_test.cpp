@@ -1,6 +1,6 @@
 #include "ads/sdk/routine_host.hpp"
+#include "ads/service/cross_promotion_callbacks.hpp"
 #include "crosspromo/adapter/z_cross_promotion_ads.hpp"
-#include "crosspromo/sdk/cross_promotion_callbacks.hpp"
 #include "support/engine_test.hpp"
 
 namespace plosk {

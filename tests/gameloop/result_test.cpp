@@ -4,14 +4,14 @@
 #include <thread>
 
 #include "ads/ad_network_manager.hpp"
+#include "board/spawn_types.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/level_test.hpp"
-#include "pieces/spawn_types.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playtest/level_reader.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 

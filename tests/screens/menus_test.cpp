@@ -1,6 +1,6 @@
+#include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
-#include "screens/booster_shop/popup_in_game_item_store.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/widgets/banner_manager.hpp"

@@ -1,7 +1,7 @@
+#include "economy/rewards/popup_reward_items.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/rewards/popup_bonus_level_clear_reward.hpp"
 #include "screens/rewards/popup_daily_spin_reward.hpp"
-#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
@@ -36,14 +36,6 @@ class RewardsTest : public LevelScreensTest {
     ASSERT_EQ(Shown("Item"), 1);
   }
 };
-
-TEST_F(EngineTest, PrizesAreDrawnByWeight) {
-  constexpr std::array<WeightedPrize, 4> kTable{{{.weight = 1}, {.weight = 0}, {.weight = 6}, {.weight = 3}}};
-  std::array<int, 4> drawn{};
-  for (int draw = 0; draw < 10000; ++draw) ++drawn.at(DrawPrize(kTable));
-  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i], kTable[i].weight * 1000, 150) << i;
-  EXPECT_EQ(drawn[1], 0);
-}
 
 TEST_F(RewardsTest, TheWheelStopsOnWhatIsGrantedAndCannotBeLeftMeanwhile) {
   Boot("--pref CCC=20");

@@ -5,8 +5,8 @@
 
 #include "ads/analytics/purchase_labels.hpp"
 #include "engine/core/date_time.hpp"
-#include "pieces/boosters/booster_type.hpp"
 #include "platform/app_event_parameters.hpp"
+#include "playerdata/words/booster_type.hpp"
 
 namespace plosk {
 

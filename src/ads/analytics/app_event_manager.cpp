@@ -1,7 +1,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 
 #include "ads/analytics/app_event.hpp"
-#include "ads/analytics/facebook_login_from_where.hpp"
 #include "editor/map_tool_manager.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
@@ -10,6 +9,7 @@
 #include "platform/social_network.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/stored_count.hpp"
+#include "playerdata/words/facebook_login_from_where.hpp"
 
 namespace plosk {
 

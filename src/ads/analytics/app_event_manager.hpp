@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ads/analytics/app_event_temp_box.hpp"
-#include "ads/analytics/item_earned_by.hpp"
-#include "gameloop/game_fail_result_reason.hpp"
+#include "playerdata/words/game_fail_result_reason.hpp"
+#include "playerdata/words/item_earned_by.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {

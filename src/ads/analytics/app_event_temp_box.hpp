@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ads/analytics/ad_accessed_by.hpp"
-#include "ads/analytics/facebook_login_from_where.hpp"
 #include "ads/analytics/purchase_labels.hpp"
 #include "engine/core/date_time.hpp"
-#include "pieces/boosters/booster_type.hpp"
+#include "playerdata/words/booster_type.hpp"
+#include "playerdata/words/facebook_login_from_where.hpp"
 
 namespace plosk {
 

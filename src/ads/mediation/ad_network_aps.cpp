@@ -1,8 +1,8 @@
 #include "ads/mediation/ad_network_aps.hpp"
 
 #include "ads/mediation/vg_max_sdk_settings.hpp"
-#include "crosspromo/device_detecting_utils.hpp"
 #include "engine/services/settings.hpp"
+#include "shell/util/device_detecting_utils.hpp"
 
 namespace plosk {
 

@@ -3,7 +3,7 @@
 #include "ads/mediation/full_screen_ads.hpp"
 #include "ads/mediation/inline_ads.hpp"
 #include "ads/mediation/vg_max_sdk_settings.hpp"
-#include "crosspromo/device_detecting_utils.hpp"
+#include "shell/util/device_detecting_utils.hpp"
 
 namespace plosk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/publisher/zentrel_analytics_manager.hpp"
-#include "pieces/boosters/booster_type.hpp"
+#include "playerdata/words/booster_type.hpp"
 
 namespace plosk {
 

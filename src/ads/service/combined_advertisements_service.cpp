@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "crosspromo/sdk/cross_promotion_callbacks.hpp"
+#include "ads/service/cross_promotion_callbacks.hpp"
 
 namespace plosk {
 

@@ -1,9 +1,9 @@
 #include "crosspromo/adapter/z_cross_promotion_advertisements_service.hpp"
 
 #include "crosspromo/adapter/z_cross_promotion_ads.hpp"
-#include "crosspromo/device_detecting_utils.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "shell/util/device_detecting_utils.hpp"
 
 namespace plosk {
 

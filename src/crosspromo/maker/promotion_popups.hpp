@@ -1,7 +1,7 @@
 #pragma once
 
+#include "crosspromo/maker/popup_combination.hpp"
 #include "engine/drawing/image.hpp"
-#include "screens/menus/popup_combination.hpp"
 
 namespace plosk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crosspromo/sdk/ad_info.hpp"
+#include "ads/service/ad_info.hpp"
 #include "engine/core/json.hpp"
 #include "engine/scene/signal.hpp"
 #include "engine/services/http.hpp"

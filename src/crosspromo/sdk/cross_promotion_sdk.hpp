@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crosspromo/sdk/cross_promotion_callbacks.hpp"
+#include "ads/service/cross_promotion_callbacks.hpp"
 #include "engine/core/color.hpp"
 
 // The publisher's house ads. Nothing works before Initialize; results come through CrossPromotionCallbacks::Shared.

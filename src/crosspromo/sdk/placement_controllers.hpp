@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crosspromo/sdk/cross_promotion_callbacks.hpp"
+#include "ads/service/cross_promotion_callbacks.hpp"
 #include "crosspromo/sdk/cross_promotion_resources.hpp"
 #include "crosspromo/views/cross_promotion_view.hpp"
 #include "engine/core/random.hpp"

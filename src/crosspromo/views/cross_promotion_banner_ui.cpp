@@ -1,7 +1,7 @@
 #include "crosspromo/views/cross_promotion_banner_ui.hpp"
 
-#include "crosspromo/device_detecting_utils.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
+#include "shell/util/device_detecting_utils.hpp"
 
 namespace plosk {
 

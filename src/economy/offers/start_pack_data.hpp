@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/offers/abstract_time_data.hpp"
+#include "playerdata/abstract_time_data.hpp"
 
 namespace plosk {
 

@@ -2,11 +2,11 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "board/current_level_cache.hpp"
+#include "economy/rewards/popup_reward_items.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
-#include "gameloop/current_level_cache.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 

@@ -1,9 +1,9 @@
 #include "economy/store/iap_manager.hpp"
 
 #include "ads/ad_network_manager.hpp"
+#include "board/current_level_cache.hpp"
 #include "economy/store/order.hpp"
 #include "engine/services/preferences.hpp"
-#include "gameloop/current_level_cache.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "ads/analytics/item_earned_by.hpp"
-#include "economy/offers/booster_pack_type.hpp"
 #include "economy/store/catalogue.hpp"
 #include "engine/scene/signal.hpp"
+#include "playerdata/words/booster_pack_type.hpp"
+#include "playerdata/words/item_earned_by.hpp"
 
 namespace plosk {
 

@@ -5,7 +5,7 @@
 #include "board/records/block_type.hpp"
 #include "board/records/side.hpp"
 #include "pieces/animation_object.hpp"
-#include "pieces/boosters/booster_type.hpp"
+#include "playerdata/words/booster_type.hpp"
 
 namespace plosk {
 

@@ -1,11 +1,11 @@
 #include "board/board_manager.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/clips/animator.hpp"
 #include "pieces/blockers/blocker_clips.hpp"
 #include "pieces/blockers/blocker_templates.hpp"
 #include "pieces/blockers/layer_blockers.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/chips/simple_bomb.hpp"
-#include "pieces/spawn_strings.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {

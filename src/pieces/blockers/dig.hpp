@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/records/goal_types.hpp"
-#include "gameloop/score_type.hpp"
+#include "board/score_type.hpp"
+#include "board/spawn_types.hpp"
 #include "pieces/blockers/block_interface.hpp"
-#include "pieces/spawn_types.hpp"
 
 namespace plosk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/spawn_strings.hpp"
+#include "board/spawn_strings.hpp"
 #include "shell/util/utils.hpp"
 
 namespace plosk {

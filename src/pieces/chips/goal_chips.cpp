@@ -1,10 +1,10 @@
 #include "pieces/chips/goal_chips.hpp"
 
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {

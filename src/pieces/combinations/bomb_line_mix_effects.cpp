@@ -1,10 +1,10 @@
 #include "pieces/combinations/bomb_line_mix_effects.hpp"
 
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "pieces/chips/simple_bomb.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 

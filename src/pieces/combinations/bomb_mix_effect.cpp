@@ -1,9 +1,9 @@
 #include "pieces/combinations/bomb_mix_effect.hpp"
 
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "board/cells/slot.hpp"
 #include "board/cells/slot_gravity.hpp"
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/combinations/small_candy_mix_effect.hpp"
 #include "pieces/effects/effect_kit.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

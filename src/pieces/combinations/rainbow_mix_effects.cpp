@@ -1,13 +1,13 @@
 #include "pieces/combinations/rainbow_mix_effects.hpp"
 
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/effects/lightning.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

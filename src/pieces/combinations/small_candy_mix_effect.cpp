@@ -2,13 +2,13 @@
 
 #include "board/cells/slot.hpp"
 #include "board/cells/slot_gravity.hpp"
+#include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chips/candy_chip.hpp"
 #include "pieces/chips/simple_bomb.hpp"
 #include "pieces/combinations/large_candy_mix_effect.hpp"
 #include "pieces/effects/effect_kit.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/piece_colors.hpp"
-#include "pieces/spawn_strings.hpp"
 
 namespace plosk {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pieces/boosters/booster_type.hpp"
 #include "playerdata/records/answer_records.hpp"
+#include "playerdata/words/booster_type.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {

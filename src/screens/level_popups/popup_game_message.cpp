@@ -2,8 +2,8 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "gameloop/panel/goal_icons.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/panel/goal_icons.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/sound/sound_sfx.hpp"

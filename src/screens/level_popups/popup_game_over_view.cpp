@@ -1,6 +1,6 @@
+#include "gameloop/panel/in_game_ui_collect_block.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
-#include "screens/panel/in_game_ui_collect_block.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {

@@ -5,9 +5,9 @@
 #include "ads/attribution/adjust_log_event.hpp"
 #include "economy/events/lobby_controllers.hpp"
 #include "economy/offers/offer_data.hpp"
+#include "economy/rewards/popup_reward_items.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/rewards/popup_reward_items.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/rewards/prizes.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/ui.hpp"
-#include "screens/rewards/prizes.hpp"
 #include "shell/popups/popup.hpp"
 
 namespace plosk {

@@ -1,6 +1,6 @@
 #include "screens/rewards/reward_box.hpp"
 
-#include "screens/rewards/prizes.hpp"
+#include "economy/rewards/prizes.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {

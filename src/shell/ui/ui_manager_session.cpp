@@ -1,5 +1,4 @@
 #include "ads/analytics/app_event_manager.hpp"
-#include "ads/market_version_checker.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
@@ -8,6 +7,7 @@
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/game_data_load_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
+#include "screens/widgets/market_version_checker.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 

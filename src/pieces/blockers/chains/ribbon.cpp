@@ -3,7 +3,7 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/records/ribbon_shapes.hpp"
-#include "pieces/spawn_strings.hpp"
+#include "board/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {

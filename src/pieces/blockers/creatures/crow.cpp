@@ -2,10 +2,10 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
 #include "pieces/chip.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {

@@ -5,8 +5,8 @@
 
 #include "board/records/goal_types.hpp"
 #include "board/records/side.hpp"
+#include "board/spawn_types.hpp"
 #include "pieces/blockers/block_interface.hpp"
-#include "pieces/spawn_types.hpp"
 
 namespace plosk {
 

@@ -3,8 +3,8 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/cells/slot_gravity.hpp"
+#include "board/spawn_strings.hpp"
 #include "engine/core/random.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "pieces/boosters/booster_type.hpp"
-#include "pieces/spawn_types.hpp"
+#include "board/spawn_types.hpp"
 #include "playerdata/records/table_records.hpp"
+#include "playerdata/words/booster_type.hpp"
 
 namespace plosk {
 

@@ -19,6 +19,10 @@ class InGameUIOrientationPortrait : public Component {
  public:
   InGameUIOrientationPortrait();
 
+  // Makes the gear open the settings. The settings are the screens' own, so the screens set it when they register
+  // their templates; until then the gear does nothing.
+  static inline void (*giveOptionButton)(Node& gear) = nullptr;
+
   void Reset(const MapData& level);
   void SetMoveCount(int moves);
   // Fills the gauges, and raises GameMain::StarPoint for each star that the score has reached.

@@ -1,7 +1,7 @@
+#include "gameloop/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 #include "pieces/effects/effect_kit.hpp"
 #include "pieces/template_lists.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
-#include "screens/panel/in_game_ui_orientation_portrait.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {

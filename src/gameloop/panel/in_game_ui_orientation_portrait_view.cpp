@@ -1,8 +1,7 @@
+#include "gameloop/panel/in_game_ui_booster_using_guide.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 #include "pieces/boosters/level_booster.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/menus/ui_option_button.hpp"
-#include "screens/panel/in_game_ui_booster_using_guide.hpp"
-#include "screens/panel/in_game_ui_orientation_portrait.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
@@ -57,7 +56,7 @@ void InGameUIOrientationPortrait::BuildButtons() {
           *buttonRow,
           {.name = "Option", .icon = "ui/icon_gear", .at = {270, 0}, .diameter = 62, .flavour = theme::Flavour::Purple})
           .node;
-  optionButton->Add<UIOptionButton>(OptionMenuType::Game);
+  if (giveOptionButton) giveOptionButton(*optionButton);
 
   auto& guide = node.AddChild("Guide").Stretch().Add<InGameUIBoosterUsingGuide>();
   for (const BoosterType type : PlayerDataManager::enableBoosterIndexes) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "board/spawn_types.hpp"
 #include "engine/scene/pool.hpp"
-#include "pieces/spawn_types.hpp"
 
 // Code names a pooled object by its kind. `Get` gives the kind's template name, which is empty for the few kinds that
 // have no template; the rest spawn one at a world position.

@@ -1,4 +1,4 @@
-#include "pieces/spawn_strings.hpp"
+#include "board/spawn_strings.hpp"
 
 #include "board/board_manager.hpp"
 #include "engine/core/log.hpp"

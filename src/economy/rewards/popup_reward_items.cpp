@@ -1,9 +1,9 @@
-#include "screens/rewards/popup_reward_items.hpp"
+#include "economy/rewards/popup_reward_items.hpp"
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "economy/rewards/prizes.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/rewards/prizes.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/theme/theme.hpp"

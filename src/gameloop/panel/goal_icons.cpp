@@ -1,4 +1,4 @@
-#include "screens/panel/goal_icons.hpp"
+#include "gameloop/panel/goal_icons.hpp"
 
 #include "pieces/piece_colors.hpp"
 

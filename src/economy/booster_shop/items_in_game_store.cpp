@@ -1,13 +1,13 @@
-#include "screens/booster_shop/items_in_game_store.hpp"
+#include "economy/booster_shop/items_in_game_store.hpp"
 
 #include "ads/analytics/app_event_common_parameters.hpp"
-#include "ads/analytics/item_earned_by.hpp"
+#include "board/current_level_cache.hpp"
 #include "economy/economy_widgets.hpp"
+#include "economy/rewards/prizes.hpp"
 #include "engine/services/preferences.hpp"
-#include "gameloop/current_level_cache.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "playerdata/tables/server_data_table.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
-#include "screens/rewards/prizes.hpp"
+#include "playerdata/words/item_earned_by.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/theme/theme.hpp"
 

@@ -1,11 +1,11 @@
+#include "board/spawn_types.hpp"
 #include "engine/drawing/atlas.hpp"
 #include "engine/drawing/image.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/text/text.hpp"
-#include "pieces/spawn_types.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/goal_icons.hpp"
 #include "screens/level_screens_test.hpp"
-#include "screens/panel/c_panel_game_ui.hpp"
-#include "screens/panel/goal_icons.hpp"
 
 namespace plosk {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui.hpp"
-#include "pieces/boosters/booster_type.hpp"
+#include "playerdata/words/booster_type.hpp"
 #include "shell/popups/popup.hpp"
 
 namespace plosk {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/booster_shop/booster_shelves.hpp"
 #include "engine/scene.hpp"
-#include "screens/booster_shop/booster_shelves.hpp"
 
 namespace plosk {
 

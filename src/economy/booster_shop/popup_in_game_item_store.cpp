@@ -1,7 +1,7 @@
-#include "screens/booster_shop/popup_in_game_item_store.hpp"
+#include "economy/booster_shop/popup_in_game_item_store.hpp"
 
-#include "screens/booster_shop/booster_shelves.hpp"
-#include "screens/booster_shop/items_in_game_store.hpp"
+#include "economy/booster_shop/booster_shelves.hpp"
+#include "economy/booster_shop/items_in_game_store.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/theme/theme.hpp"

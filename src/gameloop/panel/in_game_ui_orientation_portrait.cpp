@@ -1,11 +1,11 @@
-#include "screens/panel/in_game_ui_orientation_portrait.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 
+#include "board/spawn_strings.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/panel/in_game_ui_collect_block.hpp"
 #include "pieces/boosters/level_booster.hpp"
-#include "pieces/spawn_strings.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/panel/in_game_ui_collect_block.hpp"
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 

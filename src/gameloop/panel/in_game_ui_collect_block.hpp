@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui.hpp"
-#include "screens/panel/goal_icons.hpp"
+#include "gameloop/panel/goal_icons.hpp"
 
 namespace plosk {
 

@@ -1,4 +1,4 @@
-#include "screens/menus/popup_combination.hpp"
+#include "crosspromo/maker/popup_combination.hpp"
 
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/popups/popup_manager.hpp"

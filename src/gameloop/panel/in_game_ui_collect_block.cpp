@@ -1,4 +1,4 @@
-#include "screens/panel/in_game_ui_collect_block.hpp"
+#include "gameloop/panel/in_game_ui_collect_block.hpp"
 
 #include "board/board_manager.hpp"
 #include "gameloop/game_main.hpp"

@@ -1,4 +1,4 @@
-#include "screens/rewards/prizes.hpp"
+#include "economy/rewards/prizes.hpp"
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "engine/core/random.hpp"

@@ -1,4 +1,4 @@
-#include "ads/market_version_checker.hpp"
+#include "screens/widgets/market_version_checker.hpp"
 
 #include "engine/core/strings.hpp"
 #include "engine/services/http.hpp"

@@ -1,10 +1,10 @@
-#include "screens/panel/c_panel_game_ui.hpp"
+#include "gameloop/panel/c_panel_game_ui.hpp"
 
 #include "board/board_manager.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
 #include "pieces/boosters/level_booster.hpp"
 #include "playerdata/player_data_manager.hpp"
-#include "screens/panel/in_game_ui_orientation_portrait.hpp"
 #include "shell/theme/theme.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
