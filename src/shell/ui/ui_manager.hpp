@@ -10,6 +10,7 @@
 
 namespace plosk {
 
+class CoinShopRouting;
 class FadePanel;
 class Popup;
 struct Sprite;
@@ -58,6 +59,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void StarterPackCloseEventAfterShopCoinButtonPress();
   // The plain or the double shop, whichever the player is due.
   void OpenCoinShop();
+  // Which shop or offer opens; the economy sets it at start.
+  static inline CoinShopRouting* coinShopRouting = nullptr;
 
   // --- Shared with other screens ---
   void DisableEventSystem();
