@@ -12,6 +12,7 @@ namespace plosk {
 
 class CoinShopRouting;
 class FadePanel;
+class SessionFlow;
 class Popup;
 struct Sprite;
 enum class ServerItemIndex : int;
@@ -77,6 +78,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // A resume has started a table refresh.
   bool refreshLobby = false;
   bool IsAppPause = false;
+  // The game's side of the start, pause, resume and quit; the application sets it at start.
+  static inline SessionFlow* sessionFlow = nullptr;
 
   void OnStart() override { Start(InitShell()); }
   void OnUpdate() override;
