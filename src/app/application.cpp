@@ -10,6 +10,7 @@
 #include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
 #include "app/save_notice.hpp"
 #include "app/scene_first_load.hpp"
+#include "app/session.hpp"
 #include "board/board_templates.hpp"
 #include "crosspromo/maker/promotion_popups.hpp"
 #include "crosspromo/tools/sample_code.hpp"
@@ -115,6 +116,7 @@ void Launch(StartScene start) {
   GlobalSetting::LoadConfigData();
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
+  RegisterSession();
   CreateManagers();
   if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
   if (start == StartScene::Game || start == StartScene::LevelTest)

@@ -6,6 +6,7 @@
 #include "economy/offers/pack_view.hpp"
 #include "economy/rewards/popup_reward_items.hpp"
 #include "economy/roulette/popup_season_spin_event.hpp"
+#include "economy/shop/coin_shop_routing.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "economy/slots/popup_slot_game.hpp"
 #include "shell/theme/theme.hpp"
@@ -36,6 +37,7 @@ void BuildSlotSale(Node& root, eEventKey key) {
 }  // namespace
 
 void AddEconomyTemplates(Templates& templates) {
+  RegisterCoinShopRouting();
   templates.Add("PopupInAppPurchaseFailed", BuildPurchaseFailed);
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });

@@ -10,7 +10,9 @@
 
 namespace plosk {
 
+class CoinShopRouting;
 class FadePanel;
+class SessionFlow;
 class Popup;
 struct Sprite;
 enum class ServerItemIndex : int;
@@ -58,6 +60,8 @@ class UIManager : public MonoSingleton<UIManager> {
   void StarterPackCloseEventAfterShopCoinButtonPress();
   // The plain or the double shop, whichever the player is due.
   void OpenCoinShop();
+  // Which shop or offer opens; the economy sets it at start.
+  static inline CoinShopRouting* coinShopRouting = nullptr;
 
   // --- Shared with other screens ---
   void DisableEventSystem();
@@ -74,6 +78,8 @@ class UIManager : public MonoSingleton<UIManager> {
   // A resume has started a table refresh.
   bool refreshLobby = false;
   bool IsAppPause = false;
+  // The game's side of the start, pause, resume and quit; the application sets it at start.
+  static inline SessionFlow* sessionFlow = nullptr;
 
   void OnStart() override { Start(InitShell()); }
   void OnUpdate() override;
