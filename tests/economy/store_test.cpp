@@ -320,6 +320,19 @@ TEST_F(EconomyTest, OnlyADeviceWithoutANetworkKeepsAnEmptyBoosterFromOfferingMor
 
 class OnlineEconomyTest : public EconomyTest, protected WatchedBackend {};
 
+// The reachability probe runs every 30 seconds.
+TEST_F(OnlineEconomyTest, AStoreThatFailedToStartTriesAgainWhenTheServerAnswersAgain) {
+  Arrive("--setting store.start=fail --setting reachability.offline=true --setting backend=" + server->Url());
+  Do("wait 31");
+  ASSERT_TRUE(IAPManager::Instance().IsStoreInitFailed);
+  Settings().Set("store.start", "ready");
+  Do("wait 31");
+  EXPECT_TRUE(IAPManager::Instance().IsStoreInitFailed) << "no answer yet, so no new try";
+  Settings().Set("reachability.offline", false);
+  Do("wait 31");
+  EXPECT_TRUE(IAPManager::Instance().IsStoreInitialized);
+}
+
 TEST_F(OnlineEconomyTest, AWonLevelOffersItsStepPackageOnlyWhileTheGameServerItselfAnswers) {
   const std::string backend = "--setting backend=" + server->Url();
   const auto offersPackage = [this] {

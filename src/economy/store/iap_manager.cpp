@@ -6,6 +6,7 @@
 #include "engine/services/preferences.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
+#include "playerdata/server/irv_manager.hpp"
 
 namespace plosk {
 namespace {
@@ -30,6 +31,14 @@ void Book(StoreProductType product) {
 }
 
 }  // namespace
+
+void IAPManager::OnCreated() {
+  // A start that failed is tried again whenever the game server answers anew.
+  IRVManager::onNetVerified.Connect(*this, [this] {
+    if (IsStoreInitFailed) Initialize();
+  });
+  Initialize();
+}
 
 void IAPManager::Initialize() {
   Initializing = true;

@@ -15,7 +15,7 @@ class IAPManager : public MonoSingleton<IAPManager>, public IStoreListener {
   using SuccessHandler = std::function<void(const StorePurchase&)>;
   using FailureHandler = std::function<void(PurchaseFailureReason)>;
 
-  void OnCreated() override { Initialize(); }
+  void OnCreated() override;
   void Initialize();
 
   // False while the store is not ready or another purchase is open. `onSuccess` must grant the goods, whatever has

@@ -1,7 +1,5 @@
 #include "playerdata/server/irv_manager.hpp"
 
-#include "economy/store/iap_manager.hpp"
-
 namespace plosk {
 
 void IRVManager::WatchReachability() {
@@ -12,8 +10,7 @@ void IRVManager::WatchReachability() {
 void IRVManager::OnNetStatusChanged(NetStatus status) {
   LogInfo("net status : {}", NameOf(status));
   if (status == NetStatus::Error) LogInfo("netStatusChanged() / error  = {}", checker->LastError());
-  IAPManager* store = IAPManager::Existing();
-  if (status == NetStatus::NetVerified && store && store->IsStoreInitFailed) store->Initialize();
+  if (status == NetStatus::NetVerified) onNetVerified.Emit();
 }
 
 }  // namespace plosk

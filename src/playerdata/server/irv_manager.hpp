@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/signal.hpp"
 #include "platform/reachability_checker.hpp"
 #include "shell/mono_singleton.hpp"
 
@@ -18,6 +19,9 @@ class IRVManager : public MonoSingleton<IRVManager> {
   // More than online: the game server itself answered the last probe. Only the packages offered after a won level
   // wait for that.
   bool IsVerified() const { return CurrentNetStatus() == NetStatus::NetVerified; }
+
+  // Each time the game server answers again; the store connects to it at start, to retry a start that failed.
+  static inline Signal<> onNetVerified;
 
  private:
   void WatchReachability();
