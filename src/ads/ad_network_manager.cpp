@@ -29,6 +29,8 @@ constexpr int kMediationWeight = 1;
 // From here on, non-payers of the selected countries are due an interstitial after a single win.
 constexpr int kFrequentAdsLevel = 100;
 
+bool IsFrequentAdCountry(std::string_view country) { return country == "IN" || country == "ID" || country == "PH"; }
+
 }  // namespace
 
 struct AdNetworkManager::Networks {
@@ -104,7 +106,7 @@ bool AdNetworkManager::ShowInterstitialAdOrRewardAd(AdAccessedBy /*adAccessedBy*
   if (NoAds) return false;
   const auto& player = PlayerDataManager::Instance();
   auto& options = ServerDataTable::Instance();
-  if (SelectedInterstitialCountryAD && player.CurrentLevelNo >= kFrequentAdsLevel && !player.IsPayUser()) {
+  if (IsFrequentAdCountry(player.countryCode) && player.CurrentLevelNo >= kFrequentAdsLevel && !player.IsPayUser()) {
     options.InterstitalGameClearCount = 1;
   }
   const bool isDue = GameClearedCountForAD >= options.InterstitalGameClearCount ||

@@ -45,8 +45,6 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
 
   // No banners and no interstitials. Rewarded ads stay.
   bool NoAds = false;
-  // The player's country is one where non-payers see interstitials more often.
-  bool SelectedInterstitialCountryAD = false;
   int GameClearedCountForAD = 0;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
 #include "economy/events/event_local_data.hpp"
 #include "economy/offers/offer_data.hpp"
@@ -71,7 +70,7 @@ void PlayerDataManager::LoadPlayerState() {
   Start(TimerTick());
 
   countryCode = Prefs().GetString("CountryCode");
-  countryCode.empty() ? LookUpCountry() : CheckCountryAD();
+  if (countryCode.empty()) LookUpCountry();
   LogInfo("system lang code : {}", Engine::Current().Language());
 }
 
@@ -107,14 +106,7 @@ void PlayerDataManager::LookUpCountry() {
                   return LogWarning("country lookup failed : {}", error.what());
                 }
                 Prefs().SetString("CountryCode", countryCode);
-                CheckCountryAD();
               }));
-}
-
-void PlayerDataManager::CheckCountryAD() const {
-  if (countryCode == "IN" || countryCode == "ID" || countryCode == "PH") {
-    AdNetworkManager::Instance().SelectedInterstitialCountryAD = true;
-  }
 }
 
 void PlayerDataManager::LoadPurchases() {

@@ -168,7 +168,6 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void LoadLaunchHistory();
   Routine TimerTick();
   void LookUpCountry();
-  void CheckCountryAD() const;
 };
 
 }  // namespace plosk
