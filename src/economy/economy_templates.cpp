@@ -1,6 +1,7 @@
 #include "economy/economy_templates.hpp"
 
 #include "economy/booster_shop/popup_in_game_item_store.hpp"
+#include "economy/economy_parts.hpp"
 #include "economy/economy_widgets.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
@@ -38,6 +39,7 @@ void BuildSlotSale(Node& root, eEventKey key) {
 
 void AddEconomyTemplates(Templates& templates) {
   RegisterCoinShopRouting();
+  RegisterEconomyParts();
   templates.Add("PopupInAppPurchaseFailed", BuildPurchaseFailed);
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });

@@ -3,9 +3,6 @@
 #include <random>
 
 #include "ads/analytics/app_event_manager.hpp"
-#include "economy/events/event_local_data.hpp"
-#include "economy/offers/offer_data.hpp"
-#include "economy/offers/start_pack_data.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -14,6 +11,7 @@
 #include "engine/services/wall_clock.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "playerdata/economy_parts.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -60,10 +58,7 @@ void PlayerDataManager::LoadPlayerState() {
   IsOnSoundEffect = Prefs().GetInt("SoundEffect", 1) == 1;
   ApplySoundOptions();
 
-  offerData = std::make_shared<OfferData>();
-  offerData->Init();
-  commonUserLocalData = std::make_shared<CommonUserLocalData>();
-  listTimes.push_back(std::make_unique<StartPackData>());
+  if (economyParts) economyParts->Load(*this);
   for (const auto& record : listTimes) record->Init();
 
   OpenNewLevel();  // A new version of the game may have brought some.
@@ -90,7 +85,7 @@ void PlayerDataManager::LoadLaunchHistory() {
 Routine PlayerDataManager::TimerTick() {
   while (true) {
     for (const auto& record : listTimes) record->Tick();
-    commonUserLocalData->Tick();
+    if (economyParts) economyParts->Tick(*this);
     co_await Seconds(kTickSeconds);
   }
 }

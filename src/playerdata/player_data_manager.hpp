@@ -16,6 +16,7 @@
 
 namespace plosk {
 
+class EconomyParts;
 class OfferData;
 struct CommonUserLocalData;
 
@@ -111,6 +112,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   std::vector<std::unique_ptr<AbstractTimeData>> listTimes;
   std::shared_ptr<OfferData> offerData;
   std::shared_ptr<CommonUserLocalData> commonUserLocalData;
+  // Makes, ticks and feeds the three above; the economy registers it at start.
+  static inline EconomyParts* economyParts = nullptr;
 
   bool IsPayUser() const { return PayCount > 0; }
   bool IsHighLevelNonPayingUser() const { return !IsPayUser() && CurrentLevelNo >= NonPayingUserLevelThreshold; }

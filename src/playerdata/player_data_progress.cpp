@@ -1,6 +1,6 @@
 #include "board/records/map_data.hpp"
-#include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/services/preferences.hpp"
+#include "playerdata/economy_parts.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -57,7 +57,7 @@ void PlayerDataManager::UpdateLevelScore(int gid, int score, int starPoint) {
   if (gid == CurrentLevelNo && !AllLevelCleared) {
     if (gid % kBonusLevelInterval == 0) {
       isBonusLevelClear = true;
-    } else if (gid % kSeasonSpinInterval == 0 && SeasonSpinEventData::Current()) {
+    } else if (gid % kSeasonSpinInterval == 0 && economyParts && economyParts->IsSpinSeason()) {
       isSeansonSpinEventLevelClear = true;
     }
   }

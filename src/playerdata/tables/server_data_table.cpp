@@ -1,9 +1,9 @@
 #include "playerdata/tables/server_data_table.hpp"
 
 #include "board/records/map_data.hpp"
-#include "economy/events/event_server_data.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/settings.hpp"
+#include "playerdata/economy_parts.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
 
@@ -102,7 +102,7 @@ void ServerDataTable::Apply(const ResPacketLoadGameTable& tables) {
     m_dicTableEventReward = FirstOfEachKey(*tables.m_SPEC_EVENT_REWARD, &PacketDataSpecEventReward::id);
     std::erase_if(m_dicTableEventReward, IsUngrantable);
   }
-  CommonServerDataTable::Current().Load(*this);
+  if (PlayerDataManager::economyParts) PlayerDataManager::economyParts->ApplyTables(*this);
 }
 
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
