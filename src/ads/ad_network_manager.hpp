@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "ads/analytics/ad_accessed_by.hpp"
 #include "platform/ad_type.hpp"
+#include "playerdata/words/ad_accessed_by.hpp"
 #include "shell/mono_singleton.hpp"
 
 namespace plosk {

@@ -5,6 +5,7 @@
 
 #include "ads/ad_network_manager.hpp"
 #include "ads/analytics/app_event_manager.hpp"
+#include "ads/analytics/app_event_reporting.hpp"
 #include "ads/consent/manager_idfa.hpp"
 #include "ads/consent/popup_vg_google_families_policy.hpp"
 #include "ads/publisher/zentrel_analytics_manager_wrapper.hpp"
@@ -117,6 +118,7 @@ void Launch(StartScene start) {
   AddStandIns(Node::Root().AddChild("Device"));
   AddTemplates(Templates::Current());
   RegisterSession();
+  RegisterAppEventReporting();
   CreateManagers();
   if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
   if (start == StartScene::Game || start == StartScene::LevelTest)

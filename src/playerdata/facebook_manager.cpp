@@ -1,15 +1,15 @@
 #include "playerdata/facebook_manager.hpp"
 
-#include "ads/analytics/app_event_manager.hpp"
 #include "engine/core/parse_json.hpp"
-#include "engine/services/wall_clock.hpp"
 #include "platform/platform.hpp"
 #include "platform/social_network.hpp"
+#include "playerdata/app_event_reporting.hpp"
+#include "playerdata/app_event_temp_box.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "playerdata/records/record.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/android_native_utils.hpp"
-#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -23,7 +23,11 @@ std::string ForTheLog(Json answer) {
   return JsonText(answer);
 }
 
-AppEventTempBox& Analytics() { return AppEventManager::m_TempBox; }
+AppEventTempBox& Analytics() { return appEventTempBox; }
+
+void ReportPublish(GetPermissionActionType step) {
+  if (AppEventReporting* events = PlayerDataManager::appEventReporting) events->SendAppEventGetPermissionPublish(step);
+}
 
 // An answer that grants what was asked: not the service's failure, nor a refusal or a cancel.
 bool Grants(const SocialLoginResult& result) {
@@ -68,7 +72,7 @@ void FacebookManager::LoginCallback(const SocialLoginResult& result) {
 
 void FacebookManager::OnInitComplete() {
   LogInfo("FaceBookManager / OnInitComplete()");
-  AppEventManager::Instance().startTimeAfterLogin = Utils::ConvertToTimestamp(Clock().UtcNow());
+  if (AppEventReporting* events = PlayerDataManager::appEventReporting) events->LoggedIn();
   const SocialAccessToken token = Sdk().CurrentAccessToken().value();
   fbAccessToken = token.tokenString;
   LogInfo("fbID = {}", token.userId);
@@ -79,15 +83,14 @@ void FacebookManager::OnInitComplete() {
 
 void FacebookManager::AskToPublish() {
   if (Analytics().permissionPublishActions) return;
-  AppEventManager::Instance().SendAppEventGetPermissionPublish(GetPermissionActionType::Impression);
+  ReportPublish(GetPermissionActionType::Impression);
   Sdk().LogInWithPublishPermissions(Bind(*this, &FacebookManager::PublishCallback));
 }
 
 void FacebookManager::PublishCallback(const SocialLoginResult& result) {
   Analytics().permissionPublishActions = IsLogin && Grants(result);
-  AppEventManager::Instance().SendAppEventGetPermissionPublish(Analytics().permissionPublishActions
-                                                                   ? GetPermissionActionType::Response_Confirm
-                                                                   : GetPermissionActionType::Response_Later);
+  ReportPublish(Analytics().permissionPublishActions ? GetPermissionActionType::Response_Confirm
+                                                     : GetPermissionActionType::Response_Later);
 }
 
 void FacebookManager::CallFBLogout() {

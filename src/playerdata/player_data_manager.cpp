@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "ads/analytics/app_event_manager.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/http.hpp"
@@ -11,6 +10,7 @@
 #include "engine/services/wall_clock.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "playerdata/app_event_temp_box.hpp"
 #include "playerdata/economy_parts.hpp"
 #include "playerdata/records/answer_records.hpp"
 #include "playerdata/stored_count.hpp"
@@ -173,7 +173,7 @@ std::string PlayerDataManager::GetSessionEndDateTimeString() { return Prefs().Ge
 
 std::string PlayerDataManager::GetDeviceID() {
   if (Prefs().GetString("Device").empty()) {
-    LogInfo("Use device ID : {}", DeviceIdForAdIdText(AppEventManager::m_TempBox.isUseDeviceIDForADID));
+    LogInfo("Use device ID : {}", DeviceIdForAdIdText(appEventTempBox.isUseDeviceIDForADID));
     Prefs().SetString("Device", NewDeviceId());
     Prefs().Save();
   }

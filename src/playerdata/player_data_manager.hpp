@@ -16,6 +16,7 @@
 
 namespace plosk {
 
+class AppEventReporting;
 class EconomyParts;
 class OfferData;
 struct CommonUserLocalData;
@@ -138,6 +139,9 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   }
 
   // --- Options, sessions and the device
+
+  // Hears of the coins and boosters earned, of the social login and of a new day; the analytics registers it at start.
+  static inline AppEventReporting* appEventReporting = nullptr;
 
   bool IsOnSoundBGM = true;
   bool IsOnSoundEffect = true;

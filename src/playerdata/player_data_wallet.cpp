@@ -1,5 +1,5 @@
-#include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
+#include "playerdata/app_event_reporting.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -51,7 +51,7 @@ void PlayerDataManager::UpdateBoosterData(BoosterType boosterType, int count) {
 
 void PlayerDataManager::IncreaseBoosterData(BoosterType boosterType, int incValue, ItemEarnedBy earnedBy) {
   const int before = GetBoosterCount(boosterType);
-  AppEventManager::Instance().SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, before);
+  if (appEventReporting) appEventReporting->SendAppEventInGameItemEarned(boosterType, earnedBy, incValue, before);
   UpdateBoosterData(boosterType, SaturatingSum(before, incValue));
 }
 
@@ -74,7 +74,7 @@ void PlayerDataManager::RewardServerItem(ServerItemIndex itemIndex, int count, I
   const int before = Coin;
   IncreaseCoin(count);
   UIManager::Instance().holdOnUpdateCoin = holdOnUpdateCoin;
-  AppEventManager::Instance().SendAppEventCoinEarned(gid, before, count, Coin, earnedBy);
+  if (appEventReporting) appEventReporting->SendAppEventCoinEarned(gid, before, count, Coin, earnedBy);
 }
 
 std::string PlayerDataManager::GetRewardCountValue(ServerItemIndex /*itemIndex*/, int count) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/analytics/purchase_labels.hpp"
-#include "engine/core/date_time.hpp"
 #include "platform/app_event_parameters.hpp"
+#include "playerdata/app_event_days.hpp"
 #include "playerdata/words/booster_type.hpp"
+#include "playerdata/words/purchase_labels.hpp"
 
 namespace plosk {
 
@@ -33,7 +33,8 @@ PLOSK_ENUM(ParamType, TIME_STAMP_DAY, TIME_STAMP_TIME_IN_A_DAY, PLATFORM, PLAYER
 PLOSK_ENUM(ParamTypeIncGID, STAGE_NUMBER, LEVEL_NUMBER, STAGE_NUMBER_LAST_PLAYED, LEVEL_NUMBER_LAST_PLAYED,
            LEVEL_GAME_MODE, LEVEL_PLAY_TYPE, IS_FIRST_CLEAR, IS_THIS_LEVEL_EVER_CLEARED);
 
-// The values of the shared keys, the game's ways of counting days, and the labels under which things are reported.
+// The values of the shared keys and the labels under which things are reported. The game's ways of counting days,
+// in the same namespace, are in playerdata/app_event_days.hpp.
 namespace AppEventCommonParameters {
 
 // A key that this game has no value for is not written.
@@ -41,15 +42,6 @@ void SetParam(AppEventParameters& dicParam, ParamType paramType);
 void SetParamIncGID(AppEventParameters& dicParam, ParamTypeIncGID paramType, int gid);
 void SetCommonParamList(AppEventParameters& dicParam, const std::vector<ParamType>& paramList,
                         const std::vector<ParamTypeIncGID>& paramGidList, int gid);
-
-// --- Days (app_event_days.cpp). A time in the future is 0 days ago.
-
-// 0 on the day of the install, then the 24-hour periods begun since; -1 when its time is unknown.
-int GetDurationAfterAccountCreated();
-// Calendar days, in UTC and in local time.
-int GetDurationDays(int oldUnixTimeStamp);
-int GetDurationLocalDays(DateTime oldDateTime);
-bool IsDifferentDay(DateTime oldDateTime);
 
 // --- Labels (app_event_labels.cpp)
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "ads/analytics/app_event_temp_box.hpp"
+#include "playerdata/app_event_temp_box.hpp"
 #include "playerdata/words/game_fail_result_reason.hpp"
 #include "playerdata/words/item_earned_by.hpp"
 #include "shell/mono_singleton.hpp"
@@ -18,7 +18,6 @@ enum class ServerItemIndex : int;
 
 PLOSK_ENUM(eHalloweenSlotAccessed, AUTOMATIC = 1, ICON, ETC);
 PLOSK_ENUM(eHalloweenSpinType, Free, Coin, ETC);
-PLOSK_ENUM(GetPermissionActionType, Impression, Response_Confirm, Response_Later);
 
 // A completed store purchase, as analytics wants to hear of it.
 struct PurchaseReport {
@@ -44,7 +43,7 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
  public:
   AppEventManager();
 
-  static inline AppEventTempBox m_TempBox;
+  static inline AppEventTempBox& m_TempBox = appEventTempBox;
   // Unix seconds at which the session clock started.
   int startTimeAfterLogin = 0;
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "ads/analytics/purchase_labels.hpp"
 #include "engine/core/date_time.hpp"
 #include "playerdata/records/table_records.hpp"
+#include "playerdata/words/purchase_labels.hpp"
 #include "shell/popups/popup_type.hpp"
 
 namespace plosk {

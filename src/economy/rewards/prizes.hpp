@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "ads/analytics/purchase_labels.hpp"
 #include "economy/store/reward_item_data.hpp"
 #include "engine/scene.hpp"
 #include "playerdata/words/item_earned_by.hpp"
+#include "playerdata/words/purchase_labels.hpp"
 
 // What the wheel, the boxes and the booster shop have in common.
 namespace plosk {

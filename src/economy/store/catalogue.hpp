@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/analytics/purchase_labels.hpp"
 #include "economy/store/reward_item_data.hpp"
+#include "playerdata/words/purchase_labels.hpp"
 
 namespace plosk {
 

@@ -1,6 +1,6 @@
 #include "playerdata/server/net_requests.hpp"
 
-#include "ads/analytics/app_event_manager.hpp"
+#include "playerdata/app_event_temp_box.hpp"
 #include "playerdata/server/network_manager.hpp"
 
 namespace plosk {
@@ -20,7 +20,7 @@ void SendForMapTool(std::string path, const Request& request, NetReqCompleteHand
 }
 
 void SendLevelLog(std::string path, int gid) {
-  const int usedMoves = AppEventManager::m_TempBox.UsedMoveCount;
+  const int usedMoves = appEventTempBox.UsedMoveCount;
   Send<ResPacketLanguage>(std::move(path), ToJson(ReqPacketLevelClearRateLog{gid, usedMoves}));
 }
 

@@ -1,9 +1,9 @@
 #include "playerdata/tables/game_data_load_manager.hpp"
 
-#include "ads/analytics/app_event_common_parameters.hpp"
-#include "ads/analytics/app_event_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "playerdata/app_event_days.hpp"
+#include "playerdata/app_event_reporting.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/local_data_manager.hpp"
@@ -61,7 +61,8 @@ void GameDataLoadManager::MoveToLobbyScene() {
   if (const int lastLogin = Prefs().GetInt("LastLoginTime"); lastLogin > 0) {
     const int days = AppEventCommonParameters::GetDurationLocalDays(Utils::UnixTimeStampToDateTime(lastLogin));
     LogInfo("daily player status : duration day : {}", days);
-    if (days > 0) AppEventManager::Instance().SendAppEventDailyPlayerStatus();
+    AppEventReporting* events = PlayerDataManager::appEventReporting;
+    if (days > 0 && events) events->SendAppEventDailyPlayerStatus();
   }
   Prefs().SetInt("LastLoginTime", Utils::ConvertToTimestamp(now));
   UIManager::Instance().HideLoading();

@@ -13,4 +13,7 @@ PLOSK_ENUM(FacebookLoginFromWhere, Auto_Popup__x__Cleared_Level_, Auto_Popup__x_
 PLOSK_ENUM(GetPermissionAccessedBy, AcceptDialog, AutomaticPopup, InvitePopup, LeaderBoard_GameStart,
            LeaderBoard_GameEnd, LeaderBoard_LobbyIcon, GetHelp, AskForLives, MessageCenter, ETC);
 
+// A step of asking to publish.
+PLOSK_ENUM(GetPermissionActionType, Impression, Response_Confirm, Response_Later);
+
 }  // namespace plosk

@@ -1,4 +1,4 @@
-#include "ads/analytics/app_event_temp_box.hpp"
+#include "playerdata/app_event_temp_box.hpp"
 
 #include "engine/services/wall_clock.hpp"
 

@@ -1,4 +1,5 @@
-#include "ads/analytics/app_event_common_parameters.hpp"
+#include "playerdata/app_event_days.hpp"
+
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "ads/analytics/ad_accessed_by.hpp"
-#include "ads/analytics/purchase_labels.hpp"
 #include "engine/core/date_time.hpp"
+#include "playerdata/words/ad_accessed_by.hpp"
 #include "playerdata/words/booster_type.hpp"
 #include "playerdata/words/facebook_login_from_where.hpp"
+#include "playerdata/words/purchase_labels.hpp"
 
 namespace plosk {
 
@@ -79,6 +79,9 @@ struct AppEventTempBox {
   bool permissionUserFriends = false;
   bool permissionPublishActions = false;
 };
+
+// The game's one box, which the analytics knows as AppEventManager::m_TempBox.
+inline AppEventTempBox appEventTempBox;
 
 inline int SumOf(std::span<const int> counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
