@@ -1,8 +1,6 @@
 #include "economy/economy_parts.hpp"
 
 #include "economy/events/event_local_data.hpp"
-#include "economy/offers/offer_data.hpp"
-#include "economy/offers/start_pack_data.hpp"
 #include "economy/roulette/season_spin_event_data.hpp"
 #include "playerdata/economy_parts.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -13,10 +11,7 @@ namespace {
 class GameEconomyParts final : public EconomyParts {
  public:
   void Load(PlayerDataManager& player) override {
-    player.offerData = std::make_shared<OfferData>();
-    player.offerData->Init();
     player.commonUserLocalData = std::make_shared<CommonUserLocalData>();
-    player.listTimes.push_back(std::make_unique<StartPackData>());
   }
 
   void Tick(PlayerDataManager& player) override { player.commonUserLocalData->Tick(); }

@@ -5,13 +5,13 @@ namespace plosk {
 class PlayerDataManager;
 class ServerDataTable;
 
-// The parts of the player's state that the economy keeps: its offers, its live events, and what the server's tables
-// say of those events. The economy registers one at start (PlayerDataManager::economyParts); without it the player's
-// data holds none of them.
+// The parts of the player's state that the economy keeps: its live events, and what the server's tables say of them.
+// The economy registers one at start (PlayerDataManager::economyParts); without it the player's data holds none of
+// them.
 class EconomyParts {
  public:
   virtual ~EconomyParts() = default;
-  // Makes the parts; the timed ones among them go into `listTimes`, which the player's data starts and ticks.
+  // Makes the parts.
   virtual void Load(PlayerDataManager& player) = 0;
   // The live events, each tick of the player's timer.
   virtual void Tick(PlayerDataManager& player) = 0;

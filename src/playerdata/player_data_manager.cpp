@@ -12,7 +12,9 @@
 #include "platform/platform.hpp"
 #include "playerdata/app_event_temp_box.hpp"
 #include "playerdata/economy_parts.hpp"
+#include "playerdata/offer_data.hpp"
 #include "playerdata/records/answer_records.hpp"
+#include "playerdata/start_pack_data.hpp"
 #include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/util/utils.hpp"
@@ -58,7 +60,10 @@ void PlayerDataManager::LoadPlayerState() {
   IsOnSoundEffect = Prefs().GetInt("SoundEffect", 1) == 1;
   ApplySoundOptions();
 
+  offerData = std::make_shared<OfferData>();
+  offerData->Init();
   if (economyParts) economyParts->Load(*this);
+  listTimes.push_back(std::make_unique<StartPackData>());
   for (const auto& record : listTimes) record->Init();
 
   OpenNewLevel();  // A new version of the game may have brought some.

@@ -113,7 +113,7 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   std::vector<std::unique_ptr<AbstractTimeData>> listTimes;
   std::shared_ptr<OfferData> offerData;
   std::shared_ptr<CommonUserLocalData> commonUserLocalData;
-  // Makes, ticks and feeds the three above; the economy registers it at start.
+  // Makes and ticks the live events, and feeds them the tables; the economy registers it at start.
   static inline EconomyParts* economyParts = nullptr;
 
   bool IsPayUser() const { return PayCount > 0; }

@@ -2,11 +2,11 @@
 
 #include "ads/analytics/app_event_manager.hpp"
 #include "economy/events/event_local_data.hpp"
-#include "economy/offers/start_pack_data.hpp"
 #include "economy/roulette/popup_season_spin_event.hpp"
 #include "economy/store/iap_manager.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/irv_manager.hpp"
+#include "playerdata/start_pack_data.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"

@@ -4,7 +4,7 @@
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/attribution/adjust_log_event.hpp"
 #include "economy/events/lobby_controllers.hpp"
-#include "economy/offers/offer_data.hpp"
+#include "economy/offers/due_offers.hpp"
 #include "economy/rewards/popup_reward_items.hpp"
 #include "engine/services/preferences.hpp"
 #include "playerdata/player_data_manager.hpp"

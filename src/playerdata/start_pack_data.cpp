@@ -1,9 +1,7 @@
-#include "economy/offers/start_pack_data.hpp"
+#include "playerdata/start_pack_data.hpp"
 
-#include "economy/store/iap_manager.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
-#include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 
 namespace plosk {
@@ -44,16 +42,6 @@ void StartPackData::Clear() {
   IsBuy = 1;
   Prefs().SetInt(OPEN_STARTPACK_BUYABLED, 1);
   Prefs().Save();
-}
-
-bool TakeDueStarterPack() {
-  const PlayerDataManager& player = PlayerDataManager::Instance();
-  if (player.IsPayUser() || player.CurrentLevelNo < ServerDataTable::Instance().StarterPackViewLevel ||
-      !IAPManager::Instance().AvailableToPurchaseProduct(StoreProductType::StarterPack))
-    return false;
-  StartPackData& pack = *player.GetData<StartPackData>();
-  if (pack.IsFirstOpen()) pack.FirstOpen();
-  return pack.IsOpenStartPackTime();
 }
 
 }  // namespace plosk

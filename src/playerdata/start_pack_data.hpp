@@ -32,7 +32,4 @@ class StartPackData : public AbstractTimeData {
   double SecondsLeft() const;
 };
 
-// Opens a window if one may open, and says whether the lobby should show the pack.
-bool TakeDueStarterPack();
-
 }  // namespace plosk

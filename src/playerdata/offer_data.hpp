@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/popups/popup_type.hpp"
-
 namespace plosk {
 
 // Where the player stands in the round of three special offers.
@@ -23,8 +21,5 @@ class OfferData {
   // Whether the last one was bought; -1 until it is known.
   int IsPurchase = -1;
 };
-
-// After a run of losses, sets the offer that is due and returns its popup; otherwise PopupNone.
-PopupType TakeDueSpecialOffer();
 
 }  // namespace plosk
