@@ -9,6 +9,7 @@
 #include "economy/shop/coin_shop_routing.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "economy/slots/popup_slot_game.hpp"
+#include "pieces/boosters/level_booster.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
@@ -38,6 +39,8 @@ void BuildSlotSale(Node& root, eEventKey key) {
 
 void AddEconomyTemplates(Templates& templates) {
   RegisterCoinShopRouting();
+  LevelBooster::priceOfOne = PopupInGameItemStore::Get1BoosterPrice;
+  LevelBooster::openShop = PopupInGameItemStore::OpenFor;
   templates.Add("PopupInAppPurchaseFailed", BuildPurchaseFailed);
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });
