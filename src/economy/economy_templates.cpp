@@ -2,6 +2,7 @@
 
 #include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "economy/economy_widgets.hpp"
+#include "economy/events/level_events.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
 #include "economy/rewards/popup_reward_items.hpp"
@@ -39,6 +40,7 @@ void BuildSlotSale(Node& root, eEventKey key) {
 
 void AddEconomyTemplates(Templates& templates) {
   RegisterCoinShopRouting();
+  RegisterLevelEvents();
   LevelBooster::priceOfOne = PopupInGameItemStore::Get1BoosterPrice;
   LevelBooster::openShop = PopupInGameItemStore::OpenFor;
   templates.Add("PopupInAppPurchaseFailed", BuildPurchaseFailed);

@@ -77,7 +77,9 @@ TEST_F(LiveEventTest, PartyTimeRisesOnFirstClearsGivesItsGiftsAndEndsWithALoss) 
   Clock().Advance(std::chrono::days(4));
   ControllerFirstLobby::Refresh();
   PartyTime::RaiseStreak();
+  CommonServerDataTable::Current().partyTime.PartyTimeMoveDecreaseCount = 2;
   PlayRows({"N1 N2 N3 N4 N1 N2"}, {{"collect", "N5:3"}});
+  EXPECT_EQ(game().MoveCount(), game().Level()->moveCount - 2) << "the event takes moves from every level";
   Do("wait 4");
   EXPECT_EQ(Count(ChipType::HBomb), 1);
   EXPECT_EQ(Count(ChipType::SimpleBomb), 1);
