@@ -115,6 +115,19 @@ TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
   }
 }
 
+TEST_F(LiveEventTest, AWinThatReachesATenthLevelOpensTheMachineBeforeTheNextLevel) {
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=9 --pref Rating=1 --pref NoAds=1");
+  ASSERT_EQ(Top(), Pop::PopupSlotGame) << "the day's free spin";
+  Back();
+  WinLevel(9);
+  ASSERT_EQ(Top(), Pop::PopupGameClearNew);
+  popups().CurrentPopup()->OnEventOK();
+  Do("wait 1.2");
+  EXPECT_EQ(Top(), Pop::PopupSlotGame);
+  Back();
+  EXPECT_EQ(Top(), Pop::PopupGameStart);
+}
+
 // A prize of nothing, or of an item that the game does not know, would spin up and be shown as won, and give nothing.
 TEST_F(LiveEventTest, AMachineDrawsOnlyThePrizesThatCanBeGiven) {
   Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=6 --pref CCC=100");

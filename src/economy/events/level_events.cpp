@@ -1,6 +1,8 @@
 #include "economy/events/level_events.hpp"
 
+#include "economy/events/lobby_controllers.hpp"
 #include "economy/events/party_time.hpp"
+#include "economy/roulette/season_spin_event_data.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/level_events.hpp"
 
@@ -12,6 +14,12 @@ class EconomyLevelEvents final : public LevelEvents {
   bool IsPartyTimeOn() const override { return PartyTime::IsOn(); }
   int PartyTimeMoves() const override { return PartyTime::GetPartyTimeMove(); }
   Routine GivePartyTimeGifts() override { return PartyTime::RunPartyEventBooster(); }
+  PopupType SeasonSpinPopup() const override { return SeasonSpinEventData::GetCurrentEventPopupType(); }
+
+  void RefreshLobbyEvents() override {
+    ControllerFirstLobby::Refresh();
+    ControllerLobbyAlertPoup::Refresh();
+  }
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "gameloop/game_main.hpp"
 #include "gameloop/level_popups.hpp"
+#include "screens/level_popups/popup_game_clear_new.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
+#include "screens/level_popups/popup_game_start.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "shell/popups/popup_manager.hpp"
 
@@ -16,6 +18,14 @@ class ScreenLevelPopups final : public LevelPopups {
   void OpenLiteTutorial(int card) override {
     PopupManager::Instance().Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(card);
   }
+
+  void OpenClear(int score, int level, int stars, bool advancedProgress, Action onClose, Action onOK) override {
+    auto* popup = PopupManager::Instance().Open<PopupGameClearNew>(
+        PopupType::PopupGameClearNew, {.onClose = std::move(onClose), .onOK = std::move(onOK)});
+    popup->SetPopupLevelSuccess(score, level, stars, advancedProgress);
+  }
+
+  bool QueueNextLevel(int level, Action onClose) override { return PopupGameStart::Queue(level, std::move(onClose)); }
 };
 
 }  // namespace
