@@ -121,6 +121,7 @@ TEST_F(MakerPromotionTest, ThePromotionPopupLeavesNoBlockerUntilItHasATitleToOff
 
   CM_main::Instance().callAppInfo("QPV", "popup", "aos");
   Do("wait 1");
+  EXPECT_TRUE(FindActive<SceneLobby>()->ImageVororuvCrossPromotionButtonIcon->node.Parent()->IsActive());
   popups.Open(PopupType::PopupVororuvCrossPromotion);
   Do({"wait 1", "tap OK"});
   EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond"));
