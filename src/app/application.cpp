@@ -46,6 +46,7 @@
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_overlay_effect_manager.hpp"
+#include "shell/ui/update_coin.hpp"
 
 namespace plosk {
 namespace {
@@ -119,6 +120,7 @@ void Launch(StartScene start) {
   AddTemplates(Templates::Current());
   RegisterSession();
   AppEventManager::isMapTool = &MapToolManager::IsMapTool;
+  UpdateCoin::balance = [] { return PlayerDataManager::Instance().Coin; };
   CreateManagers();
   if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
   if (start == StartScene::Game || start == StartScene::LevelTest)
