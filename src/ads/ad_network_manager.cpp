@@ -6,11 +6,8 @@
 #include "ads/mediation/app_lovin_max_ads_service.hpp"
 #include "ads/mediation/vg_max_sdk_settings.hpp"
 #include "ads/service/combined_advertisements_service.hpp"
-#include "crosspromo/adapter/z_cross_promotion_advertisements_service.hpp"
-#include "crosspromo/sdk/cross_promotion_config.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/services/preferences.hpp"
-#include "platform/device_info.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -36,9 +33,7 @@ bool IsFrequentAdCountry(std::string_view country) { return country == "IN" || c
 struct AdNetworkManager::Networks {
   IAdMediation& sdk = Platform::Get<IAdMediation>();
   GameEventManager events;
-  ZCrossPromotionAdvertisementsService crossPromotion{CrossPromotionConfig::GetKey(), /*debugMode=*/false,
-                                                      Platform::Get<IDeviceInfo>().UniqueIdentifier(),
-                                                      RoutineHost::Instance(), events};
+  std::unique_ptr<IAdvertisementsService> house = houseNetwork ? houseNetwork(events) : nullptr;
   AppLovinMaxAdsService mediation{sdk, RoutineHost::Instance(), events};
   AdNetworkPubmatic pubMatic;
   AdNetworkAPS aps{sdk, Platform::Get<IHeaderBidder>()};
@@ -73,7 +68,7 @@ void AdNetworkManager::SetService() {
     network.OnInitializedEvent.Connect(*this, &AdNetworkManager::OnNetworkReady);
     networks->combined.AddService(weight, network);
   };
-  add(kCrossPromotionWeight, networks->crossPromotion);
+  if (networks->house) add(kCrossPromotionWeight, *networks->house);
   add(kMediationWeight, networks->mediation);
 }
 

@@ -10,6 +10,9 @@
 
 namespace plosk {
 
+class IAdvertisementsService;
+class IGameEventManager;
+
 // The game's one way to ads: the banner, rewarded ads, and interstitials under the pacing rule. The game is silent and
 // the banner is away while a full-screen ad is under way.
 class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
@@ -46,6 +49,10 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
   // No banners and no interstitials. Rewarded ads stay.
   bool NoAds = false;
   int GameClearedCountForAD = 0;
+
+  // Makes the first of the networks, the house promotion's, on the bus that the networks share. The promotion sets it
+  // at start; without it the mediation is the only network.
+  static inline std::function<std::unique_ptr<IAdvertisementsService>(IGameEventManager&)> houseNetwork;
 
  private:
   struct Networks;

@@ -17,6 +17,7 @@
 #include "crosspromo/tools/sample_code.hpp"
 #include "economy/economy_templates.hpp"
 #include "economy/store/iap_manager.hpp"
+#include "editor/map_tool_manager.hpp"
 #include "editor/scene_level_test_tool_start.hpp"
 #include "editor/scene_map_tool.hpp"
 #include "engine/services/desktop.hpp"
@@ -46,6 +47,7 @@
 #include "shell/texts/localizing_string_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_overlay_effect_manager.hpp"
+#include "shell/ui/update_coin.hpp"
 
 namespace plosk {
 namespace {
@@ -119,6 +121,8 @@ void Launch(StartScene start) {
   AddTemplates(Templates::Current());
   RegisterSession();
   RegisterAppEventReporting();
+  AppEventManager::isMapTool = &MapToolManager::IsMapTool;
+  UpdateCoin::balance = [] { return PlayerDataManager::Instance().Coin; };
   CreateManagers();
   if (start != StartScene::Editor && start != StartScene::PromoSample) StartAdsAfterAgeGate();
   if (start == StartScene::Game || start == StartScene::LevelTest)

@@ -3,6 +3,7 @@
 #include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "economy/economy_parts.hpp"
 #include "economy/economy_widgets.hpp"
+#include "economy/events/level_events.hpp"
 #include "economy/events/party_time.hpp"
 #include "economy/offers/pack_view.hpp"
 #include "economy/rewards/popup_reward_items.hpp"
@@ -10,6 +11,7 @@
 #include "economy/shop/coin_shop_routing.hpp"
 #include "economy/shop/popup_shop_coin.hpp"
 #include "economy/slots/popup_slot_game.hpp"
+#include "pieces/boosters/level_booster.hpp"
 #include "shell/theme/theme.hpp"
 
 namespace plosk {
@@ -40,6 +42,9 @@ void BuildSlotSale(Node& root, eEventKey key) {
 void AddEconomyTemplates(Templates& templates) {
   RegisterCoinShopRouting();
   RegisterEconomyParts();
+  RegisterLevelEvents();
+  LevelBooster::priceOfOne = PopupInGameItemStore::Get1BoosterPrice;
+  LevelBooster::openShop = PopupInGameItemStore::OpenFor;
   templates.Add("PopupInAppPurchaseFailed", BuildPurchaseFailed);
   templates.Add("PopupShopCoin", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::Regular); });
   templates.Add("PopupCoinDoubleShop", [](Node& root) { root.Add<PopupShopCoin>(CoinShopType::DoubleCoin); });

@@ -15,6 +15,8 @@ namespace plosk {
 
 class Camera;
 class Chip;
+class LevelEvents;
+class LevelPopups;
 class MapData;
 class Pool;
 enum class PopupType;
@@ -33,6 +35,9 @@ inline constexpr int kCandy = 2, kHBomb = 3, kVBomb = 4, kSimpleBomb = 5, kRainb
 class GameMain : public Component {
  public:
   static inline Ref<GameMain> main;
+  // Registered at start by the areas above the level.
+  static inline LevelEvents* levelEvents = nullptr;
+  static inline LevelPopups* levelPopups = nullptr;
 
   static constexpr float BounceTweenTime = .3f;
   static constexpr float BlockDropDelayTime = .15f;

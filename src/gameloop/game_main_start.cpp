@@ -4,17 +4,16 @@
 #include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
 #include "board/spawn_types.hpp"
-#include "economy/events/party_time.hpp"
 #include "engine/core/random.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/level_events.hpp"
+#include "gameloop/level_popups.hpp"
 #include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chip.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
-#include "screens/level_popups/popup_game_message.hpp"
-#include "screens/menus/popup_lite_tutorial.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/resources/game_pools.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -70,6 +69,8 @@ bool CanTakeGift(const Slot* slot) {
          !(block && MapData::IsBlockTypeIncludingChip(block->blockType));
 }
 
+bool IsPartyTimeOn() { return GameMain::levelEvents && GameMain::levelEvents->IsPartyTimeOn(); }
+
 void ThrowGiftMoves(int moves) {
   CPanelGameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, moves, false);
 }
@@ -80,7 +81,7 @@ bool GameMain::IsTestPlay() { return SceneControlManager::Instance().OldSceneTyp
 
 void GameMain::CompleteGameStart() {
   ++AppEventManager::m_TempBox.sessionGamePlayCount;
-  const bool partyTimeOn = PartyTime::IsOn();
+  const bool partyTimeOn = IsPartyTimeOn();
   AppEventManager::Instance().SendAppEventLevelStart(MapData::main->gid, partyTimeOn);
   NetRequestLevelClearRateLog::RequestLevelStart(MapData::main->gid);
 }
@@ -94,7 +95,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   BoardManager::main->StartBoard();
   StartSession(level->target);
 
-  if (!IsTestPlay() && PartyTime::IsOn()) SetMoveCount(std::max(level->moveCount - PartyTime::GetPartyTimeMove(), 1));
+  if (!IsTestPlay() && IsPartyTimeOn()) SetMoveCount(std::max(level->moveCount - levelEvents->PartyTimeMoves(), 1));
   CPanelGameUI& panel = *CPanelGameUI::Instance();
   panel.Reset(*level, moveCount);
   // The first move waits for the board's opening moves and the gifts.
@@ -159,10 +160,10 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
   Time().targetFrameRate = GlobalSetting::FPS;
   if (level->target == GoalTarget::Jelly) BoardManager::main->GenerateJellyFirst();
   Start(firstDyanmicBoard());
-  if (const int card = ServerDataTable::Instance().GetTutorialIndex(level->gid); card != -1)
-    PopupManager::Instance().Open<PopupLiteTutorial>(PopupType::PopupLiteTutorial)->SetData(card);
+  if (const int card = ServerDataTable::Instance().GetTutorialIndex(level->gid); card != -1 && levelPopups)
+    levelPopups->OpenLiteTutorial(card);
   if (std::exchange(rewardMove3ByADStart, false)) ThrowGiftMoves(kGiftMoves);
-  if (!IsTestPlay() && PartyTime::IsOn()) SecondScheduler().Start(PartyTime::RunPartyEventBooster());
+  if (!IsTestPlay() && IsPartyTimeOn()) SecondScheduler().Start(levelEvents->GivePartyTimeGifts());
 }
 
 Routine GameMain::firstDyanmicBoard() {
@@ -178,8 +179,7 @@ Routine GameMain::firstDyanmicBoard() {
   }
   co_await waitDynamicBoard(true);
 
-  if (std::exchange(PopupGameMessageStart::GetMoveCountByAD, false))
-    co_await playWithBuffItems(Buff::kMoves, kGiftMoves);
+  if (levelPopups && levelPopups->TakeMovesEarnedByAd()) co_await playWithBuffItems(Buff::kMoves, kGiftMoves);
   co_await UsePreBoosters();
   if (PlayerDataManager::Instance().lastLevelStreakFailCount == kRainbowFailStreak)
     co_await playWithBuffItems(Buff::kRainbow);

@@ -4,11 +4,11 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/spawn_types.hpp"
-#include "economy/events/lobby_controllers.hpp"
-#include "economy/roulette/season_spin_event_data.hpp"
 #include "engine/core/random.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
+#include "gameloop/level_events.hpp"
+#include "gameloop/level_popups.hpp"
 #include "gameloop/panel/c_panel_game_ui.hpp"
 #include "gameloop/score_manager.hpp"
 #include "pieces/chip.hpp"
@@ -17,8 +17,6 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "playerdata/tables/server_data_table.hpp"
-#include "screens/level_popups/popup_game_clear_new.hpp"
-#include "screens/level_popups/popup_game_start.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/settings/global_setting.hpp"
@@ -173,8 +171,8 @@ void GameMain::OpenClearPopup() {
   PopupType reward = PopupType::PopupNone;
   if (std::exchange(player.isBonusLevelClear, false)) {
     reward = PopupType::PopupBonusLevelClearReward;
-  } else if (std::exchange(player.isSeansonSpinEventLevelClear, false)) {
-    reward = SeasonSpinEventData::GetCurrentEventPopupType();
+  } else if (std::exchange(player.isSeansonSpinEventLevelClear, false) && levelEvents) {
+    reward = levelEvents->SeasonSpinPopup();
   }
   if (reward == PopupType::PopupNone) return OnEventCloseBonusLevelClearReward();
   PopupManager::Instance().Open(reward, {.onClose = Bind(*this, [this] { OnEventCloseBonusLevelClearReward(); }),
@@ -184,10 +182,10 @@ void GameMain::OpenClearPopup() {
 
 void GameMain::OnEventCloseBonusLevelClearReward() {
   AppEventManager::m_TempBox.adAccessedBy = AdAccessedBy::GameStart_Automatic_Popup;
-  auto* popup = PopupManager::Instance().Open<PopupGameClearNew>(
-      PopupType::PopupGameClearNew, {.onClose = Bind(*this, [this] { OnEventWinPopupClose(); }),
-                                     .onOK = Bind(*this, [this] { OnEventWinPopupNext(); })});
-  popup->SetPopupLevelSuccess(result.score, level->gid, result.stars, result.advancedProgress);
+  if (!levelPopups) return;
+  levelPopups->OpenClear(result.score, level->gid, result.stars, result.advancedProgress,
+                         Bind(*this, [this] { OnEventWinPopupClose(); }),
+                         Bind(*this, [this] { OnEventWinPopupNext(); }));
 }
 
 void GameMain::OnEventWinPopupNext() {
@@ -214,10 +212,9 @@ void GameMain::AskForRating() {
 }
 
 void GameMain::OpenPopupGameResult() {
-  ControllerFirstLobby::Refresh();
-  ControllerLobbyAlertPoup::Refresh();
+  if (levelEvents) levelEvents->RefreshLobbyEvents();
   const Action leave = Bind(*this, [this] { OnEventWinPopupClose(); });
-  if (!PopupGameStart::Queue(PlayerDataManager::Instance().CurrentLevelNo, leave)) leave();
+  if (!levelPopups || !levelPopups->QueueNextLevel(PlayerDataManager::Instance().CurrentLevelNo, leave)) leave();
 }
 
 void GameMain::OnEventWinPopupClose() {

@@ -1,6 +1,7 @@
 #include "screens/screens_templates.hpp"
 
 #include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
+#include "screens/level_popups/level_popups.hpp"
 #include "screens/level_popups/popup_game_clear_new.hpp"
 #include "screens/level_popups/popup_game_message.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
@@ -27,6 +28,7 @@ void BuildWith(Node& root) {
 }  // namespace
 
 void AddScreenTemplates(Templates& templates) {
+  RegisterLevelPopups();
   templates.Add("Lobby", BuildLobbyScene);
   InGameUIOrientationPortrait::giveOptionButton = [](Node& gear) { gear.Add<UIOptionButton>(OptionMenuType::Game); };
   templates.Add("PopupGameStart", BuildGameStartView);

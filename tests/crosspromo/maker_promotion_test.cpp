@@ -58,6 +58,25 @@ TEST_F(MakerPromotionTest, WithoutAPromotionTheRowIsHiddenAndBackQuits) {
   }
 }
 
+// The row waits after the first episode until a promotion runs, and then stands before the player's episode.
+TEST_F(MakerPromotionTest, APromotionThatBeginsInTheLobbyMovesItsRowBeforeThePlayersEpisode) {
+  Spoil("get_xpm_info", {R"({"show_on":0})"});
+  Launch("--pref LocalGid=100");
+  PopupManager::Instance().CloseAllPopup();
+  Do("wait 1");
+  const auto afterRow = [] {
+    const std::vector<Node*> rows = FindActive<SceneLobby>()->LevelBallScrollRect->content.Children();
+    const auto row = std::ranges::find(rows, Node::Root().Find("PromotionRow"));
+    return row != rows.end() && row + 1 != rows.end() ? row[1]->name : "";
+  };
+  EXPECT_EQ(afterRow(), "Episode2");
+
+  backend.Sabotage({});
+  VGCrossPromotion::Instance().LoadData();
+  Do("wait 2");
+  EXPECT_EQ(afterRow(), "Episode5");
+}
+
 TEST_F(MakerPromotionTest, OnlyBareNamesOfPicturesAreFetchedOrDeleted) {
   catalogue["featured"].update({{"icon", "../pond_icon.png"}, {"popup", "MapData.txt"}});
   EnterLobby();
@@ -121,6 +140,7 @@ TEST_F(MakerPromotionTest, ThePromotionPopupLeavesNoBlockerUntilItHasATitleToOff
 
   CM_main::Instance().callAppInfo("QPV", "popup", "aos");
   Do("wait 1");
+  EXPECT_TRUE(FindActive<SceneLobby>()->ImageVororuvCrossPromotionButtonIcon->node.Parent()->IsActive());
   popups.Open(PopupType::PopupVororuvCrossPromotion);
   Do({"wait 1", "tap OK"});
   EXPECT_THAT(TakeOpened(), ElementsAre("/promo/store?title=Pipwhistle+Pond"));

@@ -77,7 +77,9 @@ TEST_F(LiveEventTest, PartyTimeRisesOnFirstClearsGivesItsGiftsAndEndsWithALoss) 
   Clock().Advance(std::chrono::days(4));
   ControllerFirstLobby::Refresh();
   PartyTime::RaiseStreak();
+  CommonServerDataTable::Current().partyTime.PartyTimeMoveDecreaseCount = 2;
   PlayRows({"N1 N2 N3 N4 N1 N2"}, {{"collect", "N5:3"}});
+  EXPECT_EQ(game().MoveCount(), game().Level()->moveCount - 2) << "the event takes moves from every level";
   Do("wait 4");
   EXPECT_EQ(Count(ChipType::HBomb), 1);
   EXPECT_EQ(Count(ChipType::SimpleBomb), 1);
@@ -111,6 +113,19 @@ TEST_F(LiveEventTest, BothSlotMachinesPayWhatTheirReelsShow) {
     Spin("FreeSpin");
     EXPECT_TRUE(Shows("3/10"));
   }
+}
+
+TEST_F(LiveEventTest, AWinThatReachesATenthLevelOpensTheMachineBeforeTheNextLevel) {
+  Arrive("--now 2026-10-20T10:00:00 --pref LocalGid=9 --pref Rating=1 --pref NoAds=1");
+  ASSERT_EQ(Top(), Pop::PopupSlotGame) << "the day's free spin";
+  Back();
+  WinLevel(9);
+  ASSERT_EQ(Top(), Pop::PopupGameClearNew);
+  popups().CurrentPopup()->OnEventOK();
+  Do("wait 1.2");
+  EXPECT_EQ(Top(), Pop::PopupSlotGame);
+  Back();
+  EXPECT_EQ(Top(), Pop::PopupGameStart);
 }
 
 // A prize of nothing, or of an item that the game does not know, would spin up and be shown as won, and give nothing.

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "ads/event_watch.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/settings.hpp"
 #include "engine/ui.hpp"
@@ -43,6 +44,8 @@ class EditorTest : public GameTest {
     level.collectBlocks[0] = {.blockType = "O5", .count = level.SubMapCount()};
   }
   static int FirstUnlistedLevel() { return MapData::LevelCount() + 1; }
+
+  EventWatch watch;
 };
 
 TEST_F(EditorTest, ANewLevelIsBuiltTestPlayedSavedAndThenPlayedInTheGame) {
@@ -63,6 +66,8 @@ TEST_F(EditorTest, ANewLevelIsBuiltTestPlayedSavedAndThenPlayedInTheGame) {
   Do({"tap Play", R"(await scene "Game")", "wait 3", "autoplay 2", "key escape", "wait 1", "tap OK",
       R"(await scene "MapTool")", "wait 2"});
   EXPECT_TRUE(tool().level == edited);
+  // A trial in the editor is no player's level.
+  EXPECT_THAT(watch.NamesOf("analytics"), testing::IsEmpty());
   Save();
   ExpectSaved();
   for (const char* text : {"44:3C", "O2.3 ", "RAIL12", "08=N2B:N3:0", "O2.1:2,N1:90"})

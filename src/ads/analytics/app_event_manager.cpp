@@ -1,7 +1,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 
 #include "ads/analytics/app_event.hpp"
-#include "editor/map_tool_manager.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/wall_clock.hpp"
@@ -41,7 +40,7 @@ void AppEventManager::CheckCheater() {
 
 void AppEventManager::SendAppEvent(const AppEvent& event) const {
   auto* sdk = Platform::Find<ISocialNetwork>();
-  if (MapToolManager::IsMapTool() || isCheater || !sdk || !sdk->IsInitialized()) return;
+  if ((isMapTool && isMapTool()) || isCheater || !sdk || !sdk->IsInitialized()) return;
   AppEventParameters parameters = event.own;
   AppEventCommonParameters::SetCommonParamList(parameters, event.common, event.level, event.gid);
   AppEventCommonParameters::SetParam(parameters, ParamType::VERSION_MOBILE_CLIENT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -44,6 +45,9 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   AppEventManager();
 
   static inline AppEventTempBox& m_TempBox = appEventTempBox;
+  // Whether the level editor runs, which sends nothing, as its trials would only spoil the figures; the application
+  // sets it at start.
+  static inline std::function<bool()> isMapTool;
   // Unix seconds at which the session clock started.
   int startTimeAfterLogin = 0;
 

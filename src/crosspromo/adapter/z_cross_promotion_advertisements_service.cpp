@@ -1,8 +1,12 @@
 #include "crosspromo/adapter/z_cross_promotion_advertisements_service.hpp"
 
+#include "ads/ad_network_manager.hpp"
 #include "crosspromo/adapter/z_cross_promotion_ads.hpp"
+#include "crosspromo/sdk/cross_promotion_config.hpp"
 #include "crosspromo/sdk/cross_promotion_sdk.hpp"
 #include "engine/services/wall_clock.hpp"
+#include "platform/device_info.hpp"
+#include "platform/platform.hpp"
 #include "shell/util/device_detecting_utils.hpp"
 
 namespace plosk {
@@ -52,6 +56,14 @@ BannerRect ZCrossPromotionAdvertisementsService::GetBannerSize() const {
 
 DateTime ZCrossPromotionAdvertisementsService::GetWatchedTime(AdType adType) const {
   return Find(adType) ? Find(adType)->GetWatchedTime() : Clock().Now();
+}
+
+void RegisterHouseNetwork() {
+  AdNetworkManager::houseNetwork = [](IGameEventManager& events) {
+    return std::make_unique<ZCrossPromotionAdvertisementsService>(CrossPromotionConfig::GetKey(), /*debugMode=*/false,
+                                                                  Platform::Get<IDeviceInfo>().UniqueIdentifier(),
+                                                                  RoutineHost::Instance(), events);
+  };
 }
 
 }  // namespace plosk

@@ -37,4 +37,7 @@ class ZCrossPromotionAdvertisementsService : public IAdvertisementsService, publ
   std::map<AdType, std::unique_ptr<IAdvertisement>> adsTable;
 };
 
+// Makes the promotion the first network of the ad facade, which starts it with the others.
+void RegisterHouseNetwork();
+
 }  // namespace plosk

@@ -3,7 +3,6 @@
 #include "engine/core/parse_json.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
-#include "screens/lobby/scene_lobby.hpp"
 
 namespace plosk {
 
@@ -36,7 +35,7 @@ void CM_main::FetchImage(const std::string& url, std::shared_ptr<Texture>& targe
     target = Texture::Decode(response.body);
     if (!target) LogWarning("The featured title's picture cannot be shown: {}", url);
     isCrossPromotionSuceess = true;
-    if (auto* lobby = FindActive<SceneLobby>()) lobby->RefreshCrossPromotionIcon();
+    pictureArrived.Emit();
   };
   Http().Send({.url = url}, Bind(*this, onImage));
 }

@@ -19,6 +19,8 @@ class CM_main : public MonoSingleton<CM_main> {
   bool isCrossPromotionSuceess = false;
   std::shared_ptr<Texture> CM_LageBanner, CM_SmallIcon;
   std::string TargetAppUrl, TargetProjectCode;
+  // Each time one of the two pictures has arrived.
+  Signal<> pictureArrived;
 
   // Takes the first title of the banner server's list, and fetches its pictures.
   void OnList(const HttpResponse& response);

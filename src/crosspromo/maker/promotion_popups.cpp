@@ -1,6 +1,7 @@
 #include "crosspromo/maker/promotion_popups.hpp"
 
 #include "ads/analytics/app_event_manager.hpp"
+#include "crosspromo/adapter/z_cross_promotion_advertisements_service.hpp"
 #include "crosspromo/maker/cm_main.hpp"
 #include "crosspromo/maker/vg_cross_promotion.hpp"
 #include "engine/engine.hpp"
@@ -83,6 +84,7 @@ void PopupCrossPromotion::OnEventClose() {
 }
 
 void AddPromotionTemplates(Templates& templates) {
+  RegisterHouseNetwork();
   templates.Add("PopupAppQuitCrossPromotion", [](Node& root) { root.Add<PopupAppQuitCrossPromotion>(); });
   templates.Add("PopupVororuvCrossPromotion", [](Node& root) { root.Add<PopupCrossPromotion>(); });
 }

@@ -21,6 +21,8 @@ class VGCrossPromotion : public MonoSingleton<VGCrossPromotion> {
 
   bool IsEnable = false;
   bool IsCompleted = false;
+  // Once the banner's view has its picture, outside a change of scene.
+  Signal<> bannerShown;
 
   void OnUpdate() override;
 

@@ -1,5 +1,4 @@
 #include "crosspromo/maker/vg_cross_promotion.hpp"
-#include "screens/lobby/scene_lobby.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 #include "shell/theme/theme.hpp"
 
@@ -15,7 +14,7 @@ void VGCrossPromotionImage::SetImage() {
   if (ActiveOrDeactiveObject) ActiveOrDeactiveObject->SetActive(true);
   if (TargetImage) TargetImage->SetSprite(Sprite::Whole(VGCrossPromotion::Instance().GetTexture(Source)));
   if (Source != VGXPMSource::Banner || SceneControlManager::Instance().IsLoadingScene) return;
-  if (auto* lobby = FindActive<SceneLobby>()) lobby->CompletedVGCrossProtmotion();
+  VGCrossPromotion::Instance().bannerShown.Emit();
 }
 
 Node& AddPromotionRow(Node& list, float width) {

@@ -3,7 +3,6 @@
 #include "ads/analytics/app_event_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/current_level_cache.hpp"
-#include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
@@ -82,7 +81,7 @@ void LevelBooster::CompleteUseItem() const {
   AppEventManager::m_TempBox.listUsedBoosterOrder.push_back(boosterType);
   const GameMain& game = *GameMain::main;
   const MapData& level = *game.Level();
-  const int price = PopupInGameItemStore::Get1BoosterPrice(boosterType);
+  const int price = priceOfOne ? priceOfOne(boosterType) : 0;
   AppEventManager& events = AppEventManager::Instance();
   events.SendAppEventInGameItemUsed(level.gid, price, Stock(), boosterType, level.moveCount, game.MoveCount(),
                                     game.countOfEachTargetCount);
@@ -112,7 +111,7 @@ void TapBooster::OfferMore() const {
   if (!packBought &&
       popups.Open(std::ranges::find(kPacks, boosterType, &Pack::booster)->popup, {.enableBackCloseButton = true}))
     return;
-  PopupInGameItemStore::OpenFor(boosterType);
+  if (openShop) openShop(boosterType);
 }
 
 void TapBooster::UseBooster(bool isTutorial) {

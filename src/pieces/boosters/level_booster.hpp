@@ -15,6 +15,11 @@ class LevelBooster : public Booster {
   // Adds the booster of that type to an empty node.
   static LevelBooster& AddBoosterComponent(Node& button, BoosterType type);
 
+  // The shop that sells boosters for coins, which the economy registers at start. Without it a booster's price is 0
+  // and running out of one opens no shop.
+  static inline int (*priceOfOne)(BoosterType type) = nullptr;
+  static inline void (*openShop)(BoosterType type) = nullptr;
+
   void CancelBooster() override;
 
   Ref<InGameUIBoosterUsingGuide> guide;

@@ -32,6 +32,13 @@ void SceneLobby::OnStart() {
   LobbyManager::Instance();
   Start(UIIconStarterPack::KeepShown(offerIcons->AddChild("IconStarterPack").Add<UIIconStarterPack>()));
   ManagerIDFA::ShowIDFA();
+  // A hidden lobby catches up as it shows.
+  CM_main::Instance().pictureArrived.Connect(*this, [this] {
+    if (node.IsActiveInHierarchy()) RefreshCrossPromotionIcon();
+  });
+  VGCrossPromotion::Instance().bannerShown.Connect(*this, [this] {
+    if (node.IsActiveInHierarchy()) CompletedVGCrossProtmotion();
+  });
 }
 
 Routine SceneLobby::OnSceneShow() {

@@ -2,9 +2,9 @@
 
 #include "engine/drawing/camera.hpp"
 #include "engine/drawing/screen.hpp"
-#include "screens/widgets/update_coin.hpp"
 #include "shell/layers.hpp"
 #include "shell/theme/theme.hpp"
+#include "shell/ui/update_coin.hpp"
 
 namespace plosk {
 namespace {

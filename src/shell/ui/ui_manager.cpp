@@ -6,7 +6,6 @@
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
 #include "engine/services/settings.hpp"
-#include "gameloop/game_main.hpp"
 #include "playerdata/records/table_records.hpp"
 #include "shell/layers.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -106,8 +105,7 @@ void UIManager::CheckBackKey() {
   }
   const SceneType scene = SceneControlManager::Instance().CurrentSceneType;
   if (scene == SceneType::Lobby) popups.Open(PopupType::PopupAppQuitCrossPromotion, {.enableBackCloseButton = true});
-  GameMain* game = scene == SceneType::Game ? GameMain::main.Get() : nullptr;
-  if (game && !game->isBonusTime && !game->outOfGame) game->OnPressButtonExit();
+  if (scene == SceneType::Game && levelBackKey) levelBackKey();
 }
 
 }  // namespace plosk

@@ -63,6 +63,10 @@ class UIManager : public MonoSingleton<UIManager> {
   // Which shop or offer opens; the economy sets it at start.
   static inline CoinShopRouting* coinShopRouting = nullptr;
 
+  // --- Back key ---
+  // What it does in a level when no popup is open; the game loop sets it at start.
+  static inline std::function<void()> levelBackKey;
+
   // --- Shared with other screens ---
   void DisableEventSystem();
   void EnableEventSystem() { inputOff.reset(); }

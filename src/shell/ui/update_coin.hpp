@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/text/text.hpp"
-#include "playerdata/player_data_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/util/utils.hpp"
 
@@ -10,8 +11,12 @@ namespace plosk {
 // Keeps the text on its node at the player's balance, except while coins are still on their way to the bar.
 class UpdateCoin : public Component {
  public:
+  // The player's balance; the application sets it at start. Without it the text stays as it was made.
+  static inline std::function<int()> balance;
+
   void OnLateUpdate() override {
-    const int coins = PlayerDataManager::Instance().Coin - UIManager::Instance().coinsNotShownYet;
+    if (!balance) return;
+    const int coins = balance() - UIManager::Instance().coinsNotShownYet;
     if (coins == shown || UIManager::Instance().holdOnUpdateCoin) return;
     shown = coins;
     node.Require<Text>().Set(Utils::GetCurrencyNumberString(coins));
