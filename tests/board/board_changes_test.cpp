@@ -11,25 +11,31 @@ namespace {
 
 struct Watch {
   int frames = 0;
+  // Of those, frames in which pieces fell.
+  int framesFalling = 0;
   // Frames in which the board read differently although no change had been counted since the frame before.
   int unnoticed = 0;
 };
 
-// While no piece falls, what the match search reads may change only with the count; anything else would leave a match
-// unseen until some other change came along.
+// What the match search reads may change only with the count; anything else would leave a match unseen until some
+// other change came along. While pieces fall the search runs every frame but reads again only whether each piece may
+// match, which moves as it falls, so on those frames the rest must still change only with the count.
 Routine WatchTheBoard(Watch& watch) {
   std::optional<BoardSnapshot> last;
   uint64_t lastCount = 0;
   while (true) {
-    if (GameMain::main->gravity > 0) {
-      last.reset();
-    } else {
-      const BoardSnapshot now = GameMain::Snapshot();
+    const BoardSnapshot now = GameMain::Snapshot();
+    if (last && lastCount == BoardChangeCount::Count()) {
+      if (GameMain::main->gravity > 0) {
+        ++watch.framesFalling;
+        for (const BoardPosition position : kAllPositions)
+          (*last)[position].piece.isMatchable = now[position].piece.isMatchable;
+      }
       ++watch.frames;
-      if (last && lastCount == BoardChangeCount::Count() && now != *last) ++watch.unnoticed;
-      last = now;
-      lastCount = BoardChangeCount::Count();
+      if (now != *last) ++watch.unnoticed;
     }
+    last = now;
+    lastCount = BoardChangeCount::Count();
     co_await NextFrame();
   }
 }
@@ -39,6 +45,7 @@ Routine WatchTheBoard(Watch& watch) {
 Routine WatchTheCells(Watch& watch) {
   while (true) {
     ++watch.frames;
+    if (GameMain::main->gravity > 0) ++watch.framesFalling;
     for (const Slot* slot : BoardManager::main->AllSlots()) {
       if (slot->slotGravity->IsKnownStuck() && !slot->slotGravity->IsStuck()) ++watch.unnoticed;
     }
@@ -59,6 +66,7 @@ class BoardChangesTest : public LiveBoardTest {
       GameMain::main->Start(watching(watch));
       Do("autoplay");
       EXPECT_GT(watch.frames, 100);
+      EXPECT_GT(watch.framesFalling, 100);
       EXPECT_EQ(watch.unnoticed, 0);
     }
   }
