@@ -60,6 +60,9 @@ void Engine::PumpWindowEvents() {
     switch (event.type) {
       case SDL_QUIT: RequestQuit(); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(*this, event.window); break;
+      // What was drawn into textures is gone, or the textures themselves.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: window.LoseTargets(); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: PushButton(event.button, point(event.button.x, event.button.y)); break;
       case SDL_MOUSEMOTION:

@@ -106,13 +106,16 @@ TEST(FrameDamageGridTest, ASmallMoveIsDrawnAgainOnlyWhereItWasAndIs) {
   EXPECT_LE(drawn, int64_t{around.w} * around.h);
 }
 
-class FrameDamageTest : public GameTest {
+// The software renderer keeps the window's pixels from one frame to the next, so it draws only what changed; on a
+// graphics card, whose window does not keep them, the frame is drawn in a texture that does and copied whole, or drawn
+// whole straight into the window where it changes most of it. The parameter takes that second way.
+class FrameDamageTest : public GameTest, public testing::WithParamInterface<bool> {
  protected:
-  // The software renderer keeps the window's pixels from one frame to the next, so it draws only what changed.
   void SetUp() override {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     Boot();
     renderer = Renderer::OpenOffscreen(Screen().Pixels());
+    renderer->composesApart = GetParam();
   }
   void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
 
@@ -143,11 +146,15 @@ class FrameDamageTest : public GameTest {
   double partial = 1e9;
 };
 
-TEST_F(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
+INSTANTIATE_TEST_SUITE_P(Window, FrameDamageTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ComposedApart" : "KeepingItsPixels"; });
+
+TEST_P(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
   Do("wait 1");
   ExpectFramesAsIfDrawnWhole(42);
   // The first day's popup turns a glow larger than the window, which draws all of it again every frame: the lobby and
-  // the veil beneath are then drawn as one picture, composed apart, rather than layer by layer.
+  // the veil beneath are then drawn as one picture, composed apart, rather than layer by layer, and such a frame is
+  // drawn straight into a window that does not keep its pixels.
   EXPECT_LT(partial, 5);
   // What changes beneath the wheel is left out of date behind it, and must be brought up to date as the wheel moves off
   // it, a frame after the last one drawn whole.
@@ -170,11 +177,14 @@ TEST_F(FrameDamageTest, FramesDrawnInPartsLookAsIfDrawnWhole) {
   ExpectFramesAsIfDrawnWhole(35);
   Do({"swap 3 4 3 5", "wait .2"});
   ExpectFramesAsIfDrawnWhole(21);
-  // The damage path was taken: most of those frames drew far less than the window.
-  EXPECT_LT(partial, .5);
+  // The damage path was taken: most of those frames drew far less than the window, besides the copy of a frame composed
+  // apart.
+  EXPECT_LT(partial, GetParam() ? 1.5 : .5);
+  // The copy fills the window.
+  if (GetParam()) EXPECT_GE(partial, 1);
 }
 
-TEST_F(FrameDamageTest, AFrameThatLooksAsTheLastDrawsNothingUntilTheWindowLosesItsPixels) {
+TEST_P(FrameDamageTest, AFrameThatLooksAsTheLastDrawsNothingUntilTheWindowLosesItsPixels) {
   Do("wait 1");
   const DrawList& list = Engine::Current().BuildDrawList();
   ASSERT_TRUE(renderer->Render(list));

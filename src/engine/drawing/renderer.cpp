@@ -24,6 +24,8 @@ struct Renderer::Device {
   SDL_Renderer* renderer = nullptr;
   // SDL's own rasteriser, as on a machine without a graphics driver.
   bool isSoftware = false;
+  // The renderer can draw into a texture, which keeps its pixels from one frame to the next.
+  bool hasTargets = false;
 };
 
 namespace {
@@ -76,8 +78,11 @@ glm::ivec2 FitDesktop(glm::ivec2 size) {
 constexpr double kSoftwareProductLimit = 1 << 29;
 constexpr float kSoftwareLongestPiece = 2048;
 constexpr int kMostPiecesASide = 64;
-// The most damaged rectangles times occluders for which a frame is cut into parts.
+// The most damaged rectangles times occluders for which a frame is cut into parts. A graphics card's driver spends
+// more on each call than SDL's rasteriser does, and a board of opaque tiles under a frame of effects costs it several
+// times the frame drawn uncut; the opaque middle of a popup still pays.
 constexpr size_t kMostCuts = 256;
+constexpr size_t kMostCutsOnACard = 16;
 
 // A quad of the draw list is six vertices, its corners 0 1 2 0 2 3.
 constexpr int kQuadVertices = 6;
@@ -154,6 +159,8 @@ constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 constexpr int kUnderlayFramesKept = 60;
 // Half a second.
 constexpr int kSteadyFramesBeforeUnderlay = 30;
+// The share of a window that does not keep its pixels that a frame must change to be drawn whole straight into it.
+constexpr double kStraightShare = .5;
 
 // The desktop shows this beside the title; a build without one keeps the system's.
 void ShowIcon(SDL_Window* window) {
@@ -199,7 +206,9 @@ Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : 
   if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);
   if (!device->renderer) FailToOpen(SDL_GetError());
   SDL_RendererInfo info;
-  device->isSoftware = SDL_GetRendererInfo(device->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool hasInfo = SDL_GetRendererInfo(device->renderer, &info) == 0;
+  device->isSoftware = hasInfo && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  device->hasTargets = hasInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 glm::ivec2 Renderer::Pixels() const {
@@ -323,29 +332,79 @@ bool Renderer::Render(const DrawList& list) {
   }
 
   const glm::ivec2 window = Pixels();
+  HoldFrame(window);
   FindOccluders(list, 0, list.batches.size(), window);
   const std::vector<PixelRect>& rects =
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), occluders);
-  // SDL's rasteriser draws into the window's own pixels, which stay from one frame to the next; a graphics card's
-  // back buffer does not keep them past a present.
-  if (!rects.empty() && !device->isSoftware) damage.DrawEverything();
+  const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
+  if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
   CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
   if (beneath > 0 && !ComposeUnderlay(list, beneath, window)) {
     beneath = 0;
     CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
   }
-  const int64_t drawn = damage.DrawnPixels(top.parts, beneath) + (beneath > 0 ? underlayDrawn : 0);
+  // Copying the frame to the window fills all of it.
+  const int64_t copied = intoFrame ? int64_t{window.x} * window.y : 0;
+  const int64_t drawn = damage.DrawnPixels(top.parts, beneath) + (beneath > 0 ? underlayDrawn : 0) + copied;
   drawnAreas = static_cast<double>(drawn) / (static_cast<double>(window.x) * window.y);
   if (rects.empty()) return false;
+  SDL_Renderer* renderer = device->renderer;
+  if (intoFrame) SDL_SetRenderTarget(renderer, frame.texture.get());
   DrawParts(list, rects, beneath, list.batches.size(), damage, top, beneath > 0 ? underlay.texture.get() : nullptr);
+  if (intoFrame) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, frame.texture.get(), nullptr, nullptr);
+  }
   return true;
+}
+
+bool Renderer::IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window) {
+  if (!frame.texture) return false;
+  int64_t changed = 0;
+  for (const PixelRect& rect : rects) changed += int64_t{rect.w} * rect.h;
+  // A frame that changes much of the window, as one full of effects does, is drawn whole straight into the window, in
+  // one pass over the list and without the copy; it leaves the texture behind, until a frame is drawn whole into it.
+  const bool isStraight = changed >= kStraightShare * window.x * window.y;
+  if (std::exchange(frame.isBehind, isStraight) || isStraight) damage.DrawEverything();
+  return !isStraight;
+}
+
+std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size) {
+  // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged.
+  SDL_Texture* made = SDL_CreateTexture(device->renderer, SDL_GetWindowPixelFormat(device->window),
+                                        SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!made) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  return {made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); }};
+}
+
+void Renderer::HoldFrame(glm::ivec2 window) {
+  if (device->isSoftware && !composesApart) return;
+  glm::ivec2 size{0};
+  if (frame.texture) SDL_QueryTexture(frame.texture.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size == window || frame.cannotMake || !device->hasTargets) return;
+  frame.texture = MakeTarget(window);
+  if (!frame.texture) {
+    LogWarning("Each frame is drawn whole, as the renderer cannot keep one: {}", SDL_GetError());
+    frame.cannotMake = true;
+  }
+  RedrawAll();
+}
+
+bool Renderer::KeepsPixels() const { return (device->isSoftware && !composesApart) || frame.texture; }
+
+void Renderer::LoseTargets() {
+  frame = {};
+  underlay.texture.reset();
+  RedrawAll();
 }
 
 void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window) {
   occluders.clear();
-  // A graphics card fills pixels faster than it takes more draw calls.
-  if (!device->isSoftware || drawsHidden) return;
+  // Drawing every frame whole, the window has no damage to spare.
+  if (!KeepsPixels() || drawsHidden) return;
   // Smaller ones hide too little to pay for the parts they cut.
   constexpr int64_t kLeastHidden = 48 * 48;
   constexpr float kNear = 1e-3f;
@@ -393,7 +452,8 @@ void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rec
   FindOccluders(list, first, end, window);
   // Each part draws the layers beneath its occluder on its own, and each such call walks all of a batch's quads: where
   // many changes meet many occluders, as in a frame full of effects, that walk costs more than the pixels it spares.
-  if (rects.size() * occluders.size() > kMostCuts) occluders.clear();
+  const size_t mostCuts = device->isSoftware ? kMostCuts : kMostCutsOnACard;
+  if (rects.size() * occluders.size() > mostCuts) occluders.clear();
   into.parts.clear();
   into.ends.clear();
   for (const PixelRect& rect : rects) {
@@ -468,7 +528,7 @@ size_t Renderer::UnderlayLayers(const DrawList& list) {
     const bool isSame = sweeping == std::exchange(underlay.sweeping, sweeping);
     underlay.steadyFrames = isSame ? underlay.steadyFrames + 1 : 0;
     const bool isSteady = underlay.steadyFrames >= kSteadyFramesBeforeUnderlay;
-    if (device->isSoftware && isSteady && sweeping > 0 && sweeping < list.batches.size()) {
+    if (KeepsPixels() && isSteady && sweeping > 0 && sweeping < list.batches.size()) {
       underlay.framesUnused = 0;
       return sweeping;
     }
@@ -484,14 +544,8 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
   glm::ivec2 size{0};
   if (underlay.texture) SDL_QueryTexture(underlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
   if (size != window) {
-    underlay.texture.reset();
-    // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged.
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(device->window), SDL_TEXTUREACCESS_TARGET,
-                                          window.x, window.y);
-    if (!made) return false;
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
-    underlay.texture =
-        std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    underlay.texture = MakeTarget(window);
+    if (!underlay.texture) return false;
     underlay.damage.RedrawAll();
   }
   FindOccluders(list, 0, layers, window);

@@ -37,6 +37,11 @@ class Renderer {
     damage.RedrawAll();
     underlay.isPassedOver = true;
   }
+  // The window system lost what the renderer drew into its own textures, or the textures themselves.
+  void LoseTargets();
+  // Whether each frame is drawn into a texture that keeps it and then copied to the window, as on a graphics card,
+  // even on SDL's rasteriser, whose window keeps its pixels.
+  bool composesApart = false;
   // Whether what an opaque picture hides is drawn all the same; a picture drawn so shows whether what was left undrawn
   // was truly hidden.
   bool drawsHidden = false;
@@ -75,6 +80,14 @@ class Renderer {
   // Draws the batches from `first` to `end` inside `rect`.
   void DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end, const FrameDamage& from);
   void Clear(const PixelRect& rect);
+  // A texture of `size` that the renderer draws into.
+  std::shared_ptr<SDL_Texture> MakeTarget(glm::ivec2 size);
+  // Makes the frame's texture of the window's size, on a renderer whose window does not keep its pixels.
+  void HoldFrame(glm::ivec2 window);
+  // Whether this frame is drawn into the frame's texture; makes the damage the whole window where it is not.
+  bool IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window);
+  // Whether what the last frame drew is still there to draw the next over.
+  bool KeepsPixels() const;
   // How many batches at the bottom of the list to draw from the underlay this frame; 0 for none.
   size_t UnderlayLayers(const DrawList& list);
   // Brings the underlay's pixels up to date with the list's first `layers` batches; false if it cannot be made.
@@ -94,6 +107,14 @@ class Renderer {
   std::vector<uint64_t> revisions;
   std::vector<PixelRect> clips;
   FrameDamage damage;
+  // A graphics card's back buffer does not keep its pixels past a present, so the frame is drawn into this instead and
+  // copied to the window whole: only what changed is drawn, as on SDL's rasteriser, which draws into the window's own.
+  struct Frame {
+    std::shared_ptr<SDL_Texture> texture;
+    bool cannotMake = false;
+    // A frame was drawn straight into the window since it was last drawn into the texture.
+    bool isBehind = false;
+  } frame;
   // Where a layer changes all over the window every frame, as a glow turning behind a popup does, what lies beneath it
   // is composed apart in a texture of the window's size and kept from frame to frame: each frame draws it as one
   // picture, and only what changed among the layers beneath is drawn again into it.
