@@ -20,6 +20,7 @@ class Chip;
 class Crow;
 class GreenSlimeParent;
 class LevelInput;
+class LevelPanel;
 class MilkCarton;
 class NumberChocolateBlock;
 class PastryBag;
@@ -51,6 +52,7 @@ class BoardManager : public Component {
   static inline Ref<BoardManager> main;
   // Registered at start by the game loop.
   static inline LevelInput* levelInput = nullptr;
+  static inline LevelPanel* levelPanel = nullptr;
 
   // The size of a cell.
   static constexpr float slotoffset = 68;

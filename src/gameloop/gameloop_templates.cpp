@@ -2,6 +2,7 @@
 
 #include "board/board_manager.hpp"
 #include "board/level_input.hpp"
+#include "board/level_panel.hpp"
 #include "engine/scene/templates.hpp"
 #include "gameloop/game_main.hpp"
 #include "gameloop/input/animation_assistant.hpp"
@@ -27,6 +28,25 @@ class AssistantsInput final : public LevelInput {
   void ReleasePressedChip() override { ControlAssistant::main->ReleasePressedChip(); }
 };
 
+// The panel of the level in play answers.
+class GamePanel final : public LevelPanel {
+ public:
+  Vec2 GetBoardPosition() const override { return Panel().GetBoardPosition(); }
+  Vec2 GetCollectObjectGameCameraPosition(CollectBlockType type) const override {
+    return Panel().GetCollectObjectGameCameraPosition(type);
+  }
+  void EnableGameCameraMasking(GameCameraMaskingType type) override { Panel().EnableGameCameraMasking(type); }
+  void DisableGameCameraMasking() override { Panel().DisableGameCameraMasking(); }
+  void ThrowPurchasedItemEffectForDigging(SpawnStringEffectType effectType, int numOfItem, Vec2 startPos,
+                                          bool gameContinue) override {
+    Panel().ThrowPurchasedItemEffectForDigging(effectType, numOfItem, startPos, gameContinue);
+  }
+  void UpdateTextBoosterCount() override { Panel().UpdateTextBoosterCount(); }
+
+ private:
+  static CPanelGameUI& Panel() { return *CPanelGameUI::Instance(); }
+};
+
 }  // namespace
 
 void AddGameLoopTemplates(Templates& templates) {
@@ -37,6 +57,8 @@ void AddGameLoopTemplates(Templates& templates) {
   };
   static AssistantsInput input;
   BoardManager::levelInput = &input;
+  static GamePanel panel;
+  BoardManager::levelPanel = &panel;
   templates.Add("Game", BuildGameScene);
   templates.Add("GamePool", BuildGamePoolScene);
   AddPanelTemplates(templates);

@@ -5,10 +5,10 @@
 #include "board/cells/slot.hpp"
 #include "board/current_level_cache.hpp"
 #include "board/level_input.hpp"
+#include "board/level_panel.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/boosters/booster_kinds.hpp"
 #include "pieces/boosters/in_game_ui_booster_using_guide.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -63,7 +63,7 @@ void LevelBooster::CancelBooster() {
   Time().targetFrameRate = GlobalSetting::LOW_FPS;
   BoardManager::levelInput->ReleasePressedChip();
   HideSelection();
-  CPanelGameUI::Instance()->UpdateTextBoosterCount();
+  BoardManager::levelPanel->UpdateTextBoosterCount();
 }
 
 void LevelBooster::CompleteUseBooster() {
