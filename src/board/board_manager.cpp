@@ -5,8 +5,8 @@
 #include "board/cells/slot_teleport.hpp"
 #include "board/cells/wall.hpp"
 #include "board/content_assistant.hpp"
+#include "board/level_panel.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "shell/resources/game_pools.hpp"
 
 namespace plosk {
@@ -79,7 +79,7 @@ void BoardManager::RemoveBoard() {
 }
 
 void BoardManager::GenerateSlots() {
-  slotGroup = node.AddChild("Slots").SetPosition(CPanelGameUI::Instance()->GetBoardPosition());
+  slotGroup = node.AddChild("Slots").SetPosition(levelPanel->GetBoardPosition());
   // A digging board is filled out to the whole square, which needs no centring.
   if (Goal() == GoalTarget::Digging) FillHolesForDigging(*boardData);
   slotGroup->SetPosition(slotGroup->Position() + HalfCellShift(*boardData));

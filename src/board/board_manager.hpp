@@ -19,6 +19,8 @@ class CandyFactory;
 class Chip;
 class Crow;
 class GreenSlimeParent;
+class LevelInput;
+class LevelPanel;
 class MilkCarton;
 class NumberChocolateBlock;
 class PastryBag;
@@ -48,6 +50,9 @@ struct CrushOptions {
 class BoardManager : public Component {
  public:
   static inline Ref<BoardManager> main;
+  // Registered at start by the game loop.
+  static inline LevelInput* levelInput = nullptr;
+  static inline LevelPanel* levelPanel = nullptr;
 
   // The size of a cell.
   static constexpr float slotoffset = 68;

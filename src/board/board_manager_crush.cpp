@@ -1,7 +1,7 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/score_manager.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/score_manager.hpp"
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/chip.hpp"
 #include "pieces/effects/score_effect.hpp"

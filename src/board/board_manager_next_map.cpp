@@ -2,9 +2,9 @@
 #include "board/cells/slot.hpp"
 #include "board/cells/slot_generator.hpp"
 #include "board/cells/slot_gravity.hpp"
+#include "board/level_panel.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 
 namespace plosk {
 namespace {
@@ -38,7 +38,7 @@ Routine BoardManager::MoveNextMap() {
   // A slime may still be breeding, and only it can let the pieces go again.
   while (game->isLockDrop) co_await NextFrame();
 
-  CPanelGameUI::Instance()->EnableGameCameraMasking(CPanelGameUI::GameCameraMaskingType::TumbleVale);
+  levelPanel->EnableGameCameraMasking(LevelPanel::GameCameraMaskingType::TumbleVale);
   Freeze(*slotGroup);
   oldSlotGroup = std::exchange(slotGroup, nullptr);
   BoardOutlineGroup = nullptr;
@@ -59,7 +59,7 @@ Routine BoardManager::MoveNextMap() {
 
   ReturnPooledObjects(*oldSlotGroup);
   oldSlotGroup->Destroy();
-  CPanelGameUI::Instance()->DisableGameCameraMasking();
+  levelPanel->DisableGameCameraMasking();
   game->IsMovingNextMap = false;
 }
 

@@ -2,9 +2,9 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/level_input.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/input/animation_assistant.hpp"
 #include "pieces/blockers/block_interface.hpp"
 
 namespace plosk {
@@ -78,7 +78,7 @@ int Chip::GetPotential() const {
 
 void Chip::Swap(Side side) {
   const Slot* neighbour = parentSlot ? parentSlot->Item(side) : nullptr;
-  if (neighbour) AnimationAssistant::main->SwapTwoItem(this, neighbour->GetChip(), side);
+  if (neighbour) BoardManager::levelInput->SwapTwoItem(this, neighbour->GetChip(), side);
 }
 
 void Chip::SetIsMatching(bool value) {

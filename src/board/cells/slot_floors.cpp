@@ -1,11 +1,11 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/content_assistant.hpp"
+#include "board/level_panel.hpp"
 #include "board/spawn_strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/scene/pool.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/blockers/rock_candy.hpp"
 #include "shell/layers.hpp"
 #include "shell/sound/sound_sfx.hpp"
@@ -64,7 +64,7 @@ Routine Slot::FlyJellyIn() {
   const Ref<Node> drop = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JamShootPurple);
   drop->SetParent(GameMain::main->GameEffectCamera->node);
 
-  const Vec2 start = CPanelGameUI::Instance()->GetCollectObjectGameCameraPosition(CollectBlockType::Jelly);
+  const Vec2 start = BoardManager::levelPanel->GetCollectObjectGameCameraPosition(CollectBlockType::Jelly);
   const Vec2 target = node.Position();
   drop->SetPosition(start);
   co_await Tween(*drop, kJellyFlightTime, [=](float t) {

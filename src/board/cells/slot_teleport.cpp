@@ -3,8 +3,8 @@
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/cells/slot_gravity.hpp"
+#include "board/level_input.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/input/animation_assistant.hpp"
 #include "pieces/chip.hpp"
 
 namespace plosk {
@@ -27,7 +27,7 @@ void SlotTeleport::OnUpdate() {
   if (!GameMain::main->CanIGravity() || Time().now < nextSendAt) return;
   if (!SamePosition(chip->node.Position(), node.Position())) return;
   nextSendAt = Time().now + kSendInterval;
-  AnimationAssistant::main->Start(AnimationAssistant::main->TeleportChipRoutine(chip, target));
+  BoardManager::levelInput->TeleportChip(chip, target);
 }
 
 }  // namespace plosk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/level_panel.hpp"
 #include "board/records/map_data.hpp"
 #include "shell/ui/c_panel.hpp"
 
@@ -15,7 +16,7 @@ enum class SpawnStringEffectType;
 // awards the stars, and its throws deliver bought moves. Every level gets a new one.
 class CPanelGameUI : public CPanel {
  public:
-  enum class GameCameraMaskingType { TumbleVale, Digging };
+  using GameCameraMaskingType = LevelPanel::GameCameraMaskingType;
 
   CPanelGameUI();
 

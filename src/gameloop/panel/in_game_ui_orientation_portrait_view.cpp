@@ -1,5 +1,5 @@
-#include "gameloop/panel/in_game_ui_booster_using_guide.hpp"
 #include "gameloop/panel/in_game_ui_orientation_portrait.hpp"
+#include "pieces/boosters/in_game_ui_booster_using_guide.hpp"
 #include "pieces/boosters/level_booster.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "shell/theme/theme.hpp"

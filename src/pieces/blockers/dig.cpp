@@ -2,9 +2,9 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/level_panel.hpp"
 #include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/chips/simple_bomb.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
@@ -51,7 +51,7 @@ void Dig::Unearth() {
     case Find::Bomb: BlastArea(); break;
     case Find::Column: BlastColumn(); break;
     case Find::Moves:
-      CPanelGameUI::Instance()->ThrowPurchasedItemEffectForDigging(Effect::SuccessBuyMove, kBuriedMoves,
+      BoardManager::levelPanel->ThrowPurchasedItemEffectForDigging(Effect::SuccessBuyMove, kBuriedMoves,
                                                                    node.Position(), false);
       GameMain::main->IsGettingItem = true;
       break;

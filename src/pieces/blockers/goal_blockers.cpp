@@ -2,9 +2,9 @@
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/level_panel.hpp"
 #include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/chips/goal_chips.hpp"
 #include "shell/sound/sound_sfx.hpp"
 
@@ -20,7 +20,7 @@ constexpr int kHighestNumber = 9;
 
 void Pocket::GoalIn(Side direction) {
   constexpr CollectBlockType kGoal = CollectBlockType::PocketCandy;
-  const Vec2 counter = CPanelGameUI::Instance()->GetCollectObjectGameCameraPosition(kGoal);
+  const Vec2 counter = BoardManager::levelPanel->GetCollectObjectGameCameraPosition(kGoal);
   const float flightTime = GameMain::CalculateThrowingTime(node.Position(), counter);
   GameMain::main->PrevThrowCollectItem(kGoal);
   SpawnStringEffect::SpawnFor(1.667f, Effect::PocketGoalInTop, node.Position())

@@ -1,15 +1,16 @@
 #include "pieces/boosters/level_booster.hpp"
 
 #include "ads/analytics/app_event_manager.hpp"
+#include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
 #include "board/current_level_cache.hpp"
+#include "board/level_input.hpp"
+#include "board/level_panel.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/preferences.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/input/control_assistant.hpp"
-#include "gameloop/panel/c_panel_game_ui.hpp"
-#include "gameloop/panel/in_game_ui_booster_using_guide.hpp"
 #include "pieces/boosters/booster_kinds.hpp"
+#include "pieces/boosters/in_game_ui_booster_using_guide.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/irv_manager.hpp"
 #include "shell/popups/popup_manager.hpp"
@@ -60,9 +61,9 @@ void LevelBooster::HideSelection() {
 void LevelBooster::CancelBooster() {
   if (!std::exchange(onSelect, false)) return;
   Time().targetFrameRate = GlobalSetting::LOW_FPS;
-  ControlAssistant::main->ReleasePressedChip();
+  BoardManager::levelInput->ReleasePressedChip();
   HideSelection();
-  CPanelGameUI::Instance()->UpdateTextBoosterCount();
+  BoardManager::levelPanel->UpdateTextBoosterCount();
 }
 
 void LevelBooster::CompleteUseBooster() {
@@ -139,9 +140,9 @@ Routine TapBooster::Aim() {
   co_await Until([] { return GameMain::main->CanIWait(); });
   for (; GameMain::main->CanIWait(); co_await NextFrame()) {
     const bool tapped = Input().Pointer().pressed && !PopupManager::Instance().IsOpenPopupNow();
-    Slot* cell = tapped ? ControlAssistant::main->GetSlotFromTouch() : nullptr;
+    Slot* cell = tapped ? BoardManager::levelInput->GetSlotFromTouch() : nullptr;
     if (!cell) continue;
-    ControlAssistant::main->ReleasePressedChip();
+    BoardManager::levelInput->ReleasePressedChip();
     if (CheckCanCrush(*cell)) {
       // It runs with the level, so that a quit stops it before the board is taken away.
       GameMain::main->Start(Work(cell));

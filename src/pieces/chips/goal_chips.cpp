@@ -1,9 +1,10 @@
 #include "pieces/chips/goal_chips.hpp"
 
+#include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
+#include "board/level_input.hpp"
 #include "board/spawn_strings.hpp"
 #include "gameloop/game_main.hpp"
-#include "gameloop/input/animation_assistant.hpp"
 #include "pieces/piece_colors.hpp"
 
 namespace plosk {
@@ -20,7 +21,7 @@ void ExitChip::OnUpdate() {
   Chip::OnUpdate();
   const Slot* slot = GetSlot();
   if (destroing || !slot || !slot->bringDownEndSlot || !IsReadyToLeave()) return;
-  if (!GameMain::main->isPlaying || AnimationAssistant::main->Swaping()) return;
+  if (!GameMain::main->isPlaying || BoardManager::levelInput->Swaping()) return;
   destroing = true;
   --GameMain::main->targetBringDownRemainCount;
   BeginCrush();

@@ -1,4 +1,4 @@
-#include "gameloop/panel/in_game_ui_booster_using_guide.hpp"
+#include "pieces/boosters/in_game_ui_booster_using_guide.hpp"
 
 #include "pieces/boosters/level_booster.hpp"
 #include "shell/theme/theme.hpp"
