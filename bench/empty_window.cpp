@@ -49,10 +49,11 @@ int main(int count, char** arguments) {
     if (frame == 0) plosk::bench::Tell(plosk::bench::WindowDescription());
     std::this_thread::sleep_until(next += period);
   }
-  if (atRest)
+  if (atRest) {
+    const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
     plosk::bench::Tell(
-        fmt::format("rest {} 1", (plosk::bench::ProcessCpuSeconds() - cpuStart) /
-                                     std::chrono::duration<double>(Stopwatch::now() - wallStart).count()));
+        fmt::format("rest {} 1 {}", (plosk::bench::ProcessCpuSeconds() - cpuStart) / wall, (frames - 1) / wall));
+  }
   plosk::bench::Tell(fmt::format("peak {}", plosk::bench::PeakMemoryKb()));
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

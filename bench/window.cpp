@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "app/application.hpp"
 #include "engine/scene.hpp"
 #include "peak_memory.hpp"
@@ -102,25 +104,29 @@ int Rest(const std::string& which) {
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
   }
   using Stopwatch = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / 60));
   Engine& engine = Engine::Current();
-  double areas = 0, cpuStart = 0;
-  int frames = 0;
-  Stopwatch::time_point wallStart;
+  // Frames paced as the game's own loop paces them, at the rate that the scene asks for.
+  auto last = Stopwatch::now();
+  const auto frame = [&] {
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Stopwatch::duration>(
+                                             std::chrono::duration<double>(1. / Time().targetFrameRate)));
+    const auto now = Stopwatch::now();
+    engine.Step(std::chrono::duration<float>(now - last).count());
+    last = now;
+  };
   // The first second lets what the commands began come to rest, as a player would wait.
-  for (auto next = Stopwatch::now(); frames < 60 * (kRestSeconds + 1); ++frames) {
-    if (frames == 60) {
-      cpuStart = ProcessCpuSeconds();
-      wallStart = Stopwatch::now();
-      areas = 0;
-    }
-    std::this_thread::sleep_until(next += period);
-    engine.Step(1.f / 60);
+  for (const auto end = last + std::chrono::seconds(1); last < end;) frame();
+  const double cpuStart = ProcessCpuSeconds();
+  const auto wallStart = Stopwatch::now();
+  double areas = 0;
+  int frames = 0;
+  for (const auto end = wallStart + std::chrono::seconds(kRestSeconds); last < end; ++frames) {
+    frame();
     areas += engine.DrawnAreas();
   }
   const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
   Tell(WindowDescription());
-  Tell(fmt::format("rest {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / (60 * kRestSeconds)));
+  Tell(fmt::format("rest {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
 }
@@ -129,9 +135,10 @@ int Rest(const std::string& which) {
 
 struct Measured {
   double frameSeconds = 0;
-  // At rest: processor seconds a second, and window areas a frame.
+  // At rest: processor seconds a second, window areas a frame, and frames a second.
   double cpu = 0;
   double areas = 0;
+  double rate = 0;
   std::string window;
   long peakKb = 0;
 };
@@ -165,7 +172,7 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
-      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas;
+      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -187,14 +194,18 @@ double Median(std::vector<double> values) {
 // Each scene at rest against the empty window, in turns; the figures are medians of the rounds, and each ratio is
 // taken against the empty window of its own round.
 void CompareRest(const Path& empty, const Path& self) {
-  std::vector<double> emptyCpu;
-  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes));
+  std::vector<double> emptyCpu, emptyRate;
+  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes)),
+      rates(std::size(kRestScenes));
   for (int round = 0; round < kRestRounds; ++round) {
-    emptyCpu.push_back(Measure(empty, "--rest").cpu);
+    const Measured emptyWindow = Measure(empty, "--rest");
+    emptyCpu.push_back(emptyWindow.cpu);
+    emptyRate.push_back(emptyWindow.rate);
     for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
       const Measured measured = Measure(self, "--rest", std::to_string(scene));
       ratios[scene].push_back(measured.cpu / emptyCpu.back());
       areas[scene].push_back(measured.areas);
+      rates[scene].push_back(measured.rate);
     }
   }
   for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
@@ -204,8 +215,12 @@ void CompareRest(const Path& empty, const Path& self) {
     PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
                 fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
   }
-  PrintNote(fmt::format("the empty window takes {:.1f} % of a core at 60 frames a second; medians of {} rounds of {} s",
-                        Median(emptyCpu) * 100, kRestRounds, kRestSeconds));
+  std::vector<long> sceneRates;
+  for (const std::vector<double>& rate : rates) sceneRates.push_back(std::lround(Median(rate)));
+  PrintNote(
+      fmt::format("the empty window takes {:.1f} % of a core at {:.0f} frames a second, and the scenes ran at "
+                  "{} as the game paces them; medians of {} rounds of {} s",
+                  Median(emptyCpu) * 100, Median(emptyRate), fmt::join(sceneRates, ", "), kRestRounds, kRestSeconds));
 }
 
 // --- The launch
