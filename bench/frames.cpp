@@ -44,6 +44,8 @@ const std::string kRestLevels[] = {kHeavy[0].level.string(), "12"};
 constexpr double kFrameBudgetMs = 2;
 constexpr double kDrawnFrameBudgetMs = 20;
 constexpr int kMaxDrawCalls = 40;
+// A frame lasts as long as the scene's frame rate asks, so these are a second of a level at rest.
+constexpr int kDrawCallFrames = 30;
 
 struct Frame {
   double wallMs;
@@ -133,7 +135,7 @@ void ReportDrawCalls(Driver& driver) {
     Enter(driver, level);
     Engine::Current().RunFor(1);
     size_t most = 0;
-    for (int frame = 0; frame < 30; ++frame) most = std::max(most, TimedFrame().drawCalls);
+    for (int frame = 0; frame < kDrawCallFrames; ++frame) most = std::max(most, TimedFrame().drawCalls);
     return most;
   };
   size_t worst = 0;
@@ -149,8 +151,8 @@ void ReportDrawCalls(Driver& driver) {
   const size_t blockers = mostAtRest(kBlockers.string());
   PrintFigure("board of blockers at rest: draw calls", fmt::format("{}", blockers), fmt::format("<= {}", kMaxDrawCalls),
               std::cmp_less_equal(blockers, kMaxDrawCalls));
-  PrintNote(fmt::format("the most of half a second at rest after the first, in each of the {} levels",
-                        ServerDataTable::MAX_LEVEL));
+  PrintNote(fmt::format("the most of {} frames at rest after the first second, in each of the {} levels",
+                        kDrawCallFrames, ServerDataTable::MAX_LEVEL));
 }
 
 // The frames of each level of kRestLevels at rest, in that order.
