@@ -93,8 +93,8 @@ int PlayLevels() {
   return 0;
 }
 
-// A scene at rest in real time, at the frame rate of the window: the processor time that a second of it takes, and the
-// areas of the window that a frame draws.
+// A scene at rest in real time, at the frame rate that it asks for: the processor time that a second of it takes, and
+// the areas of the window that a frame draws.
 int Rest(const std::string& which) {
   SetConsoleLogLevel(LogLevel::Fault);
   const RestScene& scene = kRestScenes[std::stoul(which)];
