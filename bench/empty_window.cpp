@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <thread>
 
 #include "fmt/format.h"
 
@@ -30,11 +31,15 @@ int main(int count, char** arguments) {
   if (!renderer) return 1;
   const int frames = atRest ? 60 * plosk::bench::kRestSeconds : 60;
   double cpuStart = 0;
-  auto wallStart = std::chrono::steady_clock::now();
+  using Stopwatch = std::chrono::steady_clock;
+  // Paced as the game's frames at rest are, at 60 a second whatever a frame takes.
+  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / 60));
+  auto wallStart = Stopwatch::now();
+  auto next = wallStart;
   for (int frame = 0; frame < frames; ++frame) {
     if (frame == 1) {
       cpuStart = plosk::bench::ProcessCpuSeconds();
-      wallStart = std::chrono::steady_clock::now();
+      wallStart = Stopwatch::now();
     }
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
@@ -42,12 +47,13 @@ int main(int count, char** arguments) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     if (frame == 0) plosk::bench::Tell(plosk::bench::WindowDescription());
-    SDL_Delay(1000 / 60);
+    std::this_thread::sleep_until(next += period);
   }
-  if (atRest)
-    plosk::bench::Tell(fmt::format(
-        "rest {} 1", (plosk::bench::ProcessCpuSeconds() - cpuStart) /
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()));
+  if (atRest) {
+    const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
+    plosk::bench::Tell(
+        fmt::format("rest {} 1 {}", (plosk::bench::ProcessCpuSeconds() - cpuStart) / wall, (frames - 1) / wall));
+  }
   plosk::bench::Tell(fmt::format("peak {}", plosk::bench::PeakMemoryKb()));
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

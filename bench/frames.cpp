@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 #include "allocation_counter.hpp"
@@ -15,6 +14,7 @@
 #include "engine/drawing/draw_list.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/http.hpp"
+#include "peak_memory.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/level_reader.hpp"
@@ -38,12 +38,14 @@ constexpr int kCombos = 12;
 // Drawn in software, a combo takes a minute of frames.
 constexpr int kDrawnCombos = 2;
 // Long enough for the game's periodic work: the network probe, the hints, the pieces' idle animations.
-constexpr double kRestSeconds = 60;
+constexpr double kSecondsAtRest = 60;
 // The full board, and a level with a goal, whose pieces have idle animations.
 const std::string kRestLevels[] = {kHeavy[0].level.string(), "12"};
 constexpr double kFrameBudgetMs = 2;
 constexpr double kDrawnFrameBudgetMs = 20;
 constexpr int kMaxDrawCalls = 40;
+// A frame lasts as long as the scene's frame rate asks, so these are a second of a level at rest.
+constexpr int kDrawCallFrames = 30;
 
 struct Frame {
   double wallMs;
@@ -54,24 +56,25 @@ struct Frame {
   bool isExchanging;
 };
 
-double ThreadCpuMs() {
+// Of all the process's threads: the game paints texts on helpers, and a renderer may fill pixels on threads of its own.
+double ProcessCpuMs() {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// One frame as the window would run it, less handing the list to the graphics card.
+// One frame as the game runs it: in a window, drawn and presented; without one, up to its draw list.
 Frame TimedFrame() {
   const bool wasExchanging = Http().IsBusy();
   const AllocationCounter counter;
   const auto wallStart = std::chrono::steady_clock::now();
-  const double cpuStart = ThreadCpuMs();
+  const double cpuStart = ProcessCpuMs();
   Engine& engine = Engine::Current();
   engine.Step();
   // A window has drawn the list already, and walking the scene again would count against the frame.
   const size_t drawCalls = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
   return {.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
-          .cpuMs = ThreadCpuMs() - cpuStart,
+          .cpuMs = ProcessCpuMs() - cpuStart,
           .drawCalls = drawCalls,
           .allocations = counter.Count(),
           .isExchanging = wasExchanging || Http().IsBusy()};
@@ -121,8 +124,9 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int co
               fmt::format("< {} ms", budgetMs), wall < budgetMs);
   PrintFigure(fmt::format("{}: 99th pct, CPU", heavy.name), fmt::format("{:.3f} ms", cpu),
               fmt::format("< {} ms", budgetMs), cpu < budgetMs);
-  PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall", frames.size(), combos,
-                        Percentile(frames, &Frame::wallMs, .5), Percentile(frames, &Frame::wallMs, 1)));
+  PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall; CPU of all threads",
+                        frames.size(), combos, Percentile(frames, &Frame::wallMs, .5),
+                        Percentile(frames, &Frame::wallMs, 1)));
 }
 
 // The most draw calls of a frame at rest in each shipped level, and on the board of blockers.
@@ -131,7 +135,7 @@ void ReportDrawCalls(Driver& driver) {
     Enter(driver, level);
     Engine::Current().RunFor(1);
     size_t most = 0;
-    for (int frame = 0; frame < 30; ++frame) most = std::max(most, TimedFrame().drawCalls);
+    for (int frame = 0; frame < kDrawCallFrames; ++frame) most = std::max(most, TimedFrame().drawCalls);
     return most;
   };
   size_t worst = 0;
@@ -147,33 +151,37 @@ void ReportDrawCalls(Driver& driver) {
   const size_t blockers = mostAtRest(kBlockers.string());
   PrintFigure("board of blockers at rest: draw calls", fmt::format("{}", blockers), fmt::format("<= {}", kMaxDrawCalls),
               std::cmp_less_equal(blockers, kMaxDrawCalls));
-  PrintNote(fmt::format("the most of half a second at rest after the first, in each of the {} levels",
-                        ServerDataTable::MAX_LEVEL));
+  PrintNote(fmt::format("the most of {} frames at rest after the first second, in each of the {} levels",
+                        kDrawCallFrames, ServerDataTable::MAX_LEVEL));
 }
 
-void ReportRest(const std::vector<Frame>& frames) {
-  size_t drawCalls = 0;
+// The frames of each level of kRestLevels at rest, in that order.
+void ReportRest(const std::vector<std::vector<Frame>>& levels) {
+  size_t fullBoardCalls = 0;
+  for (const Frame& frame : levels.front()) fullBoardCalls = std::max(fullBoardCalls, frame.drawCalls);
   struct Tally {
     int64_t frames = 0, allocations = 0, allocatingFrames = 0;
   } quiet, exchanging;
-  for (const Frame& frame : frames) {
-    drawCalls = std::max(drawCalls, frame.drawCalls);
-    Tally& tally = frame.isExchanging ? exchanging : quiet;
-    ++tally.frames;
-    tally.allocations += frame.allocations;
-    tally.allocatingFrames += frame.allocations > 0;
+  std::vector<Frame> all;
+  for (const std::vector<Frame>& frames : levels) {
+    all.insert(all.end(), frames.begin(), frames.end());
+    for (const Frame& frame : frames) {
+      Tally& tally = frame.isExchanging ? exchanging : quiet;
+      ++tally.frames;
+      tally.allocations += frame.allocations;
+      tally.allocatingFrames += frame.allocations > 0;
+    }
   }
-  PrintFigure("full board at rest: draw calls", fmt::format("{}", drawCalls), fmt::format("<= {}", kMaxDrawCalls),
-              std::cmp_less_equal(drawCalls, kMaxDrawCalls));
-  PrintFigure("full board at rest: heap allocations",
-              fmt::format("{} in {} frames", quiet.allocatingFrames ? quiet.allocations : 0, quiet.frames), "0",
-              quiet.allocations == 0);
+  PrintFigure("full board at rest: draw calls", fmt::format("{}", fullBoardCalls), fmt::format("<= {}", kMaxDrawCalls),
+              std::cmp_less_equal(fullBoardCalls, kMaxDrawCalls));
+  PrintFigure("at rest: the game thread's heap allocations",
+              fmt::format("{} in {} frames", quiet.allocations, quiet.frames), "0", quiet.allocations == 0);
   PrintNote(fmt::format(
-      "{} s at rest in each of {} levels; {} frames allocated, and {} frames that sent or took a "
-      "network answer allocated {} times",
-      kRestSeconds, std::size(kRestLevels), quiet.allocatingFrames, exchanging.frames, exchanging.allocations));
+      "{} s at rest on the full board and in level {}; {} frames allocated, less the {} frames that sent or took a "
+      "network answer, which allocated {} times",
+      kSecondsAtRest, kRestLevels[1], quiet.allocatingFrames, exchanging.frames, exchanging.allocations));
   if (quiet.allocatingFrames > 0) PrintNote("`build/bench-frames --where` shows where they come from");
-  PrintNote(fmt::format("a frame at rest: 99th pct {:.3f} ms wall", Percentile(frames, &Frame::wallMs, .99)));
+  PrintNote(fmt::format("a frame at rest in those two: 99th pct {:.3f} ms wall", Percentile(all, &Frame::wallMs, .99)));
 }
 
 void Run(bool showWhere, bool windowed) {
@@ -191,17 +199,18 @@ void Run(bool showWhere, bool windowed) {
     ReportHeaviest(heavy, heaviest, windowed ? kDrawnCombos : kCombos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
   }
   if (windowed) {
-    const char* driverName = std::getenv("SDL_RENDER_DRIVER");
-    PrintNote(fmt::format("whole frames in a window, drawn by the {} renderer", driverName ? driverName : "default"));
+    PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}", WindowDescription().substr(6)));
     return;
   }
-  std::vector<Frame> rest;
+  std::vector<std::vector<Frame>> rest;
   for (const std::string& level : kRestLevels) {
+    std::vector<Frame>& frames = rest.emplace_back();
     Enter(driver, level);
     // The first frames after the level begins may still finish what its start began, and draw texts for the first time.
     for (const double end = Time().unscaledNow + 1; Time().unscaledNow < end;) TimedFrame();
     TraceAllocations(showWhere);
-    for (const double end = Time().unscaledNow + kRestSeconds; Time().unscaledNow < end;) rest.push_back(TimedFrame());
+    for (const double end = Time().unscaledNow + kSecondsAtRest; Time().unscaledNow < end;)
+      frames.push_back(TimedFrame());
     TraceAllocations(false);
   }
   ReportRest(rest);

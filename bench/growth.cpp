@@ -256,8 +256,8 @@ void Measure() {
     show(allOpen ? "the lobby, 10 s with the server" : "the lobby, as many open", shipped.lobby, levels->lobby);
     show(allOpen ? "the editor's start" : "the editor's start, as many open", shipped.editor, levels->editor);
   }
-  PrintNote(fmt::format("medians of {} starts of each, taken in turns; {}", kRounds,
-                        instructions ? "instructions counted" : "the processor counts no instructions here"));
+  PrintNote(fmt::format("the editor's start counts its first second; medians of {} starts of each, taken in turns; {}",
+                        kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
 }
 
 }  // namespace

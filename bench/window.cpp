@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "app/application.hpp"
 #include "engine/scene.hpp"
 #include "peak_memory.hpp"
@@ -23,7 +25,8 @@
 namespace plosk::bench {
 namespace {
 
-constexpr int kRounds = 5;
+// Paired starts of the launch, at each of two loads.
+constexpr int kRounds = 7;
 constexpr double kMaxLaunchRatio = 1.3;
 constexpr long kMaxExtraMemoryMb = 50;
 constexpr double kMaxAreasAtRest = 2.5;
@@ -90,8 +93,8 @@ int PlayLevels() {
   return 0;
 }
 
-// A scene at rest in real time, at the frame rate of the window: the processor time that a second of it takes, and the
-// areas of the window that a frame draws.
+// A scene at rest in real time, at the frame rate that it asks for: the processor time that a second of it takes, and
+// the areas of the window that a frame draws.
 int Rest(const std::string& which) {
   SetConsoleLogLevel(LogLevel::Fault);
   const RestScene& scene = kRestScenes[std::stoul(which)];
@@ -101,25 +104,29 @@ int Rest(const std::string& which) {
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
   }
   using Stopwatch = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / 60));
   Engine& engine = Engine::Current();
-  double areas = 0, cpuStart = 0;
-  int frames = 0;
-  Stopwatch::time_point wallStart;
+  // Frames paced as the game's own loop paces them, at the rate that the scene asks for.
+  auto last = Stopwatch::now();
+  const auto frame = [&] {
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Stopwatch::duration>(
+                                             std::chrono::duration<double>(1. / Time().targetFrameRate)));
+    const auto now = Stopwatch::now();
+    engine.Step(std::chrono::duration<float>(now - last).count());
+    last = now;
+  };
   // The first second lets what the commands began come to rest, as a player would wait.
-  for (auto next = Stopwatch::now(); frames < 60 * (kRestSeconds + 1); ++frames) {
-    if (frames == 60) {
-      cpuStart = ProcessCpuSeconds();
-      wallStart = Stopwatch::now();
-      areas = 0;
-    }
-    std::this_thread::sleep_until(next += period);
-    engine.Step(1.f / 60);
+  for (const auto end = last + std::chrono::seconds(1); last < end;) frame();
+  const double cpuStart = ProcessCpuSeconds();
+  const auto wallStart = Stopwatch::now();
+  double areas = 0;
+  int frames = 0;
+  for (const auto end = wallStart + std::chrono::seconds(kRestSeconds); last < end; ++frames) {
+    frame();
     areas += engine.DrawnAreas();
   }
   const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
   Tell(WindowDescription());
-  Tell(fmt::format("rest {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / (60 * kRestSeconds)));
+  Tell(fmt::format("rest {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
 }
@@ -128,9 +135,10 @@ int Rest(const std::string& which) {
 
 struct Measured {
   double frameSeconds = 0;
-  // At rest: processor seconds a second, and window areas a frame.
+  // At rest: processor seconds a second, window areas a frame, and frames a second.
   double cpu = 0;
   double areas = 0;
+  double rate = 0;
   std::string window;
   long peakKb = 0;
 };
@@ -164,7 +172,7 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
-      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas;
+      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -183,28 +191,101 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Each scene at rest against the empty window, in turns; the figures are medians of the rounds.
+// Each scene at rest against the empty window, in turns; the figures are medians of the rounds, and each ratio is
+// taken against the empty window of its own round.
 void CompareRest(const Path& empty, const Path& self) {
-  std::vector<double> emptyCpu;
-  std::vector<std::vector<double>> cpu(std::size(kRestScenes)), areas(std::size(kRestScenes));
+  std::vector<double> emptyCpu, emptyRate;
+  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes)),
+      rates(std::size(kRestScenes));
   for (int round = 0; round < kRestRounds; ++round) {
-    emptyCpu.push_back(Measure(empty, "--rest").cpu);
+    const Measured emptyWindow = Measure(empty, "--rest");
+    emptyCpu.push_back(emptyWindow.cpu);
+    emptyRate.push_back(emptyWindow.rate);
     for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
       const Measured measured = Measure(self, "--rest", std::to_string(scene));
-      cpu[scene].push_back(measured.cpu);
+      ratios[scene].push_back(measured.cpu / emptyCpu.back());
       areas[scene].push_back(measured.areas);
+      rates[scene].push_back(measured.rate);
     }
   }
-  const double emptyWindow = Median(emptyCpu);
   for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
-    const double drawn = Median(areas[scene]), ratio = Median(cpu[scene]) / emptyWindow;
+    const double drawn = Median(areas[scene]), ratio = Median(ratios[scene]);
     PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[scene].name), fmt::format("{:.2f}", drawn),
                 fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
     PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
                 fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
   }
-  PrintNote(fmt::format("the empty window takes {:.1f} % of a core at 60 frames a second; medians of {} rounds of {} s",
-                        emptyWindow * 100, kRestRounds, kRestSeconds));
+  std::vector<long> sceneRates;
+  for (const std::vector<double>& rate : rates) sceneRates.push_back(std::lround(Median(rate)));
+  PrintNote(
+      fmt::format("the empty window takes {:.1f} % of a core at {:.0f} frames a second, and the scenes ran at "
+                  "{} as the game paces them; medians of {} rounds of {} s",
+                  Median(emptyCpu) * 100, Median(emptyRate), fmt::join(sceneRates, ", "), kRestRounds, kRestSeconds));
+}
+
+// --- The launch
+
+// How busy the machine is, as /proc/loadavg tells it.
+struct Load {
+  double average = 0;
+  // Threads running or ready to run at this moment, on all the cores.
+  int runnable = 0;
+};
+
+Load LoadNow() {
+  std::ifstream file("/proc/loadavg");
+  Load load;
+  double longer = 0;
+  file >> load.average >> longer >> longer >> load.runnable;
+  return load;
+}
+
+// Keeps so many threads spinning at normal priority while it lives, as other programs would on a busy machine.
+class BusyThreads {
+ public:
+  explicit BusyThreads(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+      spinners.emplace_back([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+        }
+      });
+    }
+  }
+
+ private:
+  std::vector<std::jthread> spinners;
+};
+
+struct Launches {
+  // Of each round: the game's time to its first frame over the empty window's.
+  std::vector<double> ratios, emptySeconds, gameSeconds;
+  // Threads running on the machine as each round began.
+  std::vector<double> runnable;
+  Measured emptyWindow, game;
+};
+
+// An empty window and the game started back to back in each round, which of them goes first turning each round, so
+// that a change in the machine's load falls on both alike.
+Launches TimeLaunches(const Path& empty, const Path& self) {
+  Launches launches;
+  for (int round = 0; round < kRounds; ++round) {
+    launches.runnable.push_back(LoadNow().runnable);
+    if (round % 2 == 0) launches.emptyWindow = Measure(empty, "");
+    launches.game = Measure(self, "--launch");
+    if (round % 2 == 1) launches.emptyWindow = Measure(empty, "");
+    launches.emptySeconds.push_back(launches.emptyWindow.frameSeconds);
+    launches.gameSeconds.push_back(launches.game.frameSeconds);
+    launches.ratios.push_back(launches.game.frameSeconds / launches.emptyWindow.frameSeconds);
+  }
+  return launches;
+}
+
+void PrintLaunch(std::string_view figure, const Launches& launches, std::string_view load) {
+  const double ratio = Median(launches.ratios);
+  PrintFigure(figure, fmt::format("{:.2f} x", ratio), fmt::format("<= {} x", kMaxLaunchRatio),
+              ratio <= kMaxLaunchRatio);
+  PrintNote(fmt::format("{:.3f} s against {:.3f} s for the empty window; {}, {:.0f} threads running",
+                        Median(launches.gameSeconds), Median(launches.emptySeconds), load, Median(launches.runnable)));
 }
 
 int Compare() {
@@ -212,32 +293,36 @@ int Compare() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const Path self = folder / "bench-window", empty = folder / "bench-empty-window";
-  std::vector<double> emptyTimes, gameTimes;
-  Measured emptyWindow, game;
-  // Taken in turns, so that a change in the machine's load falls on both alike.
-  for (int round = 0; round < kRounds; ++round) {
-    emptyWindow = Measure(empty, "");
-    emptyTimes.push_back(emptyWindow.frameSeconds);
-    game = Measure(self, "--launch");
-    gameTimes.push_back(game.frameSeconds);
+  const double loadFound = LoadNow().average;
+  const Launches asFound = TimeLaunches(empty, self);
+  const unsigned cores = std::thread::hardware_concurrency();
+  Launches loaded;
+  double heldAt = 0;
+  {
+    const BusyThreads busy(cores);
+    loaded = TimeLaunches(empty, self);
+    heldAt = LoadNow().average;
   }
   const Measured level = Measure(self, "--levels");
-  if (game.window != emptyWindow.window || level.window != emptyWindow.window)
-    PrintNote(fmt::format("the windows differ: {} and {} against {}", game.window, level.window, emptyWindow.window));
+  const Measured& emptyWindow = asFound.emptyWindow;
+  if (asFound.game.window != emptyWindow.window || level.window != emptyWindow.window)
+    PrintNote(
+        fmt::format("the windows differ: {} and {} against {}", asFound.game.window, level.window, emptyWindow.window));
 
   CompareRest(empty, self);
 
-  const double emptyTime = Median(emptyTimes), gameTime = Median(gameTimes);
-  PrintValue("launch to the first lobby frame", fmt::format("{:.2f} s", gameTime));
-  PrintValue("  an empty window to its first frame", fmt::format("{:.2f} s", emptyTime));
-  PrintFigure("  the ratio of the two", fmt::format("{:.1f} x", gameTime / emptyTime),
-              fmt::format("<= {} x", kMaxLaunchRatio), gameTime / emptyTime <= kMaxLaunchRatio);
-  PrintNote(fmt::format("medians of {} starts each, taken in turns; window {}", kRounds, emptyWindow.window));
+  PrintLaunch("launch to the first lobby frame, load as found", asFound,
+              fmt::format("load average {:.1f} as they began", loadFound));
+  PrintLaunch(fmt::format("  the same with {} threads spinning", cores), loaded,
+              fmt::format("load average {:.1f} at their end", heldAt));
+  PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
+                        kRounds, emptyWindow.window));
 
-  const long extraMb = (level.peakKb - emptyWindow.peakKb) / 1024;
-  PrintValue("peak memory in a level", fmt::format("{} MB", level.peakKb / 1024));
-  PrintValue("  an empty window", fmt::format("{} MB", emptyWindow.peakKb / 1024));
-  PrintFigure("  the difference", fmt::format("{} MB", extraMb), fmt::format("<= {} MB", kMaxExtraMemoryMb),
+  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  const double extraMb = megabytes(level.peakKb - emptyWindow.peakKb);
+  PrintValue("peak memory in a level", fmt::format("{:.1f} MB", megabytes(level.peakKb)));
+  PrintValue("  an empty window", fmt::format("{:.1f} MB", megabytes(emptyWindow.peakKb)));
+  PrintFigure("  the difference", fmt::format("{:.1f} MB", extraMb), fmt::format("<= {} MB", kMaxExtraMemoryMb),
               extraMb <= kMaxExtraMemoryMb);
   PrintNote(
       fmt::format("levels {}, {} and {} played to their results in one window", kLevels[0], kLevels[1], kLevels[2]));
