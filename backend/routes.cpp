@@ -27,6 +27,10 @@ bool WantsGzip(const Request& request) {
   return request.path.starts_with(kGameServerPath) && zip != request.fields.end() && zip->second == "1";
 }
 
+Json BaseAnswer(const Request& request) {
+  return ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
+}
+
 }  // namespace
 
 const std::string& Request::Text(const std::string& name) const {
@@ -45,17 +49,38 @@ void Routes::Add(std::string method, std::string path, Handler handler) {
   table.push_back({std::move(method), std::move(path), std::move(handler)});
 }
 
+std::string MemberText(std::string_view name, std::string_view valueText) {
+  return fmt::format("{}:{}", JsonText(Json(name)), valueText);
+}
+
+std::string MembersText(const Json& object) {
+  const std::string text = JsonText(object);
+  return text.substr(1, text.size() - 2);
+}
+
 void Routes::AddCommand(std::string_view name, std::function<Json(const Request&)> handler) {
   Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
-    Json answer = ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
+    Json answer = BaseAnswer(request);
     answer.update(handler(request));
     return Answer{JsonText(answer)};
   });
 }
 
+void Routes::AddTextCommand(std::string_view name, std::function<std::string(const Request&)> handler) {
+  Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
+    std::string body = JsonText(BaseAnswer(request));
+    const std::string members = handler(request);
+    if (!members.empty()) {
+      body.back() = ',';
+      body.append(members).push_back('}');
+    }
+    return Answer{std::move(body)};
+  });
+}
+
 Answer Routes::Serve(const Request& request) {
   const std::lock_guard lock(serving);
-  const Answer answer = Dispatch(request);
+  Answer answer = Dispatch(request);
   return WantsGzip(request) ? Answer{Gzip(answer.body), "application/gzip", answer.status} : answer;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/table_cache.hpp"
 #include "engine/core/files.hpp"
 #include "playerdata/records/record.hpp"
 
@@ -54,7 +55,13 @@ struct Answer {
   int status = 200;
 };
 
-// What the endpoints share: the table of handlers, which run one at a time, and the two folders.
+// What the endpoints share: the table of handlers, which run one at a time, the two folders, and the tables made from
+// the content folder.
+// One member of an answer's object, as text: the name, and the value's JSON text.
+std::string MemberText(std::string_view name, std::string_view valueText);
+// The members of a JSON object, as text, without its braces.
+std::string MembersText(const Json& object);
+
 class Routes {
  public:
   using Handler = std::function<Answer(const Request&)>;
@@ -65,6 +72,9 @@ class Routes {
   void Add(std::string method, std::string path, Handler handler);
   // A command of the game server. The handler gives the answer's own members.
   void AddCommand(std::string_view name, std::function<Json(const Request&)> handler);
+  // The same, for a handler that gives the text of its members, such as MemberText's, which the answer's text takes
+  // as it stands: a large table is sent without being parsed or written again.
+  void AddTextCommand(std::string_view name, std::function<std::string(const Request&)> handler);
 
   // An exception from the handler becomes an error answer.
   Answer Serve(const Request& request);
@@ -77,6 +87,7 @@ class Routes {
 
   const Path content;
   const Path state;
+  TableCache tables{content};
 
  private:
   struct Route {
