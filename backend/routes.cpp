@@ -27,6 +27,10 @@ bool WantsGzip(const Request& request) {
   return request.path.starts_with(kGameServerPath) && zip != request.fields.end() && zip->second == "1";
 }
 
+void AppendComma(std::string& text) {
+  if (!text.ends_with('{') && !text.ends_with('[')) text.push_back(',');
+}
+
 Json BaseAnswer(const Request& request) {
   return ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
 }
@@ -49,13 +53,16 @@ void Routes::Add(std::string method, std::string path, Handler handler) {
   table.push_back({std::move(method), std::move(path), std::move(handler)});
 }
 
-std::string MemberText(std::string_view name, std::string_view valueText) {
-  return fmt::format("{}:{}", JsonText(Json(name)), valueText);
+void AppendMember(std::string& text, std::string_view name, std::string_view valueText) {
+  AppendComma(text);
+  text.append(JsonText(Json(name))).append(":").append(valueText);
 }
 
-std::string MembersText(const Json& object) {
-  const std::string text = JsonText(object);
-  return text.substr(1, text.size() - 2);
+void AppendMembers(std::string& text, const Json& object) {
+  const std::string members = JsonText(object);
+  if (members.size() <= 2) return;
+  AppendComma(text);
+  text.append(members, 1, members.size() - 2);
 }
 
 void Routes::AddCommand(std::string_view name, std::function<Json(const Request&)> handler) {
@@ -66,14 +73,12 @@ void Routes::AddCommand(std::string_view name, std::function<Json(const Request&
   });
 }
 
-void Routes::AddTextCommand(std::string_view name, std::function<std::string(const Request&)> handler) {
+void Routes::AddTextCommand(std::string_view name, std::function<void(const Request&, std::string& answer)> handler) {
   Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
     std::string body = JsonText(BaseAnswer(request));
-    const std::string members = handler(request);
-    if (!members.empty()) {
-      body.back() = ',';
-      body.append(members).push_back('}');
-    }
+    body.pop_back();
+    handler(request, body);
+    body.push_back('}');
     return Answer{std::move(body)};
   });
 }

@@ -57,10 +57,10 @@ struct Answer {
 
 // What the endpoints share: the table of handlers, which run one at a time, the two folders, and the tables made from
 // the content folder.
-// One member of an answer's object, as text: the name, and the value's JSON text.
-std::string MemberText(std::string_view name, std::string_view valueText);
-// The members of a JSON object, as text, without its braces.
-std::string MembersText(const Json& object);
+// Appends one member of an object, its name and the value's JSON text, after a comma unless it is the first.
+void AppendMember(std::string& text, std::string_view name, std::string_view valueText);
+// Appends the members of a JSON object, after a comma unless they are the first.
+void AppendMembers(std::string& text, const Json& object);
 
 class Routes {
  public:
@@ -72,9 +72,9 @@ class Routes {
   void Add(std::string method, std::string path, Handler handler);
   // A command of the game server. The handler gives the answer's own members.
   void AddCommand(std::string_view name, std::function<Json(const Request&)> handler);
-  // The same, for a handler that gives the text of its members, such as MemberText's, which the answer's text takes
-  // as it stands: a large table is sent without being parsed or written again.
-  void AddTextCommand(std::string_view name, std::function<std::string(const Request&)> handler);
+  // The same, for a handler that appends the text of its members to the answer's, as AppendMember does: a large table
+  // is sent as it was kept, without being parsed, written out or copied again.
+  void AddTextCommand(std::string_view name, std::function<void(const Request&, std::string& answer)> handler);
 
   // An exception from the handler becomes an error answer.
   Answer Serve(const Request& request);

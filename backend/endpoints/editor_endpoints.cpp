@@ -10,14 +10,18 @@ namespace plosk::backend {
 namespace {
 
 // A level asked for by its number is read alone, however many levels there are.
-std::string Load(Routes& routes, const TableSources& sources, const ServerTable& table, const Request& request) {
+void Load(Routes& routes, const TableSources& sources, const ServerTable& table, const Request& request,
+          std::string& answer) {
   const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
-  if (!gid) return MemberText(table.name, routes.tables.RowsText(table));
+  if (!gid) {
+    answer.reserve(answer.size() + table.name.size() + 5 + routes.tables.RowsText(table).size());
+    return AppendMember(answer, table.name, routes.tables.RowsText(table));
+  }
   Json rows = Json::array();
   for (Json& row : sources.OneLevelRows(table, *gid)) {
     if (row["gid"] == *gid) rows.push_back(std::move(row));
   }
-  return MemberText(table.name, JsonText(rows));
+  AppendMember(answer, table.name, JsonText(rows));
 }
 
 // The record is saved first and the boards after it, one at a time, so the rules of design are held to once the last

@@ -35,26 +35,27 @@ Json TableVersions(Routes& routes) {
 }
 
 // A table asked for twice is sent once.
-std::string Tables(Routes& routes, const std::string& quotedNames) {
+void AppendTables(Routes& routes, const std::string& quotedNames, std::string& answer) {
   std::vector<const ServerTable*> asked;
   for (const std::string& name : Split(ReplaceAll(quotedNames, "\"", ""), ',')) {
     const auto* table = std::ranges::find(kServerTables, name, &ServerTable::name);
     if (table == kServerTables.end()) throw BadRequest("no such table: " + name);
     if (std::ranges::find(asked, table) == asked.end()) asked.push_back(table);
   }
-  std::string members;
-  for (const ServerTable* table : asked) {
-    if (!members.empty()) members += ',';
-    members += MemberText(table->answerMember, routes.tables.RowsText(*table));
-  }
-  return members;
+  // Room for all of it at once, as a large block is given pages anew each time it grows.
+  size_t length = answer.size() + 1;
+  for (const ServerTable* table : asked)
+    length += table->answerMember.size() + 4 + routes.tables.RowsText(*table).size();
+  answer.reserve(length);
+  for (const ServerTable* table : asked) AppendMember(answer, table->answerMember, routes.tables.RowsText(*table));
 }
 
 }  // namespace
 
 void AddTableEndpoints(Routes& routes) {
-  routes.AddTextCommand("game_data", [&routes](const Request& request) {
-    return request.Int("patch") == 1 ? MembersText(TableVersions(routes)) : Tables(routes, request.Text("data_info"));
+  routes.AddTextCommand("game_data", [&routes](const Request& request, std::string& answer) {
+    if (request.Int("patch") == 1) return AppendMembers(answer, TableVersions(routes));
+    AppendTables(routes, request.Text("data_info"), answer);
   });
 }
 
