@@ -203,7 +203,7 @@ void Run(Driver& driver, std::string_view command) {
 
 // The list is dragged a fixed distance up and back, well within the shipped levels' episodes, so that it moves as far
 // with either set: rows come near the view and leave it again as they would for a player.
-constexpr int kScrolls = 100;
+constexpr int kScrolls = 400;
 constexpr std::string_view kScrollUp = "drag 320 900 320 600";
 constexpr std::string_view kScrollDown = "drag 320 600 320 900";
 
