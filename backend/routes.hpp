@@ -59,6 +59,10 @@ struct Answer {
 // the content folder.
 // Appends one member of an object, its name and the value's JSON text, after a comma unless it is the first.
 void AppendMember(std::string& text, std::string_view name, std::string_view valueText);
+// What AppendMember adds to the text for a plain name, which needs no escapes: for room to be made at once.
+inline size_t MemberLength(std::string_view name, std::string_view valueText) {
+  return name.size() + valueText.size() + 4;
+}
 // Appends the members of a JSON object, after a comma unless they are the first.
 void AppendMembers(std::string& text, const Json& object);
 

@@ -14,7 +14,7 @@ void Load(Routes& routes, const TableSources& sources, const ServerTable& table,
           std::string& answer) {
   const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
   if (!gid) {
-    answer.reserve(answer.size() + table.name.size() + 5 + routes.tables.RowsText(table).size());
+    answer.reserve(answer.size() + MemberLength(table.name, routes.tables.RowsText(table)) + 1);
     return AppendMember(answer, table.name, routes.tables.RowsText(table));
   }
   Json rows = Json::array();

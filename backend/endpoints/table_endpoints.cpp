@@ -44,8 +44,7 @@ void AppendTables(Routes& routes, const std::string& quotedNames, std::string& a
   }
   // Room for all of it at once, as a large block is given pages anew each time it grows.
   size_t length = answer.size() + 1;
-  for (const ServerTable* table : asked)
-    length += table->answerMember.size() + 4 + routes.tables.RowsText(*table).size();
+  for (const ServerTable* table : asked) length += MemberLength(table->answerMember, routes.tables.RowsText(*table));
   answer.reserve(length);
   for (const ServerTable* table : asked) AppendMember(answer, table->answerMember, routes.tables.RowsText(*table));
 }
