@@ -43,7 +43,9 @@ Backend::Backend(BackendOptions options)
     std::optional<Answer> answer = intercept ? intercept(request) : std::nullopt;
     if (!answer) answer = routes.Serve(request);
     response.status = answer->status;
-    response.set_content(answer->body, answer->contentType);
+    // As set_content would have it, without copying a large table's text once more.
+    response.body = std::move(answer->body);
+    response.set_header("Content-Type", answer->contentType);
   };
   server->Get(".*", serve).Post(".*", serve).Put(".*", serve);
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };

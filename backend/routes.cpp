@@ -27,6 +27,14 @@ bool WantsGzip(const Request& request) {
   return request.path.starts_with(kGameServerPath) && zip != request.fields.end() && zip->second == "1";
 }
 
+void AppendComma(std::string& text) {
+  if (!text.ends_with('{') && !text.ends_with('[')) text.push_back(',');
+}
+
+Json BaseAnswer(const Request& request) {
+  return ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
+}
+
 }  // namespace
 
 const std::string& Request::Text(const std::string& name) const {
@@ -45,17 +53,39 @@ void Routes::Add(std::string method, std::string path, Handler handler) {
   table.push_back({std::move(method), std::move(path), std::move(handler)});
 }
 
+void AppendMember(std::string& text, std::string_view name, std::string_view valueText) {
+  AppendComma(text);
+  text.append(JsonText(Json(name))).append(":").append(valueText);
+}
+
+void AppendMembers(std::string& text, const Json& object) {
+  const std::string members = JsonText(object);
+  if (members.size() <= 2) return;
+  AppendComma(text);
+  text.append(members, 1, members.size() - 2);
+}
+
 void Routes::AddCommand(std::string_view name, std::function<Json(const Request&)> handler) {
   Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
-    Json answer = ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
+    Json answer = BaseAnswer(request);
     answer.update(handler(request));
     return Answer{JsonText(answer)};
   });
 }
 
+void Routes::AddTextCommand(std::string_view name, std::function<void(const Request&, std::string& answer)> handler) {
+  Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
+    std::string body = JsonText(BaseAnswer(request));
+    body.pop_back();
+    handler(request, body);
+    body.push_back('}');
+    return Answer{std::move(body)};
+  });
+}
+
 Answer Routes::Serve(const Request& request) {
   const std::lock_guard lock(serving);
-  const Answer answer = Dispatch(request);
+  Answer answer = Dispatch(request);
   return WantsGzip(request) ? Answer{Gzip(answer.body), "application/gzip", answer.status} : answer;
 }
 

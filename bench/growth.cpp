@@ -1,6 +1,7 @@
-// What more levels cost: the start to the lobby, the lobby at rest with its exchanges with the server, and the editor's
-// start, each with ten times the shipped levels against the shipped count. It makes both sets of levels itself, from
-// copies of the shipped ones, and serves each from a backend of its own, started beside it as a process apart.
+// What more levels cost: the start to the lobby, the lobby scrolled and at rest with its exchanges with the server, the
+// editor's start, and the backend's answers to what the game and the editor ask of it, each with ten times the shipped
+// levels against the shipped count. It makes both sets of levels itself, from copies of the shipped ones, and serves
+// each from a backend of its own, started beside it as a process apart.
 //
 // Each start is a process of its own, so that nothing carries over from one to the next, and the counts of the two
 // sets are taken in turns. Instructions are counted where the processor allows, as they hardly vary from run to run;
@@ -12,11 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <algorithm>
 #include <csignal>
 
 #include "app/application.hpp"
 #include "backend/backend.hpp"
+#include "engine/core/strings.hpp"
 #include "playtest/driver.hpp"
 #include "report.hpp"
 
@@ -25,7 +29,7 @@ namespace {
 
 constexpr int kShippedLevels = 120;
 constexpr int kGrownLevels = 1200;
-constexpr int kRounds = 8;
+constexpr int kRounds = 16;
 // A start that reads nothing per level still differs a little from run to run: threads meet in another order and
 // the clock's jumps fall elsewhere. Instructions stay within about one percent of each other, processor time on a
 // busy machine within about ten.
@@ -70,6 +74,11 @@ class Cost {
  private:
   int instructions = -1;
 };
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
 
 // --- The levels and their server
 
@@ -116,39 +125,64 @@ std::vector<double> InChild(const std::function<std::vector<double>()>& work) {
   return figures;
 }
 
-// A backend in a process of its own, so that what it does is not counted in the game's.
+// A backend in a process of its own, so that what it does is not counted in the game's. It tells its own cost when
+// asked, so that its answers can be measured apart.
 class ServerProcess {
  public:
   ServerProcess(const Path& content, const Path& state) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+    int toServer[2];
+    int fromServer[2];
+    if (pipe(toServer) != 0 || pipe(fromServer) != 0) throw std::runtime_error("no pipe");
     pid = fork();
     if (pid == 0) {
-      close(pipeEnds[0]);
-      const backend::Backend server({.content = content, .state = state});
-      const int port = server.Port();
-      if (write(pipeEnds[1], &port, sizeof port) != sizeof port) _exit(1);
-      close(pipeEnds[1]);
-      pause();
-      _exit(0);
+      close(toServer[1]);
+      close(fromServer[0]);
+      Serve(content, state, toServer[0], fromServer[1]);
     }
-    close(pipeEnds[1]);
+    close(toServer[0]);
+    close(fromServer[1]);
+    asks = toServer[1];
+    answers = fromServer[0];
     int port = 0;
-    if (read(pipeEnds[0], &port, sizeof port) != sizeof port) throw std::runtime_error("the backend did not start");
-    close(pipeEnds[0]);
+    if (read(answers, &port, sizeof port) != sizeof port) throw std::runtime_error("the backend did not start");
     url = fmt::format("http://127.0.0.1:{}", port);
   }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess() {
+    close(asks);
+    close(answers);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+  }
+
+  // The backend's cost so far, in the measure of Cost.
+  double CostSoFar() const {
+    double cost = 0;
+    if (write(asks, "?", 1) != 1 || read(answers, &cost, sizeof cost) != sizeof cost)
+      throw std::runtime_error("the backend did not tell its cost");
+    return cost;
   }
 
   std::string url;
 
  private:
+  [[noreturn]] static void Serve(const Path& content, const Path& state, int asks, int answers) {
+    const Cost cost;
+    const backend::Backend server({.content = content, .state = state});
+    const int port = server.Port();
+    if (write(answers, &port, sizeof port) != sizeof port) _exit(1);
+    char ask = 0;
+    while (read(asks, &ask, 1) == 1) {
+      const double now = cost.Now();
+      if (write(answers, &now, sizeof now) != sizeof now) _exit(1);
+    }
+    _exit(0);
+  }
+
   pid_t pid = -1;
+  int asks = -1;
+  int answers = -1;
 };
 
 // --- The measured runs
@@ -167,15 +201,50 @@ void Run(Driver& driver, std::string_view command) {
   if (!answer["ok"]) throw std::runtime_error(fmt::format("{}: {}", command, answer.dump()));
 }
 
-// The start up to the lobby's first frame, and then the lobby at rest while the server is asked about the tables.
+// The list is dragged a fixed distance up and back, well within the shipped levels' episodes, so that it moves as far
+// with either set: rows come near the view and leave it again as they would for a player.
+constexpr int kScrolls = 400;
+constexpr std::string_view kScrollUp = "drag 320 900 320 600";
+constexpr std::string_view kScrollDown = "drag 320 600 320 900";
+
+// The episodes whose rows show their titles, as a number whose pairs of decimal digits name them.
+int EpisodesInView(Driver& driver) {
+  int episodes = 0;
+  for (const Json& text : driver.Run("state")["texts"]) {
+    const std::string_view value = text.get_ref<const std::string&>();
+    if (value.starts_with("Episode ")) episodes = episodes * 100 + ParseInt(value.substr(8)).value_or(0);
+  }
+  return episodes;
+}
+
+// The start up to the lobby's first frame; then, once the first day's popup is put away, the lobby scrolled and at
+// rest while the server is asked about the tables. The titles in view after the last scroll up, looked at outside the
+// measure, show where it went.
 std::vector<double> StartAndLobby(const ServerProcess& server, const Path& profile) {
   SetConsoleLogLevel(LogLevel::Fault);
   const Cost cost;
   Driver driver(Options(server, profile));
   Run(driver, R"(await scene "Lobby")");
   const double started = cost.Now();
+  for (const std::string_view step : {R"(await buttons has "FreeSpin")", "tap FreeSpin", R"(await buttons has "Claim")",
+                                      "tap Claim", R"(await buttons has "Close")", "tap Close", "wait 1"})
+    Run(driver, step);
+  const double scrolled = cost.Now();
+  int inView = 0;
+  double looking = 0;
+  for (int scroll = 0; scroll < kScrolls; ++scroll) {
+    Run(driver, kScrollUp);
+    Run(driver, "wait 0.5");
+    if (scroll == kScrolls - 1) {
+      const double before = cost.Now();
+      inView = EpisodesInView(driver);
+      looking = cost.Now() - before;
+    }
+    Run(driver, kScrollDown);
+    Run(driver, "wait 0.5");
+  }
   Run(driver, "wait 10");
-  return {started, cost.Now() - started};
+  return {started, cost.Now() - scrolled - looking, static_cast<double>(inView)};
 }
 
 std::vector<double> EditorStart(const ServerProcess& server) {
@@ -184,6 +253,39 @@ std::vector<double> EditorStart(const ServerProcess& server) {
   Driver driver(Options(server, {}, StartScene::Editor));
   Run(driver, "wait 1");
   return {cost.Now()};
+}
+
+// What the game asks at its start, the tables' versions and then every table, and what the editor asks at its own.
+struct Ask {
+  std::string_view command;
+  httplib::Params fields;
+};
+const Ask kVersionAsk{"game_data", {{"patch", "1"}}};
+const Ask kTablesAsk{"game_data", {{"patch", "0"}, {"data_info", R"("coin,option,event,event_reward,game,map")"}}};
+const Ask kEditorAsks[] = {{"load_game", {}}, {"load_map", {}}};
+// An answer takes a fraction of a millisecond, so each of the measures takes several in a row.
+constexpr int kAsksMeasured = 20;
+constexpr int kAsksInARow = 5;
+
+// The backend's own cost of one round of the asks, as the median of several.
+double AnswerCost(const ServerProcess& server, std::span<const Ask> asks) {
+  httplib::Client client(server.url);
+  // As the game's own client, it asks for no compression, which the backend would otherwise spend most of its time on.
+  client.set_decompress(false);
+  const auto askAll = [&] {
+    for (const Ask& ask : asks) {
+      const auto answer = client.Post(fmt::format("/quendle_plosk/{}", ask.command), ask.fields);
+      if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} was not answered", ask.command));
+    }
+  };
+  askAll();
+  std::vector<double> costs;
+  for (int time = 0; time < kAsksMeasured; ++time) {
+    const double before = server.CostSoFar();
+    for (int ask = 0; ask < kAsksInARow; ++ask) askAll();
+    costs.push_back((server.CostSoFar() - before) / kAsksInARow);
+  }
+  return Median(costs);
 }
 
 // A player who has stored the server's tables: the case in which the start reads them from the disk.
@@ -204,11 +306,6 @@ Path FreshCopy(const Path& profile, const Path& folder) {
   return folder;
 }
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 struct Levels {
   Levels(int count, int open) {
     MakeContent(folder.path / "content", count, open);
@@ -219,7 +316,8 @@ struct Levels {
   TemporaryFolder folder;
   std::optional<ServerProcess> server;
   Path profile;
-  std::vector<double> start, lobby, editor;
+  std::vector<double> start, lobby, editor, versions, tables, editorLists;
+  std::set<double> inView;
 };
 
 void Measure() {
@@ -235,7 +333,11 @@ void Measure() {
       const std::vector<double> figures = InChild([&] { return StartAndLobby(*levels->server, profile); });
       levels->start.push_back(figures.at(0));
       levels->lobby.push_back(figures.at(1));
+      levels->inView.insert(figures.at(2));
       levels->editor.push_back(InChild([&] { return EditorStart(*levels->server); }).at(0));
+      levels->versions.push_back(AnswerCost(*levels->server, std::span(&kVersionAsk, 1)));
+      levels->tables.push_back(AnswerCost(*levels->server, std::span(&kTablesAsk, 1)));
+      levels->editorLists.push_back(AnswerCost(*levels->server, kEditorAsks));
     }
   }
 
@@ -244,20 +346,35 @@ void Measure() {
   const auto show = [&](std::string_view what, const std::vector<double>& few, const std::vector<double>& many) {
     const double ratio = Median(many) / Median(few);
     PrintFigure(what, fmt::format("{:.3f} x", ratio), fmt::format("<= {:.2f} x", margin), ratio <= margin);
-    PrintNote(instructions
-                  ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
-                  : fmt::format("{:.3f} s against {:.3f} s of processor time", Median(many), Median(few)));
+    PrintNote(
+        instructions
+            ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
+            : fmt::format("{:.2f} ms against {:.2f} ms of processor time", Median(many) * 1e3, Median(few) * 1e3));
   };
   PrintNote(fmt::format("{} levels against {}: all of them open, and then only {} open", kGrownLevels, kShippedLevels,
                         kShippedLevels));
   for (const Levels* levels : {&grown, &unopened}) {
     const bool allOpen = levels == &grown;
     show(allOpen ? "start to the lobby" : "start to the lobby, as many open", shipped.start, levels->start);
-    show(allOpen ? "the lobby, 10 s with the server" : "the lobby, as many open", shipped.lobby, levels->lobby);
+    show(allOpen ? "the lobby, scrolled and 10 s at rest" : "the lobby, as many open", shipped.lobby, levels->lobby);
     show(allOpen ? "the editor's start" : "the editor's start, as many open", shipped.editor, levels->editor);
   }
-  PrintNote(fmt::format("the editor's start counts its first second; medians of {} starts of each, taken in turns; {}",
-                        kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
+  PrintNote(fmt::format(
+      "the editor's start counts its first second; the lobby {} drags of 300 pixels up and back, "
+      "after the first day's popup; medians of {} starts of each, taken in turns; {}",
+      kScrolls, kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
+  std::set<double> places;
+  for (const Levels* levels : {&shipped, &grown, &unopened})
+    places.insert(levels->inView.begin(), levels->inView.end());
+  if (places.size() != 1)
+    PrintNote("the lobby did not scroll to the same place with each set of levels: its figures compare unlike");
+  show("the backend: the tables' versions", shipped.versions, grown.versions);
+  show("the backend: every table, as the game asks", shipped.tables, grown.tables);
+  show("the backend: the editor's two lists", shipped.editorLists, grown.editorLists);
+  PrintNote(
+      fmt::format("the backend's own cost of an answer, all levels open, at rest after the first: in each round, "
+                  "the median of {} measures of {} in a row; medians of the rounds",
+                  kAsksMeasured, kAsksInARow));
 }
 
 }  // namespace

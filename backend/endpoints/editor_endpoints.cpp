@@ -9,14 +9,19 @@
 namespace plosk::backend {
 namespace {
 
-Json Load(const TableSources& sources, const ServerTable& table, const Request& request) {
-  // A level asked for by its number is read alone, however many levels there are.
+// A level asked for by its number is read alone, however many levels there are.
+void Load(Routes& routes, const TableSources& sources, const ServerTable& table, const Request& request,
+          std::string& answer) {
   const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
-  Json rows = Json::array();
-  for (Json& row : gid ? sources.OneLevelRows(table, *gid) : sources.Rows(table)) {
-    if (!gid || row["gid"] == *gid) rows.push_back(std::move(row));
+  if (!gid) {
+    answer.reserve(answer.size() + MemberLength(table.name, routes.tables.RowsText(table)) + 1);
+    return AppendMember(answer, table.name, routes.tables.RowsText(table));
   }
-  return {{table.name, std::move(rows)}};
+  Json rows = Json::array();
+  for (Json& row : sources.OneLevelRows(table, *gid)) {
+    if (row["gid"] == *gid) rows.push_back(std::move(row));
+  }
+  AppendMember(answer, table.name, JsonText(rows));
 }
 
 // The record is saved first and the boards after it, one at a time, so the rules of design are held to once the last
@@ -83,8 +88,8 @@ Json SaveBoard(const TableSources& sources, const Request& request) {
 
 void AddEditorEndpoints(Routes& routes) {
   const TableSources sources(routes.content);
-  routes.AddCommand("load_game", std::bind_front(Load, sources, kLevelTable));
-  routes.AddCommand("load_map", std::bind_front(Load, sources, kMapTable));
+  routes.AddTextCommand("load_game", std::bind_front(Load, std::ref(routes), sources, kLevelTable));
+  routes.AddTextCommand("load_map", std::bind_front(Load, std::ref(routes), sources, kMapTable));
   routes.AddCommand("save_game", std::bind_front(SaveLevel, sources));
   routes.AddCommand("save_map", std::bind_front(SaveBoard, sources));
 }

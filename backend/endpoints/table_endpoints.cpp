@@ -5,7 +5,6 @@
 #include "backend/endpoints/endpoints.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/answer_records.hpp"
-#include "playerdata/records/table_sources.hpp"
 
 namespace plosk::backend {
 namespace {
@@ -19,12 +18,12 @@ int VersionAfter(int previous) {
   return std::max(previous + 1, static_cast<int>(elapsed.count()));
 }
 
-Json TableVersions(const Routes& routes) {
+Json TableVersions(Routes& routes) {
   Json known = routes.LoadState(kVersionsFile);
   ResPacketCheckTableVersion answer;
   for (const ServerTable& table : kServerTables) {
     const std::string name(table.name);
-    const size_t digest = std::hash<std::string>{}(JsonText(TableSources(routes.content).Rows(table)));
+    const size_t digest = routes.tables.Digest(table);
     Json entry = known.value(name, Json::object());
     if (entry["digest"] != digest) {
       known[name] = entry = {{"digest", digest}, {"version", VersionAfter(entry.value("version", 0))}};
@@ -35,21 +34,27 @@ Json TableVersions(const Routes& routes) {
   return ToJson(answer);
 }
 
-Json Tables(const Routes& routes, const std::string& quotedNames) {
-  Json answer = Json::object();
+// A table asked for twice is sent once.
+void AppendTables(Routes& routes, const std::string& quotedNames, std::string& answer) {
+  std::vector<const ServerTable*> asked;
   for (const std::string& name : Split(ReplaceAll(quotedNames, "\"", ""), ',')) {
     const auto* table = std::ranges::find(kServerTables, name, &ServerTable::name);
     if (table == kServerTables.end()) throw BadRequest("no such table: " + name);
-    answer[std::string(table->answerMember)] = TableSources(routes.content).Rows(*table);
+    if (std::ranges::find(asked, table) == asked.end()) asked.push_back(table);
   }
-  return answer;
+  // Room for all of it at once, as a large block is given pages anew each time it grows.
+  size_t length = answer.size() + 1;
+  for (const ServerTable* table : asked) length += MemberLength(table->answerMember, routes.tables.RowsText(*table));
+  answer.reserve(length);
+  for (const ServerTable* table : asked) AppendMember(answer, table->answerMember, routes.tables.RowsText(*table));
 }
 
 }  // namespace
 
 void AddTableEndpoints(Routes& routes) {
-  routes.AddCommand("game_data", [&routes](const Request& request) {
-    return request.Int("patch") == 1 ? TableVersions(routes) : Tables(routes, request.Text("data_info"));
+  routes.AddTextCommand("game_data", [&routes](const Request& request, std::string& answer) {
+    if (request.Int("patch") == 1) return AppendMembers(answer, TableVersions(routes));
+    AppendTables(routes, request.Text("data_info"), answer);
   });
 }
 

@@ -86,6 +86,20 @@ TEST_F(BackendTest, SendsTheTablesAskedForAndCompressesOnRequest) {
   EXPECT_FALSE(answer.m_SPEC_GAME || answer.m_SPEC_OPTION);
 }
 
+// The kept tables go into the answer as text: it must be what writing out the whole answer gives, a table asked for
+// twice sent once.
+TEST_F(BackendTest, TheTablesAndTheEditorsListsAreSentAsTheFilesMakeThem) {
+  const auto answer = [this](std::initializer_list<std::pair<std::string_view, const ServerTable*>> members) {
+    Json expected = ToJson(ResPacketBase{.order = 4});
+    for (const auto& [name, table] : members) expected[std::string(name)] = sources.Rows(*table);
+    return JsonText(expected);
+  };
+  EXPECT_EQ(Post("game_data", {{"patch", 0}, {"data_info", "\"map,coin,map,game\""}, {"order", 4}}).body,
+            answer({{"m_SPEC_MAP", &kMapTable}, {"m_SPEC_COIN", &kCoinTable}, {"m_SPEC_GAME", &kLevelTable}}));
+  EXPECT_EQ(Post("load_game", {{"order", 4}}).body, answer({{"game", &kLevelTable}}));
+  EXPECT_EQ(Post("load_map", {{"order", 4}}).body, answer({{"map", &kMapTable}}));
+}
+
 TEST_F(BackendTest, AConfirmedNoticeIsGoneForThatDeviceOnly) {
   WriteFile(content.path / "notices.json", R"([{"nid": 4}, {"nid": 5}])");
   const auto unread = [&] { return FromJson<ResPacketUserCSReward>(Ask("get_user_notice")).m_USER_NOTICE.user_notice; };

@@ -1,0 +1,60 @@
+#include "backend/folder_watch.hpp"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace plosk::backend {
+namespace {
+
+// An editor that saves in place writes the file, and one that saves beside it renames its copy over it.
+constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                              IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+// The watch of a folder is gone, or events were lost.
+constexpr uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW;
+
+}  // namespace
+
+FolderWatch::FolderWatch(std::vector<Path> watched) : folders(std::move(watched)) {}
+
+FolderWatch::~FolderWatch() { Stop(); }
+
+bool FolderWatch::Changed() {
+  if (events < 0) {
+    Start();
+    return true;
+  }
+  return TakeEvents();
+}
+
+void FolderWatch::Start() {
+  events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  for (const Path& folder : folders) {
+    if (events >= 0 && inotify_add_watch(events, folder.c_str(), kChanges | IN_ONLYDIR) < 0) Stop();
+  }
+}
+
+void FolderWatch::Stop() {
+  if (events >= 0) close(events);
+  events = -1;
+}
+
+bool FolderWatch::TakeEvents() {
+  alignas(inotify_event) std::array<char, 4096> buffer{};
+  bool any = false;
+  bool lost = false;
+  ssize_t length = 0;
+  while ((length = read(events, buffer.data(), buffer.size())) > 0) {
+    any = true;
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+      lost = lost || (event->mask & kWatchLost) != 0;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  if (lost) Stop();
+  return any;
+}
+
+}  // namespace plosk::backend
