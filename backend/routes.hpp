@@ -55,8 +55,6 @@ struct Answer {
   int status = 200;
 };
 
-// What the endpoints share: the table of handlers, which run one at a time, the two folders, and the tables made from
-// the content folder.
 // Appends one member of an object, its name and the value's JSON text, after a comma unless it is the first.
 void AppendMember(std::string& text, std::string_view name, std::string_view valueText);
 // What AppendMember adds to the text for a plain name, which needs no escapes: for room to be made at once.
@@ -66,6 +64,8 @@ inline size_t MemberLength(std::string_view name, std::string_view valueText) {
 // Appends the members of a JSON object, after a comma unless they are the first.
 void AppendMembers(std::string& text, const Json& object);
 
+// What the endpoints share: the table of handlers, which run one at a time, the two folders, and the tables made from
+// the content folder.
 class Routes {
  public:
   using Handler = std::function<Answer(const Request&)>;
