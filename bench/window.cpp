@@ -43,6 +43,8 @@ const RestScene kRestScenes[] = {
     {"level 12", {"level 12", "wait 3"}},
 };
 constexpr int kRestRounds = 3;
+// Paired runs of the levels against an empty window, for the peak memory.
+constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
 
@@ -288,6 +290,42 @@ void PrintLaunch(std::string_view figure, const Launches& launches, std::string_
                         Median(launches.gameSeconds), Median(launches.emptySeconds), load, Median(launches.runnable)));
 }
 
+struct Peaks {
+  // Of each round, in megabytes: the game's peak while it plays the levels, the empty window's, and the difference.
+  std::vector<double> game, emptyWindow, extra;
+  Measured level;
+};
+
+// The levels and an empty window run back to back in each round, which of them goes first turning each round, as the
+// launch's are.
+Peaks ComparePeaks(const Path& empty, const Path& self) {
+  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  Peaks peaks;
+  for (int round = 0; round < kMemoryRounds; ++round) {
+    Measured emptyWindow;
+    if (round % 2 == 0) emptyWindow = Measure(empty, "");
+    peaks.level = Measure(self, "--levels");
+    if (round % 2 == 1) emptyWindow = Measure(empty, "");
+    peaks.game.push_back(megabytes(peaks.level.peakKb));
+    peaks.emptyWindow.push_back(megabytes(emptyWindow.peakKb));
+    peaks.extra.push_back(peaks.game.back() - peaks.emptyWindow.back());
+  }
+  return peaks;
+}
+
+void PrintPeaks(const Peaks& peaks) {
+  const double extra = Median(peaks.extra);
+  PrintValue("peak memory in a level", fmt::format("{:.1f} MB", Median(peaks.game)));
+  PrintValue("  an empty window", fmt::format("{:.1f} MB", Median(peaks.emptyWindow)));
+  PrintFigure("  the difference", fmt::format("{:.1f} MB", extra), fmt::format("<= {} MB", kMaxExtraMemoryMb),
+              extra <= kMaxExtraMemoryMb);
+  PrintNote(fmt::format(
+      "levels {}, {} and {} played to their results in one window; medians of {} rounds, each the "
+      "levels and an empty window run back to back, the difference taken within each round; from "
+      "{:.1f} to {:.1f} MB",
+      kLevels[0], kLevels[1], kLevels[2], kMemoryRounds, std::ranges::min(peaks.extra), std::ranges::max(peaks.extra)));
+}
+
 int Compare() {
   // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -303,11 +341,11 @@ int Compare() {
     loaded = TimeLaunches(empty, self);
     heldAt = LoadNow().average;
   }
-  const Measured level = Measure(self, "--levels");
+  const Peaks peaks = ComparePeaks(empty, self);
   const Measured& emptyWindow = asFound.emptyWindow;
-  if (asFound.game.window != emptyWindow.window || level.window != emptyWindow.window)
-    PrintNote(
-        fmt::format("the windows differ: {} and {} against {}", asFound.game.window, level.window, emptyWindow.window));
+  if (asFound.game.window != emptyWindow.window || peaks.level.window != emptyWindow.window)
+    PrintNote(fmt::format("the windows differ: {} and {} against {}", asFound.game.window, peaks.level.window,
+                          emptyWindow.window));
 
   CompareRest(empty, self);
 
@@ -317,15 +355,7 @@ int Compare() {
               fmt::format("load average {:.1f} at their end", heldAt));
   PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
                         kRounds, emptyWindow.window));
-
-  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
-  const double extraMb = megabytes(level.peakKb - emptyWindow.peakKb);
-  PrintValue("peak memory in a level", fmt::format("{:.1f} MB", megabytes(level.peakKb)));
-  PrintValue("  an empty window", fmt::format("{:.1f} MB", megabytes(emptyWindow.peakKb)));
-  PrintFigure("  the difference", fmt::format("{:.1f} MB", extraMb), fmt::format("<= {} MB", kMaxExtraMemoryMb),
-              extraMb <= kMaxExtraMemoryMb);
-  PrintNote(
-      fmt::format("levels {}, {} and {} played to their results in one window", kLevels[0], kLevels[1], kLevels[2]));
+  PrintPeaks(peaks);
   return 0;
 }
 
