@@ -68,6 +68,14 @@ class FrameDamage {
   const std::vector<PixelRect>& Rects() const { return rects; }
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
+  // Whether quad `quad` of that batch, counted from the batch's first, has anything inside `rect`.
+  bool QuadTouches(size_t index, int quad, const PixelRect& rect) const {
+    return !quads[batches[index].firstQuad + quad].box.Intersect(rect).IsEmpty();
+  }
+  // Whether all of that batch lies inside `rect`.
+  bool Inside(size_t index, const PixelRect& rect) const {
+    return batches[index].bounds.Intersect(rect) == batches[index].bounds;
+  }
   // The pixels that drawing the parts fills: each quad from a part's first batch on over its box, and beneath them
   // the clear colour, or what stands for the batches below `base`, where a part starts there.
   int64_t DrawnPixels(std::span<const Part> parts, size_t base) const;
