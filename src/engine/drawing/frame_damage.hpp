@@ -65,6 +65,9 @@ class FrameDamage {
   void PutOffUnseen(std::span<const PixelRect> seen);
   // Makes the rectangles of the last comparison the whole window, for a window that does not keep its pixels.
   void DrawEverything() { rects = {PixelRect{0, 0, size.x, size.y}}; }
+  // Joins rectangles whose box spares no more than `spare` pixels beyond them, and each that a joined box comes to
+  // overlap, so that no pixel is drawn twice.
+  void JoinNear(int64_t spare);
   const std::vector<PixelRect>& Rects() const { return rects; }
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }

@@ -159,6 +159,9 @@ constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 constexpr int kUnderlayFramesKept = 60;
 // Half a second.
 constexpr int kSteadyFramesBeforeUnderlay = 30;
+// Each rectangle drawn into the frame's texture costs a pass of draw calls over the list, which costs a graphics card's
+// driver more than drawing this many pixels again, where two rectangles lie close.
+constexpr int64_t kPixelsForAPass = 64 * 64;
 // The share of a window that does not keep its pixels that a frame must change to be drawn whole straight into it.
 constexpr double kStraightShare = .5;
 
@@ -354,6 +357,7 @@ bool Renderer::Render(const DrawList& list) {
   const std::vector<PixelRect>& rects =
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
+  if (intoFrame) damage.JoinNear(kPixelsForAPass);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
   CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
