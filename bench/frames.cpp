@@ -35,8 +35,11 @@ const Heavy kHeavy[] = {
 };
 const Path kBlockers = Path(PLOSK_BENCH_LEVELS) / "blockers.json";
 constexpr int kCombos = 12;
-// Drawn in software, a combo takes a minute of frames.
-constexpr int kDrawnCombos = 2;
+// Drawn, a moment is played until it has given enough frames for its 99th percentile to be the tenth slowest rather
+// than one of a handful, or for as long as SDL's own rasteriser, which takes a minute of frames for a combo, allows.
+constexpr int kLeastDrawnCombos = 2;
+constexpr size_t kLeastDrawnFrames = 1000;
+constexpr double kMostDrawnSeconds = 120;
 // Long enough for the game's periodic work: the network probe, the hints, the pieces' idle animations.
 constexpr double kSecondsAtRest = 60;
 // The full board, and a level with a goal, whose pieces have idle animations.
@@ -191,12 +194,20 @@ void Run(bool showWhere, bool windowed) {
   Audio().onPlayed = {};
   for (const Heavy& heavy : kHeavy) {
     std::vector<Frame> heaviest;
-    for (int combo = 0; combo < (windowed ? kDrawnCombos : kCombos); ++combo) {
+    int combos = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto isEnough = [&] {
+      if (!windowed) return combos >= kCombos;
+      const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+      return combos >= kLeastDrawnCombos &&
+             (heaviest.size() >= kLeastDrawnFrames || spent.count() >= kMostDrawnSeconds);
+    };
+    for (; !isEnough(); ++combos) {
       Enter(driver, heavy.level.string());
       const std::vector<Frame> frames = PlayCombo(heavy);
       heaviest.insert(heaviest.end(), frames.begin(), frames.end());
     }
-    ReportHeaviest(heavy, heaviest, windowed ? kDrawnCombos : kCombos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
+    ReportHeaviest(heavy, heaviest, combos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
   }
   if (windowed) {
     PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}", WindowDescription().substr(6)));

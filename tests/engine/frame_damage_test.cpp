@@ -84,6 +84,36 @@ TEST(FrameDamageHidingTest, LeavesOutOnlyWhatAnOpaqueQuadAboveTheChangeCovers) {
   }
 }
 
+// Rectangles that lie close are drawn as one box, which takes in any other that it comes to overlap: a pixel inside two
+// rectangles would be blended twice. The far one stays apart.
+TEST(FrameDamageJoinTest, JoinsCloseRectanglesWithoutOverlappingAny) {
+  Texture backdrop(1, 1, {}), added(1, 1, {});
+  const std::vector<PixelRect> boxes = {{20, 20, 10, 10}, {20, 50, 10, 10}, {28, 33, 30, 4}, {200, 200, 10, 10}};
+  struct Case {
+    int64_t spare;
+    size_t rects;
+  };
+  for (const Case test : {Case{0, 4}, Case{300, 2}}) {
+    FrameDamage damage;
+    Layers first;
+    first.Add(backdrop, {0, 0, 256, 256});
+    damage.Compare(first.list, first.pixels, first.revisions, first.clips, {256, 256});
+    Layers second = first;
+    for (const PixelRect& box : boxes) second.Add(added, box);
+    const std::vector<PixelRect> marked =
+        damage.Compare(second.list, second.pixels, second.revisions, second.clips, {256, 256});
+    ASSERT_EQ(marked.size(), 4);
+    damage.JoinNear(test.spare);
+    const std::vector<PixelRect>& joined = damage.Rects();
+    EXPECT_EQ(joined.size(), test.rects) << "sparing " << test.spare;
+    for (const PixelRect& rect : marked) EXPECT_TRUE(Covers(joined, rect));
+    for (size_t one = 0; one < joined.size(); ++one) {
+      for (size_t other = one + 1; other < joined.size(); ++other)
+        EXPECT_TRUE(joined[one].Intersect(joined[other]).IsEmpty()) << "sparing " << test.spare;
+    }
+  }
+}
+
 // A small picture that moves is drawn again over its old and new places, not over every tile of the grid they touch.
 TEST(FrameDamageGridTest, ASmallMoveIsDrawnAgainOnlyWhereItWasAndIs) {
   Texture backdrop(1, 1, {}), mover(1, 1, {});

@@ -254,6 +254,34 @@ void FrameDamage::GatherRects() {
   for (PixelRect& rect : rects) rect = rect.Intersect({0, 0, size.x, size.y});
 }
 
+void FrameDamage::JoinNear(int64_t spare) {
+  // Takes into rectangle `into` every other that it overlaps, until it overlaps none.
+  const auto absorb = [&](size_t into) {
+    for (size_t other = 0; other < rects.size();) {
+      if (other == into || rects[other].Intersect(rects[into]).IsEmpty()) {
+        ++other;
+        continue;
+      }
+      rects[into] = rects[into].Union(rects[other]);
+      rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+      if (other < into) --into;
+      other = 0;
+    }
+  };
+  for (size_t first = 0; first < rects.size(); ++first) {
+    for (size_t second = first + 1; second < rects.size(); ++second) {
+      const PixelRect joined = rects[first].Union(rects[second]);
+      if (AreaOf(joined) - AreaOf(rects[first]) - AreaOf(rects[second]) > spare) continue;
+      rects[first] = joined;
+      rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
+      absorb(first);
+      // The grown box may now join those passed over before it.
+      first = SIZE_MAX;
+      break;
+    }
+  }
+}
+
 int64_t FrameDamage::DrawnPixels(std::span<const Part> parts, size_t base) const {
   int64_t drawn = 0;
   for (const Part& part : parts) {

@@ -65,9 +65,20 @@ class FrameDamage {
   void PutOffUnseen(std::span<const PixelRect> seen);
   // Makes the rectangles of the last comparison the whole window, for a window that does not keep its pixels.
   void DrawEverything() { rects = {PixelRect{0, 0, size.x, size.y}}; }
+  // Joins rectangles whose box spares no more than `spare` pixels beyond them, and each that a joined box comes to
+  // overlap, so that no pixel is drawn twice.
+  void JoinNear(int64_t spare);
   const std::vector<PixelRect>& Rects() const { return rects; }
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
+  // Whether quad `quad` of that batch, counted from the batch's first, has anything inside `rect`.
+  bool QuadTouches(size_t index, int quad, const PixelRect& rect) const {
+    return !quads[batches[index].firstQuad + quad].box.Intersect(rect).IsEmpty();
+  }
+  // Whether all of that batch lies inside `rect`.
+  bool Inside(size_t index, const PixelRect& rect) const {
+    return batches[index].bounds.Intersect(rect) == batches[index].bounds;
+  }
   // The pixels that drawing the parts fills: each quad from a part's first batch on over its box, and beneath them
   // the clear colour, or what stands for the batches below `base`, where a part starts there.
   int64_t DrawnPixels(std::span<const Part> parts, size_t base) const;

@@ -159,6 +159,9 @@ constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 constexpr int kUnderlayFramesKept = 60;
 // Half a second.
 constexpr int kSteadyFramesBeforeUnderlay = 30;
+// Each rectangle drawn into the frame's texture costs a pass of draw calls over the list, which costs a graphics card's
+// driver more than drawing this many pixels again, where two rectangles lie close.
+constexpr int64_t kPixelsForAPass = 64 * 64;
 // The share of a window that does not keep its pixels that a frame must change to be drawn whole straight into it.
 constexpr double kStraightShare = .5;
 
@@ -316,6 +319,23 @@ bool Renderer::CutLargeQuads(const DrawList& list, const DrawList::Batch& batch,
   return true;
 }
 
+bool Renderer::KeepQuadsInside(const DrawList& list, size_t index, const PixelRect& rect, const FrameDamage& from) {
+  if (from.Inside(index, rect)) return false;
+  // Each call costs the driver every vertex it is handed, clipped away or not, and a frame of many damaged rectangles
+  // hands it the whole list once for each.
+  const DrawList::Batch& batch = list.batches[index];
+  cutQuads.clear();
+  for (int quad = 0; quad < batch.vertexCount / kQuadVertices; ++quad) {
+    if (!from.QuadTouches(index, quad, rect)) continue;
+    const int first = batch.firstVertex + quad * kQuadVertices;
+    for (int vertex = first; vertex < first + kQuadVertices; ++vertex) {
+      DrawList::Vertex& kept = cutQuads.emplace_back(list.vertices[vertex]);
+      kept.position = positions[vertex];
+    }
+  }
+  return true;
+}
+
 bool Renderer::Render(const DrawList& list) {
   ReadPictures(list);
   ReleasePicturesUndrawnSince(Time().unscaledNow - kIdleSecondsBeforeRelease);
@@ -337,6 +357,7 @@ bool Renderer::Render(const DrawList& list) {
   const std::vector<PixelRect>& rects =
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
+  if (intoFrame) damage.JoinNear(kPixelsForAPass);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
   CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
@@ -512,7 +533,9 @@ void Renderer::DrawLayers(const DrawList& list, const PixelRect& rect, size_t fi
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // The pieces hold their pixels in place of their points.
-    const bool isCut = device->isSoftware && CutLargeQuads(list, batch, texture);
+    const bool isCut =
+        (device->isSoftware && CutLargeQuads(list, batch, texture)) || KeepQuadsInside(list, index, rect, from);
+    if (isCut && cutQuads.empty()) continue;
     const DrawList::Vertex& vertex = isCut ? cutQuads.front() : list.vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer, texture, isCut ? &vertex.position.x : &positions[batch.firstVertex].x,
                           isCut ? kStride : int{sizeof(Vec2)}, reinterpret_cast<const SDL_Color*>(vertex.color.data()),

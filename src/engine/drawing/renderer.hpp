@@ -64,6 +64,9 @@ class Renderer {
   // Fills `cutQuads` with the batch, its largest quads cut smaller for SDL's software rasteriser and those turned a
   // quarter turn parted; false if none is.
   bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
+  // Fills `cutQuads` with the quads of batch `index` that reach into `rect`; false if all of them do, and the batch is
+  // drawn as it stands.
+  bool KeepQuadsInside(const DrawList& list, size_t index, const PixelRect& rect, const FrameDamage& from);
   // The quads of batches `first` to `end` that hide what lies beneath them, on a window that keeps its pixels.
   void FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window);
   // The parts of each rectangle that batches `first` to `end` leave to draw, and from which batch.
