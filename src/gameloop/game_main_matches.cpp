@@ -101,7 +101,8 @@ BoardSnapshot GameMain::Snapshot() {
 }
 
 // One match a frame, so that each sees the board as the one before has left it. A board that has not changed since it
-// last held no match holds none now, so it is not searched again. While pieces fall, whether one may match depends on
+// last held no match holds none now, so it is not searched again, and one that has is searched only along the rows
+// and columns that changed. While pieces fall, whether one may match depends on
 // where it is on its way, which moves every frame, so the board is looked at every frame.
 Routine GameMain::FindingSolutionsRoutine() {
   LogInfo("FindingSolutionsRoutine");
@@ -117,8 +118,8 @@ Routine GameMain::FindingSolutionsRoutine() {
       }
       searchedAt = BoardChangeCount::Count();
       const BoardSnapshot& board = *seen;
-      if (board != matchless) {
-        if (const auto solution = FindBestSolution(board)) {
+      if (const BoardLines changed = matchless ? ChangedLines(board, *matchless) : BoardLines::All(); changed.Any()) {
+        if (const auto solution = FindBestSolution(board, changed)) {
           matchless.reset();
           searchedAt.reset();
           MatchSolution(*solution);
