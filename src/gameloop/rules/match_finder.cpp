@@ -73,9 +73,7 @@ BoardLines BoardLines::All() {
 BoardLines ChangedLines(const BoardSnapshot& now, const BoardSnapshot& before) {
   BoardLines lines;
   for (const BoardPosition at : kAllPositions) {
-    if (now[at] == before[at]) continue;
-    lines.rows.set(at.y);
-    lines.columns.set(at.x);
+    if (now[at] != before[at]) lines.Mark(at);
   }
   return lines;
 }

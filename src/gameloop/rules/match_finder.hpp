@@ -37,6 +37,10 @@ struct BoardLines {
   std::bitset<kBoardSize> rows, columns;
 
   static BoardLines All();
+  void Mark(BoardPosition at) {
+    rows.set(at.y);
+    columns.set(at.x);
+  }
   bool Any() const { return rows.any() || columns.any(); }
   bool Cross(BoardPosition at) const { return rows[at.y] || columns[at.x]; }
 };
