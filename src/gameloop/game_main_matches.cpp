@@ -87,23 +87,38 @@ BoardLines RefreshMatchable(BoardSnapshot& snapshot) {
   return changed;
 }
 
+// What the rules read of one cell.
+BoardSnapshot::Cell ReadCell(BoardPosition position) {
+  const BoardManager& board = *BoardManager::main;
+  const Slot* slot = board.GetSlot(position);
+  if (!slot) return {};
+  BoardSnapshot::Cell cell{.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
+                           .canBeCrush = slot->canBeCrush,
+                           .hasBlocker = slot->GetBlock() != nullptr,
+                           .hasWallRight = !slot->Item(Side::Right),
+                           .hasWallAbove = !slot->Item(Side::Top)};
+  if (const Chip* chip = slot->GetChip())
+    cell.piece = {chip->chipType, chip->id, chip->GetPotential(), chip->IsMatchable(), chip->IsMuteki()};
+  return cell;
+}
+
+// Brings the last look at the board up to date in one pass: the lines through the cells that changed.
+BoardLines Reread(BoardSnapshot& seen) {
+  BoardLines changed;
+  for (const BoardPosition position : kAllPositions) {
+    if (const BoardSnapshot::Cell now = ReadCell(position); now != seen[position]) {
+      seen[position] = now;
+      changed.Mark(position);
+    }
+  }
+  return changed;
+}
+
 }  // namespace
 
 BoardSnapshot GameMain::Snapshot() {
-  const BoardManager& board = *BoardManager::main;
   BoardSnapshot snapshot;
-  for (const BoardPosition position : kAllPositions) {
-    const Slot* slot = board.GetSlot(position);
-    if (!slot) continue;
-    BoardSnapshot::Cell& cell = snapshot[position];
-    cell = {.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
-            .canBeCrush = slot->canBeCrush,
-            .hasBlocker = slot->GetBlock() != nullptr,
-            .hasWallRight = !slot->Item(Side::Right),
-            .hasWallAbove = !slot->Item(Side::Top)};
-    if (const Chip* chip = slot->GetChip())
-      cell.piece = {chip->chipType, chip->id, chip->GetPotential(), chip->IsMatchable(), chip->IsMuteki()};
-  }
+  for (const BoardPosition position : kAllPositions) snapshot[position] = ReadCell(position);
   return snapshot;
 }
 
@@ -122,10 +137,10 @@ Routine GameMain::FindingSolutionsRoutine() {
       BoardLines changed;
       if (seen && searchedAt == BoardChangeCount::Count()) {
         changed = RefreshMatchable(*seen);
+      } else if (seen) {
+        changed = Reread(*seen);
       } else {
-        const BoardSnapshot now = Snapshot();
-        if (seen && seenHeldNoMatch) changed = ChangedLines(now, *seen);
-        seen = now;
+        seen = Snapshot();
       }
       if (!seenHeldNoMatch) changed = BoardLines::All();
       searchedAt = BoardChangeCount::Count();

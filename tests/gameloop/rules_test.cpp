@@ -72,13 +72,14 @@ TEST(MatchRules, ASearchAlongTheChangedLinesFindsWhatAWholeSearchFinds) {
     BoardSnapshot after = before;
     after[at] = before[{0, 0}];
     after[at].piece.color = color;
-    const auto whole = FindBestSolution(after), along = FindBestSolution(after, ChangedLines(after, before));
+    BoardLines changed;
+    changed.Mark(at);
+    const auto whole = FindBestSolution(after), along = FindBestSolution(after, changed);
     ASSERT_EQ(whole.has_value(), along.has_value());
     if (whole) EXPECT_EQ(whole->centre, along->centre);
     if (whole) ++matches;
   }
   EXPECT_EQ(matches, 3);
-  EXPECT_FALSE(ChangedLines(before, before).Any());
 }
 
 TEST(MoveRules, WallsBlockersAndTunnelsForbidASwap) {

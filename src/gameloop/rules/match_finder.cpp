@@ -70,14 +70,6 @@ BoardLines BoardLines::All() {
   return lines;
 }
 
-BoardLines ChangedLines(const BoardSnapshot& now, const BoardSnapshot& before) {
-  BoardLines lines;
-  for (const BoardPosition at : kAllPositions) {
-    if (now[at] != before[at]) lines.Mark(at);
-  }
-  return lines;
-}
-
 std::optional<Solution> FindBestSolution(const BoardSnapshot& board, const BoardLines& lines) {
   std::optional<Solution> best;
   for (const BoardPosition centre : kAllPositions) {

@@ -32,7 +32,8 @@ struct Solution {
 // The match through a cell, if there is one.
 std::optional<Solution> MatchAnaliz(const BoardSnapshot& board, BoardPosition centre);
 
-// Rows and columns of a board. A match through a cell reads only the cell's own row and column.
+// Rows and columns of a board. A match through a cell reads only the cell's own row and column, so where a board held
+// no match, a match after some cells have changed can only cross the lines through them.
 struct BoardLines {
   std::bitset<kBoardSize> rows, columns;
 
@@ -44,10 +45,6 @@ struct BoardLines {
   bool Any() const { return rows.any() || columns.any(); }
   bool Cross(BoardPosition at) const { return rows[at.y] || columns[at.x]; }
 };
-
-// The lines through the cells in which two boards differ. Where the earlier board held no match, a match on the later
-// one can only cross these.
-BoardLines ChangedLines(const BoardSnapshot& now, const BoardSnapshot& before);
 
 // The heaviest match through a cell on those lines; of equals, the one that the scan meets first.
 std::optional<Solution> FindBestSolution(const BoardSnapshot& board, const BoardLines& lines = BoardLines::All());
