@@ -88,8 +88,7 @@ BoardLines RefreshMatchable(BoardSnapshot& snapshot) {
 }
 
 // What the rules read of one cell.
-BoardSnapshot::Cell ReadCell(BoardPosition position) {
-  const BoardManager& board = *BoardManager::main;
+BoardSnapshot::Cell ReadCell(const BoardManager& board, BoardPosition position) {
   const Slot* slot = board.GetSlot(position);
   if (!slot) return {};
   BoardSnapshot::Cell cell{.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
@@ -104,9 +103,10 @@ BoardSnapshot::Cell ReadCell(BoardPosition position) {
 
 // Brings the last look at the board up to date in one pass: the lines through the cells that changed.
 BoardLines Reread(BoardSnapshot& seen) {
+  const BoardManager& board = *BoardManager::main;
   BoardLines changed;
   for (const BoardPosition position : kAllPositions) {
-    if (const BoardSnapshot::Cell now = ReadCell(position); now != seen[position]) {
+    if (const BoardSnapshot::Cell now = ReadCell(board, position); now != seen[position]) {
       seen[position] = now;
       changed.Mark(position);
     }
@@ -117,8 +117,9 @@ BoardLines Reread(BoardSnapshot& seen) {
 }  // namespace
 
 BoardSnapshot GameMain::Snapshot() {
+  const BoardManager& board = *BoardManager::main;
   BoardSnapshot snapshot;
-  for (const BoardPosition position : kAllPositions) snapshot[position] = ReadCell(position);
+  for (const BoardPosition position : kAllPositions) snapshot[position] = ReadCell(board, position);
   return snapshot;
 }
 
