@@ -70,14 +70,48 @@ void MakeSpecial(const Solution& solution, std::span<Slot* const> slots, const S
 }
 
 // A board that counts no change since it was last looked at holds the same cells and pieces; only whether a falling
-// piece may match has moved, with where it is on its way.
-void RefreshMatchable(BoardSnapshot& snapshot) {
+// piece may match has moved, with where it is on its way. The lines through the pieces whose answer changed.
+BoardLines RefreshMatchable(BoardSnapshot& snapshot) {
   const BoardManager& board = *BoardManager::main;
+  BoardLines changed;
   for (const BoardPosition position : kAllPositions) {
     const Slot* slot = board.GetSlot(position);
     const Chip* chip = slot ? slot->GetChip() : nullptr;
-    if (chip) snapshot[position].piece.isMatchable = chip->IsMatchable();
+    if (!chip) continue;
+    bool& isMatchable = snapshot[position].piece.isMatchable;
+    if (const bool now = chip->IsMatchable(); now != isMatchable) {
+      isMatchable = now;
+      changed.Mark(position);
+    }
   }
+  return changed;
+}
+
+// What the rules read of one cell.
+BoardSnapshot::Cell ReadCell(const BoardManager& board, BoardPosition position) {
+  const Slot* slot = board.GetSlot(position);
+  if (!slot) return {};
+  BoardSnapshot::Cell cell{.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
+                           .canBeCrush = slot->canBeCrush,
+                           .hasBlocker = slot->GetBlock() != nullptr,
+                           .hasWallRight = !slot->Item(Side::Right),
+                           .hasWallAbove = !slot->Item(Side::Top)};
+  if (const Chip* chip = slot->GetChip())
+    cell.piece = {chip->chipType, chip->id, chip->GetPotential(), chip->IsMatchable(), chip->IsMuteki()};
+  return cell;
+}
+
+// Brings the last look at the board up to date in one pass: the lines through the cells that changed.
+BoardLines Reread(BoardSnapshot& seen) {
+  const BoardManager& board = *BoardManager::main;
+  BoardLines changed;
+  for (const BoardPosition position : kAllPositions) {
+    if (const BoardSnapshot::Cell now = ReadCell(board, position); now != seen[position]) {
+      seen[position] = now;
+      changed.Mark(position);
+    }
+  }
+  return changed;
 }
 
 }  // namespace
@@ -85,45 +119,39 @@ void RefreshMatchable(BoardSnapshot& snapshot) {
 BoardSnapshot GameMain::Snapshot() {
   const BoardManager& board = *BoardManager::main;
   BoardSnapshot snapshot;
-  for (const BoardPosition position : kAllPositions) {
-    const Slot* slot = board.GetSlot(position);
-    if (!slot) continue;
-    BoardSnapshot::Cell& cell = snapshot[position];
-    cell = {.isOpen = slot->canBeControl && board.boardData->tunnel[position] == 0,
-            .canBeCrush = slot->canBeCrush,
-            .hasBlocker = slot->GetBlock() != nullptr,
-            .hasWallRight = !slot->Item(Side::Right),
-            .hasWallAbove = !slot->Item(Side::Top)};
-    if (const Chip* chip = slot->GetChip())
-      cell.piece = {chip->chipType, chip->id, chip->GetPotential(), chip->IsMatchable(), chip->IsMuteki()};
-  }
+  for (const BoardPosition position : kAllPositions) snapshot[position] = ReadCell(board, position);
   return snapshot;
 }
 
 // One match a frame, so that each sees the board as the one before has left it. A board that has not changed since it
-// last held no match holds none now, so it is not searched again. While pieces fall, whether one may match depends on
-// where it is on its way, which moves every frame, so the board is looked at every frame.
+// last held no match holds none now, so it is not searched again, and one that has is searched only along the rows
+// and columns that changed. While pieces fall, whether one may match depends on where it is on its way, which moves
+// every frame, so the board is looked at every frame.
 Routine GameMain::FindingSolutionsRoutine() {
   LogInfo("FindingSolutionsRoutine");
-  std::optional<BoardSnapshot> matchless, seen;
+  std::optional<BoardSnapshot> seen;
+  bool seenHeldNoMatch = false;
   std::optional<uint64_t> searchedAt;
   while (true) {
     if ((isPlaying || isBonusTime) && BoardManager::main->slotGroup &&
         (gravity > 0 || searchedAt != BoardChangeCount::Count())) {
+      BoardLines changed;
       if (seen && searchedAt == BoardChangeCount::Count()) {
-        RefreshMatchable(*seen);
+        changed = RefreshMatchable(*seen);
+      } else if (seen) {
+        changed = Reread(*seen);
       } else {
         seen = Snapshot();
       }
+      if (!seenHeldNoMatch) changed = BoardLines::All();
       searchedAt = BoardChangeCount::Count();
-      const BoardSnapshot& board = *seen;
-      if (board != matchless) {
-        if (const auto solution = FindBestSolution(board)) {
-          matchless.reset();
+      if (changed.Any()) {
+        if (const auto solution = FindBestSolution(*seen, changed)) {
+          seenHeldNoMatch = false;
           searchedAt.reset();
           MatchSolution(*solution);
         } else {
-          matchless = board;
+          seenHeldNoMatch = true;
         }
       }
     }

@@ -58,6 +58,30 @@ TEST(MatchRules, ACellThatCannotBeCrushedNeitherMatchesNorHoldsUpOtherMatches) {
   EXPECT_EQ(FindBestSolution(board)->color, 2);
 }
 
+// A board searched again only along the lines that changed since it last held no match finds what a whole search finds.
+TEST(MatchRules, ASearchAlongTheChangedLinesFindsWhatAWholeSearchFinds) {
+  const BoardSnapshot before = BoardOf({"3.1..", "2.12.", "1122."});
+  ASSERT_FALSE(FindBestSolution(before));
+  const struct {
+    BoardPosition at;
+    int color;
+  } changes[] = {{{2, 0}, 1}, {{3, 2}, 2}, {{4, 0}, 2}, {{1, 1}, 1}, {{0, 2}, 4}};
+  int matches = 0;
+  for (const auto& [at, color] : changes) {
+    SCOPED_TRACE(testing::Message() << at.x << " " << at.y);
+    BoardSnapshot after = before;
+    after[at] = before[{0, 0}];
+    after[at].piece.color = color;
+    BoardLines changed;
+    changed.Mark(at);
+    const auto whole = FindBestSolution(after), along = FindBestSolution(after, changed);
+    ASSERT_EQ(whole.has_value(), along.has_value());
+    if (whole) EXPECT_EQ(whole->centre, along->centre);
+    if (whole) ++matches;
+  }
+  EXPECT_EQ(matches, 3);
+}
+
 TEST(MoveRules, WallsBlockersAndTunnelsForbidASwap) {
   const BoardSnapshot open = BoardOf({"1121"});
   ASSERT_EQ(FindMoves(open).size(), 1);

@@ -27,7 +27,10 @@ class SlotGravity : public Component {
   // The last step found the cell stuck, and nothing that it read has changed since.
   bool IsKnownStuck() const { return stuckAt == GravityChangeCount::Count(); }
 
-  void OnUpdate() override { GravityReaction(); }
+  // Most cells are still most of the time, and pass over their step here.
+  void OnUpdate() override {
+    if (!IsKnownStuck()) GravityReaction();
+  }
 
  private:
   // The cells that the piece could slide into, if any.

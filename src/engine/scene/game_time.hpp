@@ -25,6 +25,16 @@ struct GameTime {
   static constexpr float kMaxDelta = 0.1f;
 };
 
-GameTime& Time();
+namespace time_detail {
+// The running world's clock, which the world sets and clears. Nearly every update asks for it, so it is reached
+// without a call.
+inline GameTime* running = nullptr;
+[[noreturn]] void ThrowNotRunning();
+}  // namespace time_detail
+
+inline GameTime& Time() {
+  if (!time_detail::running) time_detail::ThrowNotRunning();
+  return *time_detail::running;
+}
 
 }  // namespace plosk

@@ -12,18 +12,18 @@ class LifeToken {
  public:
   LifeToken() = default;
   LifeToken(const LifeToken& other) : life(other.life) {
-    if (life) ++life->holders;
+    if (life != &none) ++life->holders;
   }
-  LifeToken(LifeToken&& other) noexcept : life(std::exchange(other.life, nullptr)) {}
+  LifeToken(LifeToken&& other) noexcept : life(std::exchange(other.life, &none)) {}
   LifeToken& operator=(LifeToken other) noexcept {
     std::swap(life, other.life);
     return *this;
   }
   ~LifeToken() {
-    if (life && --life->holders == 0) Free(life);
+    if (life != &none && --life->holders == 0) Free(life);
   }
 
-  bool IsAlive() const { return life && life->alive; }
+  bool IsAlive() const { return life->alive; }
   bool operator==(const LifeToken&) const = default;
 
  private:
@@ -32,6 +32,9 @@ class LifeToken {
     int holders = 1;
     bool alive = true;
   };
+  // The life of no object, which an empty token holds: a frame asks thousands of references whether they are alive,
+  // and this spares each question a test for an empty one. It is never written, so every thread may share it.
+  static constinit inline Life none{.holders = 0, .alive = false};
   // Lives are kept side by side rather than strewn over the heap: a frame checks hundreds of them, and the checks
   // stay in the cache.
   union Place;
@@ -42,7 +45,7 @@ class LifeToken {
   static thread_local Place* firstFree;
   static thread_local Chunk* newestChunk;
 
-  Life* life = nullptr;
+  Life* life = &none;
 };
 
 // Anything that a Ref can point to or a callback can belong to: nodes, components, and plain classes that opt in.

@@ -30,20 +30,22 @@ constexpr size_t kWordBits = 64;
 World::World() : root(new Node("Root")) {
   if (current) throw std::logic_error("there can be only one world at a time");
   current = this;
+  time_detail::running = &time;
   root->activeInHierarchy = true;
 }
 
 World::~World() {
   Clear();
   current = nullptr;
+  time_detail::running = nullptr;
 }
 
 World& World::Current() {
-  if (!current) throw std::logic_error("the engine is not running");
+  if (!current) time_detail::ThrowNotRunning();
   return *current;
 }
 
-GameTime& Time() { return World::Current().time; }
+void time_detail::ThrowNotRunning() { throw std::logic_error("the engine is not running"); }
 RoutineGroup& SecondScheduler() { return World::Current().secondScheduler; }
 RoutineGroup& LastingRoutines() { return World::Current().lastingRoutines; }
 

@@ -32,16 +32,29 @@ constexpr std::array<float (*)(float), 10> kFamilies{
     [](float t) { return 1 - BounceOut(1 - t); },
 };
 
+enum class Shape { In, Out, InOut };
+
+// Each ease's family and shape, looked up rather than worked out, as a frame eases thousands of values.
+struct Curve {
+  float (*in)(float);
+  Shape shape;
+};
+constexpr auto kCurves = [] {
+  std::array<Curve, kFamilies.size() * 3> curves{};
+  for (size_t i = 0; i < curves.size(); ++i) curves[i] = {kFamilies[i / 3], static_cast<Shape>(i % 3)};
+  return curves;
+}();
+
 }  // namespace
 
 float Eased(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   if (ease == Ease::Linear) return t;
-  const auto in = kFamilies[static_cast<size_t>(ease) / 3];
-  switch (static_cast<int>(ease) % 3) {
-    case 0: return in(t);
-    case 1: return 1 - in(1 - t);
+  const auto [in, shape] = kCurves[static_cast<size_t>(ease)];
+  switch (shape) {
+    case Shape::In: return in(t);
+    case Shape::Out: return 1 - in(1 - t);
     default: return t < .5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
   }
 }

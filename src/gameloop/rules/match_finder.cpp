@@ -63,9 +63,17 @@ std::optional<Solution> MatchAnaliz(const BoardSnapshot& board, BoardPosition ce
   return solution;
 }
 
-std::optional<Solution> FindBestSolution(const BoardSnapshot& board) {
+BoardLines BoardLines::All() {
+  BoardLines lines;
+  lines.rows.set();
+  lines.columns.set();
+  return lines;
+}
+
+std::optional<Solution> FindBestSolution(const BoardSnapshot& board, const BoardLines& lines) {
   std::optional<Solution> best;
   for (const BoardPosition centre : kAllPositions) {
+    if (!lines.Cross(centre)) continue;
     const auto solution = MatchAnaliz(board, centre);
     if (solution && (!best || solution->potential > best->potential)) best = solution;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 
 #include "engine/memory/fixed_list.hpp"
@@ -31,7 +32,21 @@ struct Solution {
 // The match through a cell, if there is one.
 std::optional<Solution> MatchAnaliz(const BoardSnapshot& board, BoardPosition centre);
 
-// The heaviest match on the board; of equals, the one that the scan meets first.
-std::optional<Solution> FindBestSolution(const BoardSnapshot& board);
+// Rows and columns of a board. A match through a cell reads only the cell's own row and column, so where a board held
+// no match, a match after some cells have changed can only cross the lines through them.
+struct BoardLines {
+  std::bitset<kBoardSize> rows, columns;
+
+  static BoardLines All();
+  void Mark(BoardPosition at) {
+    rows.set(at.y);
+    columns.set(at.x);
+  }
+  bool Any() const { return rows.any() || columns.any(); }
+  bool Cross(BoardPosition at) const { return rows[at.y] || columns[at.x]; }
+};
+
+// The heaviest match through a cell on those lines; of equals, the one that the scan meets first.
+std::optional<Solution> FindBestSolution(const BoardSnapshot& board, const BoardLines& lines = BoardLines::All());
 
 }  // namespace plosk
