@@ -19,6 +19,7 @@ namespace {
   X(FadeOutChannel)              \
   X(FreeChunk)                   \
   X(FreeMusic)                   \
+  X(GetChunk)                    \
   X(HaltChannel)                 \
   X(LoadMUS)                     \
   X(LoadWAV)                     \
@@ -28,6 +29,7 @@ namespace {
   X(PauseMusic)                  \
   X(PlayChannel)                 \
   X(PlayMusic)                   \
+  X(Playing)                     \
   X(Quit)                        \
   X(Resume)                      \
   X(ResumeMusic)                 \
@@ -64,10 +66,14 @@ constexpr int kAllChannels = -1;
 constexpr int kStopFadeMilliseconds = 50;
 // Copies of a clip that start together would only add up to one sound that is too loud.
 constexpr uint64_t kRepeatGapMilliseconds = 15;
+// An effect decoded is some hundreds of kilobytes a second of sound, and most are heard in one scene only, so one
+// unheard this long is let go, as art pages undrawn are, and decoded again if it plays again.
+constexpr uint64_t kUnheardMilliseconds = 10'000;
 
 struct Effect {
   std::unique_ptr<Mix_Chunk, decltype(&::Mix_FreeChunk)> samples{nullptr, Mix().FreeChunk};
   uint64_t quietUntil = 0;
+  uint64_t lastPlayed = 0;
 };
 
 void WarnUnreadable(const Path& file) { LogWarning("Cannot play {}: {}", file.string(), SDL_GetError()); }
@@ -77,6 +83,26 @@ void WarnUnreadable(const Path& file) { LogWarning("Cannot play {}: {}", file.st
 struct Speaker::Loaded {
   std::map<Path, Effect> effects;
   std::unique_ptr<Mix_Music, decltype(&::Mix_FreeMusic)> music{nullptr, Mix().FreeMusic};
+  int channelCount = 0;
+  uint64_t nextSweep = 0;
+
+  // Paused channels count as playing, and a looped effect plays however long ago it started.
+  bool Sounding(const Mix_Chunk* samples) const {
+    for (int channel = 0; channel < channelCount; ++channel) {
+      if (Mix().Playing(channel) && Mix().GetChunk(channel) == samples) return true;
+    }
+    return false;
+  }
+
+  // A file that could not be read keeps its entry, so that it is not read and warned of again.
+  void LetUnheardGo(uint64_t now) {
+    if (now < nextSweep) return;
+    nextSweep = now + kUnheardMilliseconds;
+    std::erase_if(effects, [&](const auto& entry) {
+      const Effect& effect = entry.second;
+      return effect.samples && now - effect.lastPlayed >= kUnheardMilliseconds && !Sounding(effect.samples.get());
+    });
+  }
 };
 
 void Speaker::OpenLibrary() { OpenMixer(); }
@@ -90,7 +116,9 @@ std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
     return nullptr;
   }
   Mix().AllocateChannels(channelCount);
-  return std::unique_ptr<Speaker>(new Speaker);
+  auto speaker = std::unique_ptr<Speaker>(new Speaker);
+  speaker->loaded->channelCount = channelCount;
+  return speaker;
 }
 
 Speaker::Speaker() : loaded(std::make_unique<Loaded>()) {}
@@ -103,14 +131,17 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Play(int channel, const Path& file, bool loop) {
+  const uint64_t now = SDL_GetTicks64();
+  loaded->LetUnheardGo(now);
   const auto [entry, isNew] = loaded->effects.try_emplace(file);
   Effect& effect = entry->second;
   if (isNew) {
     effect.samples.reset(Mix().LoadWAV(file.c_str()));
     if (!effect.samples) WarnUnreadable(file);
   }
-  if (!effect.samples || (!loop && SDL_GetTicks64() < effect.quietUntil)) return;
-  effect.quietUntil = SDL_GetTicks64() + kRepeatGapMilliseconds;
+  if (!effect.samples || (!loop && now < effect.quietUntil)) return;
+  effect.quietUntil = now + kRepeatGapMilliseconds;
+  effect.lastPlayed = now;
 
   // The channel may be in the middle of a fade.
   Mix().HaltChannel(channel);

@@ -6,7 +6,8 @@
 
 namespace plosk {
 
-// The sound card: numbered channels for effects, which are decoded on first use and kept, and one stream of music.
+// The sound card: numbered channels for effects, which are decoded on first use and kept while they are heard now and
+// then, and one stream of music.
 class Speaker {
  public:
   // Null, with a warning, if there is no sound card.
