@@ -16,6 +16,8 @@ void LongList::Add(Node& row, bool stays) {
 }
 
 void LongList::Move(Node& row, int index) {
+  // The index counts the rows that are left, as the content's children do.
+  if (std::erase_if(rows, [](const Row& each) { return !each.node; }) > 0) rowsChanged = true;
   const auto found = std::ranges::find_if(rows, [&row](const Row& each) { return each.node.Get() == &row; });
   if (found == rows.end()) return;
   Row moved = *found;
