@@ -38,15 +38,24 @@ Node& LongList::Spacer(size_t index) {
 }
 
 bool LongList::Measure() {
-  bool changed = false;
+  bool changed = false, died = false;
   for (Row& row : rows) {
-    const bool shown = row.node->IsActive();
-    const Vec2 size = shown ? row.node->Size() : Vec2(0);
+    const Node* each = row.node.Get();
+    if (!each) {
+      died = true;
+      continue;
+    }
+    const bool shown = each->IsActive();
+    const Vec2 size = shown ? each->Size() : Vec2(0);
     if (shown != row.shown || size != row.size) {
       row.shown = shown;
       row.size = size;
       changed = true;
     }
+  }
+  if (died) {
+    std::erase_if(rows, [](const Row& row) { return !row.node; });
+    rowsChanged = true;
   }
   return changed;
 }
@@ -96,18 +105,21 @@ void LongList::Approach(std::pair<size_t, size_t> reached) {
   }
 }
 
-std::vector<size_t> LongList::ToKeep(std::pair<size_t, size_t> reached) {
+std::vector<size_t> LongList::ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying) {
   std::vector<size_t> keep;
-  for (size_t i = reached.first; i < reached.second; ++i) {
+  for (size_t i = joining.first; i < joining.second; ++i) {
     if (rows[i].shown) keep.push_back(i);
   }
   const size_t reachedCount = keep.size();
   // Of those in the tree, only the ones out of reach are asked whether they may leave it.
+  const auto within = [](std::pair<size_t, size_t> range, size_t i) { return i >= range.first && i < range.second; };
   for (const size_t i : kept) {
-    const bool within = i >= reached.first && i < reached.second && rows[i].shown;
-    if (!within && (rows[i].stays || (mayLeave && !mayLeave(*rows[i].node)))) keep.push_back(i);
+    if (within(joining, i) && rows[i].shown) continue;
+    if ((within(staying, i) && rows[i].shown) || rows[i].stays || (mayLeave && !mayLeave(*rows[i].node)))
+      keep.push_back(i);
   }
-  if (keep.size() > reachedCount) std::ranges::sort(keep);
+  // Both parts are in order already.
+  std::inplace_merge(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(reachedCount), keep.end());
   return keep;
 }
 
@@ -147,10 +159,11 @@ void LongList::Rebuild(const std::vector<size_t>& keep) {
 }
 
 void LongList::Refresh() {
-  refreshing = true;
-  const bool rowsDied = std::erase_if(rows, [](const Row& row) { return !row.node; }) > 0;
-  const bool rowsMoved = std::exchange(rowsChanged, false) || rowsDied;
-  const bool changed = Measure() || rowsMoved;
+  // At first all the rows are in the tree, though only those near the view are to stay there.
+  const bool first = !std::exchange(refreshing, true);
+  const bool measured = Measure();
+  const bool rowsMoved = std::exchange(rowsChanged, false);
+  const bool changed = measured || rowsMoved;
   if (changed) Place();
   if (rowsMoved) {
     kept.clear();
@@ -163,8 +176,10 @@ void LongList::Refresh() {
   const float length = view.node.Size().y;
   refreshedView = {view.Offset(), view.content.Size().y, length};
 
-  Approach(Within(length));
-  const std::vector<size_t> keep = ToKeep(Within(length / 2));
+  const auto nearView = Within(length);
+  Approach(nearView);
+  const auto joining = Within(length / 2);
+  const std::vector<size_t> keep = ToKeep(joining, first ? joining : nearView);
   if (changed || keep != kept) Rebuild(keep);
 }
 

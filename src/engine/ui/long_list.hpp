@@ -9,10 +9,12 @@
 
 namespace plosk {
 
-// The rows of a long column in a scroll view, of which only those within half a view's length of the view stay in
-// the tree. The others wait under a hidden node, and a spacer of their height stands in for each run of them, so that
-// the column looks and scrolls as if all were there, while its layout and the walk that draws it see only a few rows at
-// rest, however long the list. The column's content needs a Layout, and its rows are made under the content.
+// The rows of a long column in a scroll view, of which only those near the view are in the tree: a row joins it within
+// half a view's length of the view and leaves it beyond a view's length, so that a list scrolled to and fro leaves
+// its rows where they are. The others wait under a hidden node, and a spacer of their height stands in for each run of
+// them, so that the column looks and scrolls as if all were there, while its layout and the walk that draws it see only
+// a few rows at rest, however long the list. The column's content needs a Layout, and its rows are made under the
+// content.
 //
 // As the view moves, the rows near it are found from their places rather than by asking each, and only those that come
 // or go are touched; a row's size and whether it shows are read again at each move, wherever it waits.
@@ -56,13 +58,15 @@ class LongList : public Component {
     std::vector<double> heightBefore;
     float widest = 0;
   };
-  // Reads each row's size and whether it shows; says whether any has changed since the last time.
+  // Reads each row's size and whether it shows, and lets go of those destroyed; says whether any has changed since
+  // the last time.
   bool Measure();
   void Place();
   // The rows from `first` to before `last` that show and reach within `reach` of the view.
   std::pair<size_t, size_t> Within(float reach) const;
   void Approach(std::pair<size_t, size_t> reached);
-  std::vector<size_t> ToKeep(std::pair<size_t, size_t> reached);
+  // The rows that join the tree, and those in it that need not leave it yet.
+  std::vector<size_t> ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying);
   void Rebuild(const std::vector<size_t>& keep);
   // The free spacer after those in use, made as needed.
   Node& Spacer(size_t index);
