@@ -178,8 +178,8 @@ void LongList::Refresh() {
 
   const auto nearView = Within(length);
   Approach(nearView);
-  const auto joining = Within(length / 2);
-  const std::vector<size_t> keep = ToKeep(joining, first ? joining : nearView);
+  const auto staying = Within(length / 2);
+  const std::vector<size_t> keep = ToKeep(first ? staying : Within(length / 4), staying);
   if (changed || keep != kept) Rebuild(keep);
 }
 

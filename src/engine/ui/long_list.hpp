@@ -10,11 +10,11 @@
 namespace plosk {
 
 // The rows of a long column in a scroll view, of which only those near the view are in the tree: a row joins it within
-// half a view's length of the view and leaves it beyond a view's length, so that a list scrolled to and fro leaves
-// its rows where they are. The others wait under a hidden node, and a spacer of their height stands in for each run of
-// them, so that the column looks and scrolls as if all were there, while its layout and the walk that draws it see only
-// a few rows at rest, however long the list. The column's content needs a Layout, and its rows are made under the
-// content.
+// a quarter of a view's length of the view and leaves it beyond half a view's length, so that a list scrolled a little
+// to and fro leaves its rows where they are. The others wait under a hidden node, and a spacer of their height stands
+// in for each run of them, so that the column looks and scrolls as if all were there, while its layout and the walk
+// that draws it see only a few rows at rest, however long the list. The column's content needs a Layout, and its rows
+// are made under the content.
 //
 // As the view moves, the rows near it are found from their places rather than by asking each, and only those that come
 // or go are touched; a row's size and whether it shows are read again at each move, wherever it waits.
