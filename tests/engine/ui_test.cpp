@@ -148,6 +148,16 @@ TEST_F(UiTest, ALongListPlacesTheRowsItKeepsAsAPlainColumnWouldAndKeepsFew) {
        }},
       {"one is hidden", [&] { twins[57].first->SetActive(false), twins[57].second->SetActive(false); }},
       {"a jump to the middle", [&] { plain.ScrollTo(2000), windowed.ScrollTo(2000); }},
+      // The list keeps the rows' places between moves, so what changes out of the tree must still be seen.
+      {"rows that wait change, go or move, and the view moves a little",
+       [&] {
+         for (Node* each : {twins[3].first, twins[3].second}) each->SetSize({100, 150});
+         for (Node* each : {twins[45].first, twins[45].second}) each->SetActive(false);
+         for (Node* each : {twins[20].first, twins[20].second}) each->Destroy();
+         twins.erase(twins.begin() + 20);
+         twins[8].first->SetSiblingIndex(40), rows.Move(*twins[8].second, 40);
+         plain.ScrollTo(2010), windowed.ScrollTo(2010);
+       }},
       {"a drag", [&] { Stroke({200, 0}, {200, 120}), Stroke({-200, 0}, {-200, 120}); }},
   };
   for (const auto& [what, change] : changes) {

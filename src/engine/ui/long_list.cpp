@@ -1,6 +1,7 @@
 #include "engine/ui/long_list.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace plosk {
@@ -9,16 +10,20 @@ LongList::LongList(ScrollView& view)
     : view(view), layout(view.content.Require<Layout>()), waiting(node.AddChild("Waiting").SetActive(false)) {}
 
 void LongList::Add(Node& row, bool stays) {
-  rows.push_back({row, stays});
+  rows.push_back({.node = row, .stays = stays});
+  rowsChanged = true;
   if (refreshing) Refresh();
 }
 
 void LongList::Move(Node& row, int index) {
+  // The index counts the rows that are left, as the content's children do.
+  if (std::erase_if(rows, [](const Row& each) { return !each.node; }) > 0) rowsChanged = true;
   const auto found = std::ranges::find_if(rows, [&row](const Row& each) { return each.node.Get() == &row; });
   if (found == rows.end()) return;
   Row moved = *found;
   rows.erase(found);
   rows.insert(rows.begin() + std::clamp(index, 0, Count()), std::move(moved));
+  rowsChanged = true;
   // Until the first sorting out, the content's children are the rows in their order.
   if (refreshing) {
     Refresh();
@@ -32,52 +37,150 @@ Node& LongList::Spacer(size_t index) {
   return *spacers[index];
 }
 
-// The rows' places are those the layout gives them, counted from the top of the content.
-void LongList::Refresh() {
-  refreshing = true;
-  std::erase_if(rows, [](const Row& row) { return !row.node; });
-  const float offset = view.Offset(), length = view.node.Size().y, spacing = layout.options.spacing.y;
-  refreshedView = {offset, view.content.Size().y, length};
-
-  std::vector<Node*> kept;
-  size_t spacersUsed = 0;
-  Vec2 run{0};
-  int runCount = 0;
-  const auto endRun = [&] {
-    if (runCount == 0) return;
-    kept.push_back(&Spacer(spacersUsed++).SetSize({run.x, run.y + spacing * float(runCount - 1)}));
-    run = Vec2(0);
-    runCount = 0;
-  };
-  float top = layout.options.padding.y;
-  for (const Row& row : rows) {
-    Node& each = *row.node;
-    const bool shown = each.IsActive();
-    const Vec2 size = each.Size();
-    const auto within = [&](float reach) {
-      return shown && top < offset + length + reach && top + size.y > offset - reach;
-    };
-    if (onNear && within(length)) onNear(each);
-    if (row.stays || within(length / 2) || (mayLeave && !mayLeave(each))) {
-      endRun();
-      kept.push_back(&each);
-    } else if (shown) {
-      run = {std::max(run.x, size.x), run.y + size.y};
-      ++runCount;
+bool LongList::Measure() {
+  bool changed = false, died = false;
+  for (Row& row : rows) {
+    const Node* each = row.node.Get();
+    if (!each) {
+      died = true;
+      continue;
     }
-    if (shown) top = top + size.y + spacing;
+    const bool shown = each->IsActive();
+    const Vec2 size = shown ? each->Size() : Vec2(0);
+    if (shown != row.shown || size != row.size) {
+      row.shown = shown;
+      row.size = size;
+      changed = true;
+    }
   }
-  endRun();
+  if (died) {
+    std::erase_if(rows, [](const Row& row) { return !row.node; });
+    rowsChanged = true;
+  }
+  return changed;
+}
 
-  for (const Row& row : rows) {
-    if (std::ranges::find(kept, row.node.Get()) == kept.end()) row.node->SetParent(waiting, Keep::Local);
+// The rows' places are those the layout gives them, counted from the top of the content.
+void LongList::Place() {
+  const float spacing = layout.options.spacing.y;
+  places.shownBefore.resize(rows.size() + 1);
+  places.heightBefore.resize(rows.size() + 1);
+  places.widest = 0;
+  float top = layout.options.padding.y;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Row& row = rows[i];
+    row.top = top;
+    places.shownBefore[i + 1] = places.shownBefore[i] + int(row.shown);
+    places.heightBefore[i + 1] = places.heightBefore[i] + double(row.size.y);
+    if (row.shown) {
+      top = top + row.size.y + spacing;
+      places.widest = std::max(places.widest, row.size.x);
+    }
   }
+}
+
+// A row that does not show has no height, so both the tops and the bottoms of the rows only grow down the list.
+std::pair<size_t, size_t> LongList::Within(float reach) const {
+  const float offset = view.Offset(), length = view.node.Size().y;
+  const auto first =
+      std::ranges::partition_point(rows, [&](const Row& row) { return !(row.top + row.size.y > offset - reach); });
+  const auto last = std::ranges::partition_point(first, rows.end(),
+                                                 [&](const Row& row) { return row.top < offset + length + reach; });
+  return {size_t(first - rows.begin()), size_t(last - rows.begin())};
+}
+
+void LongList::Approach(std::pair<size_t, size_t> reached) {
+  const auto [first, last] = reached;
+  for (size_t i = nearRows.first; i < std::min(nearRows.second, rows.size()); ++i) {
+    if (i < first || i >= last) rows[i].near = false;
+  }
+  nearRows = reached;
+  for (size_t i = first; i < last; ++i) {
+    Row& row = rows[i];
+    if (!row.shown || std::exchange(row.near, true)) {
+      row.near = row.shown;
+      continue;
+    }
+    if (onNear) onNear(*row.node);
+  }
+}
+
+std::vector<size_t> LongList::ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying) {
+  std::vector<size_t> keep;
+  for (size_t i = joining.first; i < joining.second; ++i) {
+    if (rows[i].shown) keep.push_back(i);
+  }
+  const size_t reachedCount = keep.size();
+  // Of those in the tree, only the ones out of reach are asked whether they may leave it.
+  const auto within = [](std::pair<size_t, size_t> range, size_t i) { return i >= range.first && i < range.second; };
+  for (const size_t i : kept) {
+    if (within(joining, i) && rows[i].shown) continue;
+    if ((within(staying, i) && rows[i].shown) || rows[i].stays || (mayLeave && !mayLeave(*rows[i].node)))
+      keep.push_back(i);
+  }
+  // Both parts are in order already.
+  std::inplace_merge(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(reachedCount), keep.end());
+  return keep;
+}
+
+void LongList::Rebuild(const std::vector<size_t>& keep) {
+  std::vector<size_t> leaving;
+  std::ranges::set_difference(kept, keep, std::back_inserter(leaving));
+  for (const size_t i : leaving) {
+    rows[i].kept = false;
+    rows[i].node->SetParent(waiting, Keep::Local);
+  }
+  for (const size_t i : keep) rows[i].kept = true;
+  kept = keep;
+
+  const float spacing = layout.options.spacing.y;
+  std::vector<Node*> order;
+  size_t spacersUsed = 0;
+  const auto addRun = [&](size_t from, size_t to) {
+    const int count = places.shownBefore[to] - places.shownBefore[from];
+    if (count == 0) return;
+    const auto height = float(places.heightBefore[to] - places.heightBefore[from]);
+    order.push_back(&Spacer(spacersUsed++).SetSize({places.widest, height + spacing * float(count - 1)}));
+  };
+  size_t next = 0;
+  for (const size_t i : kept) {
+    addRun(next, i);
+    order.push_back(rows[i].node.Get());
+    next = i + 1;
+  }
+  addRun(next, rows.size());
+
   for (size_t i = spacersUsed; i < spacers.size(); ++i) spacers[i]->SetParent(waiting, Keep::Local);
-  for (Node* each : kept) each->SetParent(view.content, Keep::Local);
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (&view.content.Child(static_cast<int>(i)) != kept[i]) kept[i]->SetSiblingIndex(static_cast<int>(i));
+  for (Node* each : order) each->SetParent(view.content, Keep::Local);
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (&view.content.Child(static_cast<int>(i)) != order[i]) order[i]->SetSiblingIndex(static_cast<int>(i));
   }
   layout.Arrange();
+}
+
+void LongList::Refresh() {
+  // At first all the rows are in the tree, though only those near the view are to stay there.
+  const bool first = !std::exchange(refreshing, true);
+  const bool measured = Measure();
+  const bool rowsMoved = std::exchange(rowsChanged, false);
+  const bool changed = measured || rowsMoved;
+  if (changed) Place();
+  if (rowsMoved) {
+    kept.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].kept) kept.push_back(i);
+      rows[i].near = false;
+    }
+    nearRows = {0, 0};
+  }
+  const float length = view.node.Size().y;
+  refreshedView = {view.Offset(), view.content.Size().y, length};
+
+  const auto nearView = Within(length);
+  Approach(nearView);
+  const auto staying = Within(length / 2);
+  const std::vector<size_t> keep = ToKeep(first ? staying : Within(length / 4), staying);
+  if (changed || keep != kept) Rebuild(keep);
 }
 
 void LongList::OnLateUpdate() {

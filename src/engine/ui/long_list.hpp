@@ -9,10 +9,15 @@
 
 namespace plosk {
 
-// The rows of a long column in a scroll view, of which only those within half a view's length of the view stay in
-// the tree. The others wait under a hidden node, and a spacer of their height stands in for each run of them, so that
-// the column looks and scrolls as if all were there, while its layout and the walk that draws it see only a few rows at
-// rest, however long the list. The column's content needs a Layout, and its rows are made under the content.
+// The rows of a long column in a scroll view, of which only those near the view are in the tree: a row joins it within
+// a quarter of a view's length of the view and leaves it beyond half a view's length, so that a list scrolled a little
+// to and fro leaves its rows where they are. The others wait under a hidden node, and a spacer of their height stands
+// in for each run of them, so that the column looks and scrolls as if all were there, while its layout and the walk
+// that draws it see only a few rows at rest, however long the list. The column's content needs a Layout, and its rows
+// are made under the content.
+//
+// As the view moves, the rows near it are found from their places rather than by asking each, and only those that come
+// or go are touched; a row's size and whether it shows are read again at each move, wherever it waits.
 class LongList : public Component {
  public:
   explicit LongList(ScrollView& view);
@@ -23,9 +28,10 @@ class LongList : public Component {
   void Move(Node& row, int index);
   int Count() const { return static_cast<int>(rows.size()); }
 
-  // Whether a row may leave the tree now; one that is changing its size should stay. All may unless told otherwise.
+  // Whether a row in the tree may leave it now; one that is changing its size should stay. All may unless told
+  // otherwise.
   std::function<bool(const Node&)> mayLeave;
-  // Hears each row within a view's length of the view, every time the rows are sorted out.
+  // Hears a row as it comes within a view's length of the view.
   std::function<void(Node&)> onNear;
 
   // Sorts out at once which rows are in the tree. Until it is first called, all are, so that the places of the rows
@@ -37,7 +43,31 @@ class LongList : public Component {
   struct Row {
     Ref<Node> node;
     bool stays;
+    // Under the content, rather than waiting.
+    bool kept = true;
+    bool near = false;
+    // As last measured: whether it shows, its size, and where it stands from the top of the content.
+    bool shown = false;
+    Vec2 size{0};
+    float top = 0;
   };
+  // The rows' places, counted from the top of the content, for those that show.
+  struct Places {
+    // Of the rows before each, the number that show and the sum of their heights.
+    std::vector<int> shownBefore;
+    std::vector<double> heightBefore;
+    float widest = 0;
+  };
+  // Reads each row's size and whether it shows, and lets go of those destroyed; says whether any has changed since
+  // the last time.
+  bool Measure();
+  void Place();
+  // The rows from `first` to before `last` that show and reach within `reach` of the view.
+  std::pair<size_t, size_t> Within(float reach) const;
+  void Approach(std::pair<size_t, size_t> reached);
+  // The rows that join the tree, and those in it that need not leave it yet.
+  std::vector<size_t> ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying);
+  void Rebuild(const std::vector<size_t>& keep);
   // The free spacer after those in use, made as needed.
   Node& Spacer(size_t index);
 
@@ -46,6 +76,12 @@ class LongList : public Component {
   Node& waiting;
   std::vector<Row> rows;
   std::vector<Ref<Node>> spacers;
+  Places places;
+  // The rows in the tree, in order, and those last heard as near.
+  std::vector<size_t> kept;
+  std::pair<size_t, size_t> nearRows{0, 0};
+  // Set by whatever moves rows about, so that the next sorting out measures and places them all anew.
+  bool rowsChanged = true;
   bool refreshing = false;
   // The view's offset, the content's length and the view's length when the rows were last sorted out.
   std::tuple<float, float, float> refreshedView{-1, -1, -1};
