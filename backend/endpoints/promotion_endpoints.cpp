@@ -16,9 +16,10 @@ constexpr const char* kLandingPage = R"(<!doctype html>
 <p>The promoted title is invented: there is nothing to install.
 )";
 
-// Without the file nothing is promoted.
+// Without the file nothing is promoted. One that does not read fails the request; nested too deeply, copying a member
+// out of it would overflow the stack and take the whole backend down.
 Json Catalogue(const Routes& routes, const char* member) {
-  return Json::parse(ReadFile(routes.content / "promo/catalogue.json").value_or("{}")).value(member, Json::object());
+  return ParseJson(ReadFile(routes.content / "promo/catalogue.json").value_or("{}")).value(member, Json::object());
 }
 
 std::string Address(const Request& request, std::string_view path) {

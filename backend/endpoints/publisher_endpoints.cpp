@@ -31,9 +31,10 @@ constexpr const char* kStorePage = R"(<!doctype html>
 <div>Current Version</div><span class="value"><div><span>{}</span></div></span>
 )";
 
-// What a publisher would set in the services' dashboards.
+// What a publisher would set in the services' dashboards. A file that does not read fails the request, as the
+// promotion's catalogue does.
 Json Switch(const Routes& routes, const char* name) {
-  return Json::parse(ReadFile(routes.content / "services.json").value_or("{}")).value(name, Json());
+  return ParseJson(ReadFile(routes.content / "services.json").value_or("{}")).value(name, Json());
 }
 
 Answer ReceiveEvent(const Routes& routes, const Request& request) {

@@ -1,5 +1,5 @@
-#include "board/records/level_rows.hpp"
 #include "editor/map_tool_manager.hpp"
+#include "editor/server_level_tables.hpp"
 #include "playerdata/server/net_requests.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/ui/ui_manager.hpp"
@@ -45,37 +45,25 @@ Routine MapToolManager::Exchange(Send send, std::string failure, Answer* answer)
 
 // Every level is listed at once, but read only as it is opened.
 Routine MapToolManager::Load() {
-  // The rows are parts of the answers' texts, which are kept here for as long as any of their levels is unread.
-  const auto tables = std::make_shared<std::pair<ResPacketTableText, ResPacketTableText>>();
-  auto& [levels, boards] = *tables;
+  const auto tables = std::make_shared<ServerLevelTables>();
   LevelRows levelRows, boardRows;
   const auto split = [this](const ResPacketTableText& answer, std::string_view table, LevelRows& rows) {
     try {
-      const auto found = answer.Rows(table);
-      rows =
-          found ? NumberedLevelRows(*found) : SplitLevelRows(answer.Member(table).value_or(answer.originalJson), table);
+      rows = ServerTableRows(answer, table);
     } catch (const RecordError& error) {
       LogWarning("the server's {} table does not read : {}", table, error.what());
       transferError = table == kLevelTable.name ? kLevelsFailed : kBoardsFailed;
     }
   };
-  co_await Exchange([](auto done) { NetRequestLoadGameData::Request(done); }, kLevelsFailed, &levels);
-  if (!transferError) split(levels, kLevelTable.name, levelRows);
+  co_await Exchange([](auto done) { NetRequestLoadGameData::Request(done); }, kLevelsFailed, &tables->levels);
+  if (!transferError) split(tables->levels, kLevelTable.name, levelRows);
   if (!transferError) LogInfo("RecvedGameData");
-  co_await Exchange([](auto done) { NetRequestLoadMapData::Request(done); }, kBoardsFailed, &boards);
-  if (!transferError) split(boards, kMapTable.name, boardRows);
+  co_await Exchange([](auto done) { NetRequestLoadMapData::Request(done); }, kBoardsFailed, &tables->boards);
+  if (!transferError) split(tables->boards, kMapTable.name, boardRows);
   if (transferError) co_return;
 
   LogInfo("RecvedMapData");
-  // A level whose rows do not read is refused as it is opened; the server has no other copy to fall back on, so the
-  // tables are asked for again only to split the same texts once more. The first time they take the rows as they are.
-  const auto firstRows =
-      std::make_shared<std::optional<MapData::UnreadLevels>>(JoinLevelRows(levelRows, boardRows, tables));
-  MapData::ReceiveUnreadTables([tables, firstRows](bool, bool) {
-    if (auto rows = std::exchange(*firstRows, std::nullopt)) return std::move(*rows);
-    return JoinLevelRows(SplitLevelRows(tables->first.originalJson, kLevelTable.name),
-                         SplitLevelRows(tables->second.originalJson, kMapTable.name), tables);
-  });
+  ListServerLevels(tables, levelRows, boardRows);
   MapData::LevelCount();  // Which also finds the last episode.
   const bool episodeGone = MapData::GetEpsidoeNoByLevel(level.gid) > MapData::MaxEpisode;
   if (episodeGone) {

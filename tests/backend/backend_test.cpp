@@ -196,5 +196,39 @@ TEST_F(BackendTest, ABodyNestedDeeperThanAnyFormatIsRefusedAndTheServerCarriesOn
   EXPECT_FALSE(FileExists(state.path / "analytics.jsonl"));
 }
 
+// The promotion's and the publisher's files are read at each request: one that is damaged, of the wrong shape or
+// nested deeper than any format fails only the requests that read it, which the game takes as a server that failed.
+TEST_F(BackendTest, ADamagedContentFileFailsOnlyItsRequests) {
+  const std::string deep = std::string(500000, '[') + std::string(500000, ']');
+  const std::pair<const char*, std::string> files[] = {
+      {"promo/catalogue.json", R"({"ratios": {"banner": 50)"},
+      {"promo/catalogue.json", R"({"ads": 5, "ratios": {"banner": "half"}, "featured": [1]})"},
+      {"promo/catalogue.json", R"({"ads": )" + deep + R"(, "ratios": )" + deep + R"(, "featured": )" + deep + "}"},
+      {"services.json", R"({"ageGate": 3)"},
+      {"services.json", "[1, 2]"},
+      {"services.json", R"({"ageGate": )" + deep + R"(, "trackingPrompt": )" + deep + "}"},
+  };
+  httplib::Client client(server->Url());
+  for (const auto& [file, text] : files) {
+    SCOPED_TRACE(file + text.substr(0, 60));
+    WriteFile(content.path / file, text);
+    const bool promotion = std::string_view(file).starts_with("promo/");
+    const auto status = [](const httplib::Result& result) { return result ? result->status : 0; };
+    if (promotion) {
+      EXPECT_EQ(status(client.Get("/v1/session?key=k")), 500);
+      EXPECT_EQ(status(client.Get("/v1/request?ad_type=banner")), 500);
+      EXPECT_EQ(status(client.Post("/xpm/get_xpm_info", "", "text/plain")), 500);
+    } else {
+      EXPECT_EQ(status(client.Post("/common/gg_family", "studio_id=1&app_id=2", "application/x-www-form-urlencoded")),
+                500);
+      EXPECT_EQ(status(client.Post("/integration-backend/Api/CommonConfig.php", "packet_param={}",
+                                   "application/x-www-form-urlencoded")),
+                500);
+    }
+    std::filesystem::remove(content.path / file);
+  }
+  EXPECT_EQ(client.Get("/quendle_plosk/ping").value().body, "pong");
+}
+
 }  // namespace
 }  // namespace plosk

@@ -101,6 +101,8 @@ TEST_F(RefusedTables, AreRefusedWholeSoThatTheTablesBeforeStayAndTheNextStartAsk
        "level 1 cannot be played : board 1: cell 17: gravity runs in a ring"},
       {"a coin pack that takes coins", [](Json& answer) { answer["m_SPEC_COIN"][1]["coin"] = -100; },
        "the coin pack 2 sells -100 coins for 12.99 dollars"},
+      {"a coin pack on sale that sells nothing", [](Json& answer) { answer["m_SPEC_COIN"][1]["coin"] = 0; },
+       "the coin pack 2 sells 0 coins for 12.99 dollars"},
   };
   const int builtIn = 10;
   SetServerOption("SESSION_TIME_MINUTE", builtIn + 1);

@@ -48,6 +48,16 @@ TEST(Formats, TimesAndVersions) {
   EXPECT_EQ(ConfigJson::Parse(R"({"AppVersion": "3"})").AppContentVersion, "3.0");
 }
 
+// The game still starts on a damaged config file, as the version it was built with.
+TEST(Formats, ADamagedConfigReadsAsTheDefaultVersion) {
+  const LogWatch log;
+  const ConfigJson defaults;
+  for (const char* damaged : {R"({"AppVersion": "2.1)", "[2]", R"({"AppVersion": 2})"}) {
+    EXPECT_EQ(ConfigJson::Parse(damaged).AppVersionNumber, defaults.AppVersionNumber) << damaged;
+  }
+  EXPECT_EQ(log.Count("The config is damaged"), 3);
+}
+
 // A builder that asks for a missing picture or text faults here, even if no other test gets to see its template.
 TEST_F(GameTest, EveryTemplateBuilds) {
   Do("wait 1");

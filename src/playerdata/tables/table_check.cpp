@@ -87,7 +87,10 @@ std::optional<std::string> ReachRefusal(std::span<const PacketGameLevelData> lev
 
 std::optional<std::string> StoredRefusalOf(const Tables& table) {
   if (table.m_SPEC_GAME && table.m_SPEC_GAME->empty()) return "the level list is empty";
-  const auto sellsForLess = [](const PacketDataSpecCoin& pack) { return pack.coin < 0 || !(pack.price >= 0); };
+  // A pack on sale that sells no coins would still cost the store's price, which is what the shop shows.
+  const auto sellsForLess = [](const PacketDataSpecCoin& pack) {
+    return pack.coin < 0 || (pack.coin == 0 && pack.view != 0) || !(pack.price >= 0);
+  };
   if (const auto* packs = table.m_SPEC_COIN ? &*table.m_SPEC_COIN : nullptr) {
     if (const auto pack = std::ranges::find_if(*packs, sellsForLess); pack != packs->end()) {
       return fmt::format("the coin pack {} sells {} coins for {} dollars", pack->lid, pack->coin, pack->price);

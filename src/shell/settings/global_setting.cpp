@@ -16,11 +16,18 @@ std::string Stamp(std::string& kept, std::string_view resource) {
   return kept;
 }
 
+std::string VersionIn(std::string_view json, const std::string& fallback) try {
+  return Json::parse(json).value("AppVersion", fallback);
+} catch (const Json::exception& error) {
+  LogError("The config is damaged, so the version is taken as {} : {}", fallback, error.what());
+  return fallback;
+}
+
 }  // namespace
 
 ConfigJson ConfigJson::Parse(std::string_view json) {
   ConfigJson config;
-  config.AppVersion = Json::parse(json).value("AppVersion", config.AppVersion);
+  config.AppVersion = VersionIn(json, config.AppVersion);
   auto parts = Split(config.AppVersion, '.');
   parts.resize(3, "0");
   const auto part = [&parts](int index) { return ParseInt(parts[index]).value_or(0); };

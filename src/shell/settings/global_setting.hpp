@@ -9,7 +9,8 @@ namespace plosk {
 PLOSK_ENUM(StoreMarket, Unknown, GooglePlay, AppStore, AmazonStore, OneStore, Canvas);
 
 struct ConfigJson {
-  // Works out the other two from "AppVersion". A part of it that is missing or no number counts as 0.
+  // Works out the other two from "AppVersion". A part of it that is missing or no number counts as 0, and a text that
+  // does not read, or whose version is no text, leaves the defaults, with an error logged.
   static ConfigJson Parse(std::string_view json);
 
   std::string AppContentVersion = "1.0.0";
