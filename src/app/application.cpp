@@ -99,12 +99,14 @@ void StartAdsAfterAgeGate() {
 }
 
 // Said in the system's own box, as no window of this copy is to open. The copy quits once it is read, or after a while
-// if nobody is there to read it.
-void SayAlreadyRunning() {
+// if nobody is there to read it. Texts that do not read leave only what was written to the console.
+void SayAlreadyRunning() try {
   constexpr std::chrono::seconds kReadingTime{15};
   TextTable texts;
   LoadTextTable("Table/LocalizingTextData", ColumnOfLanguage(desktop::Language()), texts);
   desktop::ShowAlert(texts["GAME_ALREADY_RUNNING_TITLE"], texts["GAME_ALREADY_RUNNING_DESC"], kReadingTime);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
 }
 
 template <class Scene>
