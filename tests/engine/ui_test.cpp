@@ -158,6 +158,10 @@ TEST_F(UiTest, ALongListPlacesTheRowsItKeepsAsAPlainColumnWouldAndKeepsFew) {
          twins[8].first->SetSiblingIndex(40), rows.Move(*twins[8].second, 40);
          plain.ScrollTo(2010), windowed.ScrollTo(2010);
        }},
+      {"a row that waits grows while the view stands still",
+       [&] {
+         for (Node* each : {twins[2].first, twins[2].second}) each->SetSize({90, 130});
+       }},
       {"a drag", [&] { Stroke({200, 0}, {200, 120}), Stroke({-200, 0}, {-200, 120}); }},
   };
   for (const auto& [what, change] : changes) {

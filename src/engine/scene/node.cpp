@@ -107,7 +107,9 @@ void Node::SetSiblingIndex(int index) {
 }
 
 Node& Node::SetActive(bool value) {
-  if (std::exchange(active, value) != value) RefreshActive();
+  if (std::exchange(active, value) == value) return *this;
+  ShapeChanged();
+  RefreshActive();
   return *this;
 }
 
@@ -142,6 +144,7 @@ void Node::SayFarewell() {
 
 void Node::Bury(std::unique_ptr<Node> self) {
   Placed();
+  ShapeChanged();
   leaving = true;
   parent = nullptr;
   activeInHierarchy = false;

@@ -66,6 +66,9 @@ class Node final : public Object {
   Node& SetActive(bool value);
   bool IsActive() const { return active; }
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
+  // Raised whenever this node's size, anchors or activity are set anew, or it is destroyed, so that a long list can
+  // read one flag rather than ask each of its rows at every move. A node has one watcher at a time.
+  void WatchShape(std::shared_ptr<bool> flag) { shapeWatch = std::move(flag); }
   // Takes effect at once; the memory stays until the end of the frame, so the caller may finish its method.
   void Destroy();
   void DestroyAfter(float seconds);
@@ -125,6 +128,8 @@ class Node final : public Object {
   // Fills the parent, less a margin on each side.
   Node& Stretch(Vec2 margin = {}) { return SetAnchors({0, 0}, {1, 1}).SetSize(-2.f * margin); }
   Vec2 Pivot() const { return pivot; }
+  // Whether its size follows its parent's.
+  bool Stretches() const { return anchorMin != anchorMax; }
   // The point of its own rectangle that the node is placed by, and turns and scales about.
   Node& SetPivot(Vec2 value);
 
@@ -200,6 +205,9 @@ class Node final : public Object {
   glm::dvec2 AnchorPoint() const;
   Node& Invalidate();
   void Reshape();
+  void ShapeChanged() const {
+    if (shapeWatch) *shapeWatch = true;
+  }
 
   Node* parent = nullptr;
   std::vector<std::unique_ptr<Node>> children;
@@ -220,6 +228,7 @@ class Node final : public Object {
   Vec2 pivot = Anchor::kCentre;
   mutable Placement placement;
   mutable bool stale = true;
+  std::shared_ptr<bool> shapeWatch;
 
   // What the walk for drawing and hit tests needs, sorted out once when it is added.
   Ref<Camera> camera;

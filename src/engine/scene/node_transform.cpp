@@ -73,11 +73,16 @@ Node& Node::SetWorldRotation(float degrees) { return SetRotation(degrees - (pare
 
 Vec2 Node::WorldScale() const { return parent ? scale * parent->WorldScale() : scale; }
 
-Node& Node::SetSize(Vec2 value) { return std::exchange(size, value) == value ? *this : Invalidate(); }
+Node& Node::SetSize(Vec2 value) {
+  if (std::exchange(size, value) == value) return *this;
+  ShapeChanged();
+  return Invalidate();
+}
 
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {
   anchorMin = min;
   anchorMax = max;
+  ShapeChanged();
   return Invalidate();
 }
 

@@ -39,9 +39,7 @@ Vec2 Layout::Flow(Place place) const {
 
 void Layout::OnLateUpdate() {
   FitInnerLayouts(node);
-  if (IsAsArranged()) return;
-  Arrange();
-  Remember();
+  if (!IsAsArranged()) Arrange();
 }
 
 bool Layout::IsAsArranged() const {
@@ -77,6 +75,7 @@ void Layout::Arrange() {
   Flow([&](Node& child, Rect cell) {
     child.SetLocalPosition(topLeft + cell.Centre() * Vec2(1, -1) + (child.Pivot() - .5f) * child.Size());
   });
+  Remember();
 }
 
 }  // namespace plosk

@@ -11,7 +11,8 @@ LongList::LongList(ScrollView& view)
 
 void LongList::Add(Node& row, bool stays) {
   rows.push_back({.node = row, .stays = stays});
-  rowsChanged = true;
+  row.WatchShape(reshaped);
+  rowsChanged = *reshaped = true;
   if (refreshing) Refresh();
 }
 
@@ -23,7 +24,7 @@ void LongList::Move(Node& row, int index) {
   Row moved = *found;
   rows.erase(found);
   rows.insert(rows.begin() + std::clamp(index, 0, Count()), std::move(moved));
-  rowsChanged = true;
+  rowsChanged = *reshaped = true;
   // Until the first sorting out, the content's children are the rows in their order.
   if (refreshing) {
     Refresh();
@@ -37,25 +38,27 @@ Node& LongList::Spacer(size_t index) {
   return *spacers[index];
 }
 
+bool LongList::MeasureRow(Row& row) {
+  const Node& each = *row.node;
+  const bool shown = each.IsActive();
+  const Vec2 size = shown ? each.Size() : Vec2(0);
+  if (shown == row.shown && size == row.size) return false;
+  row.shown = shown;
+  row.size = size;
+  return true;
+}
+
 bool LongList::Measure() {
-  bool changed = false, died = false;
-  for (Row& row : rows) {
-    const Node* each = row.node.Get();
-    if (!each) {
-      died = true;
-      continue;
-    }
-    const bool shown = each->IsActive();
-    const Vec2 size = shown ? each->Size() : Vec2(0);
-    if (shown != row.shown || size != row.size) {
-      row.shown = shown;
-      row.size = size;
-      changed = true;
-    }
+  bool changed = false;
+  if (!std::exchange(*reshaped, false)) {
+    for (const size_t i : stretching) changed = MeasureRow(rows[i]) || changed;
+    return changed;
   }
-  if (died) {
-    std::erase_if(rows, [](const Row& row) { return !row.node; });
-    rowsChanged = true;
+  if (std::erase_if(rows, [](const Row& row) { return !row.node; }) > 0) rowsChanged = true;
+  stretching.clear();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    changed = MeasureRow(rows[i]) || changed;
+    if (rows[i].node->Stretches()) stretching.push_back(i);
   }
   return changed;
 }
@@ -185,7 +188,7 @@ void LongList::Refresh() {
 
 void LongList::OnLateUpdate() {
   if (!refreshing) return;
-  if (std::tuple{view.Offset(), view.content.Size().y, view.node.Size().y} != refreshedView) Refresh();
+  if (*reshaped || std::tuple{view.Offset(), view.content.Size().y, view.node.Size().y} != refreshedView) Refresh();
 }
 
 }  // namespace plosk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace plosk {
 // are made under the content.
 //
 // As the view moves, the rows near it are found from their places rather than by asking each, and only those that come
-// or go are touched; a row's size and whether it shows are read again at each move, wherever it waits.
+// or go are touched. The rows raise a flag as their size or activity are set or they are destroyed, wherever they wait,
+// and the list measures them all again in the next frame; a row that stretches with its parent is measured at each
+// move.
 class LongList : public Component {
  public:
   explicit LongList(ScrollView& view);
@@ -58,9 +61,10 @@ class LongList : public Component {
     std::vector<double> heightBefore;
     float widest = 0;
   };
-  // Reads each row's size and whether it shows, and lets go of those destroyed; says whether any has changed since
-  // the last time.
+  // Reads each row's size and whether it shows, and lets go of those destroyed, once a row has raised the flag, and
+  // otherwise those that stretch; says whether any has changed since the last time.
   bool Measure();
+  bool MeasureRow(Row& row);
   void Place();
   // The rows from `first` to before `last` that show and reach within `reach` of the view.
   std::pair<size_t, size_t> Within(float reach) const;
@@ -75,6 +79,9 @@ class LongList : public Component {
   Layout& layout;
   Node& waiting;
   std::vector<Row> rows;
+  // Raised by the rows' nodes, and by whatever adds or moves rows.
+  std::shared_ptr<bool> reshaped = std::make_shared<bool>(true);
+  std::vector<size_t> stretching;
   std::vector<Ref<Node>> spacers;
   Places places;
   // The rows in the tree, in order, and those last heard as near.
