@@ -201,20 +201,19 @@ void Run(Driver& driver, std::string_view command) {
   if (!answer["ok"]) throw std::runtime_error(fmt::format("{}: {}", command, answer.dump()));
 }
 
-// The list is dragged a fixed distance up and back, well within the shipped levels' episodes, so that it moves as far
-// with either set: rows come near the view and leave it again as they would for a player.
+// The list is dragged a fixed distance up and back, and coasts on within the shipped levels' episodes, so that it moves
+// as far with either set: rows come near the view and leave it again as they would for a player. A longer throw would
+// spring back from the end of the shipped levels' list, and pass fewer rows there than in a longer one.
 constexpr int kScrolls = 400;
-constexpr std::string_view kScrollUp = "drag 320 900 320 600";
-constexpr std::string_view kScrollDown = "drag 320 600 320 900";
+constexpr int kDrag = 150;
+const std::string kScrollUp = fmt::format("drag 320 900 320 {}", 900 - kDrag);
+const std::string kScrollDown = fmt::format("drag 320 {} 320 900", 900 - kDrag);
 
-// The episodes whose rows show their titles, as a number whose pairs of decimal digits name them.
-int EpisodesInView(Driver& driver) {
-  int episodes = 0;
-  for (const Json& text : driver.Run("state")["texts"]) {
-    const std::string_view value = text.get_ref<const std::string&>();
-    if (value.starts_with("Episode ")) episodes = episodes * 100 + ParseInt(value.substr(8)).value_or(0);
-  }
-  return episodes;
+// What the lobby shows, as a number that differs for a list scrolled to another place: the titles of the episodes and
+// the levels whose buttons are in view.
+double WhatIsInView(Driver& driver) {
+  const Json state = driver.Run("state");
+  return static_cast<double>(std::hash<std::string>{}(state["texts"].dump()) % 1'000'000'007);
 }
 
 // The start up to the lobby's first frame; then, once the first day's popup is put away, the lobby scrolled and at
@@ -230,21 +229,21 @@ std::vector<double> StartAndLobby(const ServerProcess& server, const Path& profi
                                       "tap Claim", R"(await buttons has "Close")", "tap Close", "wait 1"})
     Run(driver, step);
   const double scrolled = cost.Now();
-  int inView = 0;
+  double inView = 0;
   double looking = 0;
   for (int scroll = 0; scroll < kScrolls; ++scroll) {
     Run(driver, kScrollUp);
     Run(driver, "wait 0.5");
     if (scroll == kScrolls - 1) {
       const double before = cost.Now();
-      inView = EpisodesInView(driver);
+      inView = WhatIsInView(driver);
       looking = cost.Now() - before;
     }
     Run(driver, kScrollDown);
     Run(driver, "wait 0.5");
   }
   Run(driver, "wait 10");
-  return {started, cost.Now() - scrolled - looking, static_cast<double>(inView)};
+  return {started, cost.Now() - scrolled - looking, inView};
 }
 
 std::vector<double> EditorStart(const ServerProcess& server) {
@@ -360,9 +359,9 @@ void Measure() {
     show(allOpen ? "the editor's start" : "the editor's start, as many open", shipped.editor, levels->editor);
   }
   PrintNote(fmt::format(
-      "the editor's start counts its first second; the lobby {} drags of 300 pixels up and back, "
+      "the editor's start counts its first second; the lobby {} drags of {} pixels up and back, "
       "after the first day's popup; medians of {} starts of each, taken in turns; {}",
-      kScrolls, kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
+      kScrolls, kDrag, kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
   std::set<double> places;
   for (const Levels* levels : {&shipped, &grown, &unopened})
     places.insert(levels->inView.begin(), levels->inView.end());
