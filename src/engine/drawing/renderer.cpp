@@ -454,10 +454,12 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
       const glm::ivec2 high = glm::ivec2(glm::round(glm::max(uv(0), uv(2)) * texels)) + 1;
       const Vec2 quadLow = glm::min(at(0), at(2)), quadHigh = glm::max(at(0), at(2));
       for (const PixelRect& rect : opaque->Inside({low.x, low.y, high.x - low.x, high.y - low.y})) {
-        // Half a texel in from each edge, where filtering takes in the neighbours, and whole pixels of the quad inside
-        // that.
-        const Vec2 from = (Vec2(rect.x, rect.y) + .5f) / texels;
-        const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - .5f) / texels;
+        // A texel in from each edge, and whole pixels of the quad inside that: filtering takes in the texels within
+        // half a texel of where it samples, and SDL's software rasteriser samples a little off where a graphics card
+        // does, which shows where a picture is stretched (a column of a magnified star, drawn half clear, was once
+        // taken for hidden).
+        const Vec2 from = (Vec2(rect.x, rect.y) + 1.f) / texels;
+        const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - 1.f) / texels;
         const Vec2 a = at(0) + (from - uv(0)) / uvSpan * pixelSpan, b = at(0) + (to - uv(0)) / uvSpan * pixelSpan;
         const glm::ivec2 start = glm::ceil(glm::max(glm::min(a, b), quadLow));
         const glm::ivec2 stop = glm::floor(glm::min(glm::max(a, b), quadHigh));
