@@ -476,7 +476,10 @@ void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rec
   // Each part draws the layers beneath its occluder on its own, and each such call walks all of a batch's quads: where
   // many changes meet many occluders, as in a frame full of effects, that walk costs more than the pixels it spares.
   const size_t mostCuts = device->isSoftware ? kMostCuts : kMostCutsOnACard;
-  if (rects.size() * occluders.size() > mostCuts) occluders.clear();
+  // One on the lowest layer costs no call: the layers are drawn over the whole rectangle, and it only spares the
+  // clear colour or the underlay's copy beneath it.
+  if (rects.size() * occluders.size() > mostCuts)
+    std::erase_if(occluders, [first](const Occluder& occluder) { return occluder.layer != first; });
   into.parts.clear();
   into.ends.clear();
   for (const PixelRect& rect : rects) {
@@ -495,7 +498,7 @@ void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects,
     size_t highest = base;
     for (const Part& part : mine) {
       highest = std::max(highest, part.first);
-      if (part.first != base) continue;
+      if (part.first != base || part.isCovered) continue;
       if (beneath) {
         const SDL_Rect area = ToSdl(part.rect);
         SDL_RenderSetClipRect(renderer, &area);
@@ -578,7 +581,7 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
   // Only what the window shows of it is brought up to date; what the layers above hide waits until it shows.
   seen.clear();
   for (const Part& part : top.parts) {
-    if (part.first == layers) seen.push_back(part.rect);
+    if (part.first == layers && !part.isCovered) seen.push_back(part.rect);
   }
   underlay.damage.PutOffUnseen(seen);
   const std::vector<PixelRect>& rects = underlay.damage.Rects();
