@@ -285,7 +285,7 @@ void FrameDamage::JoinNear(int64_t spare) {
 int64_t FrameDamage::DrawnPixels(std::span<const Part> parts, size_t base) const {
   int64_t drawn = 0;
   for (const Part& part : parts) {
-    if (part.first == base) drawn += AreaOf(part.rect);
+    if (part.first == base && !part.isCovered) drawn += AreaOf(part.rect);
     for (const Batch& batch : std::span(batches).subspan(std::min(part.first, batches.size()))) {
       if (batch.bounds.Intersect(part.rect).IsEmpty()) continue;
       for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)

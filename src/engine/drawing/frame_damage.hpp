@@ -24,6 +24,9 @@ struct PixelRect {
 struct Part {
   PixelRect rect;
   size_t first;
+  // An opaque quad of batch `first` covers it, so nothing need be drawn beneath: neither the clear colour nor what
+  // stands for the batches below.
+  bool isCovered = false;
 };
 
 // Adds to `into` what of `rect` lies outside `hole`, as up to four rectangles, and returns what lies inside.

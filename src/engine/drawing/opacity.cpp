@@ -67,7 +67,7 @@ void PartCutter::Split(const PixelRect& rect, std::span<const Occluder> occluder
     next.clear();
     for (const PixelRect& part : left) {
       if (const PixelRect hidden = CutAway(part, occluder.box, next); !hidden.IsEmpty())
-        parts.push_back({hidden, occluder.layer});
+        parts.push_back({hidden, occluder.layer, occluder.layer == base});
     }
     std::swap(left, next);
   }

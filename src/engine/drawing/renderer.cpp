@@ -454,10 +454,12 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
       const glm::ivec2 high = glm::ivec2(glm::round(glm::max(uv(0), uv(2)) * texels)) + 1;
       const Vec2 quadLow = glm::min(at(0), at(2)), quadHigh = glm::max(at(0), at(2));
       for (const PixelRect& rect : opaque->Inside({low.x, low.y, high.x - low.x, high.y - low.y})) {
-        // Half a texel in from each edge, where filtering takes in the neighbours, and whole pixels of the quad inside
-        // that.
-        const Vec2 from = (Vec2(rect.x, rect.y) + .5f) / texels;
-        const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - .5f) / texels;
+        // A texel in from each edge, and whole pixels of the quad inside that: filtering takes in the texels within
+        // half a texel of where it samples, and SDL's software rasteriser samples a little off where a graphics card
+        // does, which shows where a picture is stretched (a column of a magnified star, drawn half clear, was once
+        // taken for hidden).
+        const Vec2 from = (Vec2(rect.x, rect.y) + 1.f) / texels;
+        const Vec2 to = (Vec2(rect.x + rect.w, rect.y + rect.h) - 1.f) / texels;
         const Vec2 a = at(0) + (from - uv(0)) / uvSpan * pixelSpan, b = at(0) + (to - uv(0)) / uvSpan * pixelSpan;
         const glm::ivec2 start = glm::ceil(glm::max(glm::min(a, b), quadLow));
         const glm::ivec2 stop = glm::floor(glm::min(glm::max(a, b), quadHigh));
@@ -474,7 +476,10 @@ void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rec
   // Each part draws the layers beneath its occluder on its own, and each such call walks all of a batch's quads: where
   // many changes meet many occluders, as in a frame full of effects, that walk costs more than the pixels it spares.
   const size_t mostCuts = device->isSoftware ? kMostCuts : kMostCutsOnACard;
-  if (rects.size() * occluders.size() > mostCuts) occluders.clear();
+  // One on the lowest layer costs no call: the layers are drawn over the whole rectangle, and it only spares the
+  // clear colour or the underlay's copy beneath it.
+  if (rects.size() * occluders.size() > mostCuts)
+    std::erase_if(occluders, [first](const Occluder& occluder) { return occluder.layer != first; });
   into.parts.clear();
   into.ends.clear();
   for (const PixelRect& rect : rects) {
@@ -493,7 +498,7 @@ void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects,
     size_t highest = base;
     for (const Part& part : mine) {
       highest = std::max(highest, part.first);
-      if (part.first != base) continue;
+      if (part.first != base || part.isCovered) continue;
       if (beneath) {
         const SDL_Rect area = ToSdl(part.rect);
         SDL_RenderSetClipRect(renderer, &area);
@@ -576,7 +581,7 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
   // Only what the window shows of it is brought up to date; what the layers above hide waits until it shows.
   seen.clear();
   for (const Part& part : top.parts) {
-    if (part.first == layers) seen.push_back(part.rect);
+    if (part.first == layers && !part.isCovered) seen.push_back(part.rect);
   }
   underlay.damage.PutOffUnseen(seen);
   const std::vector<PixelRect>& rects = underlay.damage.Rects();
