@@ -42,6 +42,8 @@ void Chip::OnDespawned() {
 void Chip::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Chip::OnUpdate() {
+  // Most pieces lie still in their cells most of the time, and then there is nothing to do whatever the game allows.
+  if (!isMuteki && !move && velocity == 0 && IsInPlace()) return;
   if (!GameMain::main) return;
   RunDrop();
   if (!isMuteki) return;

@@ -112,6 +112,8 @@ class Chip : public AnimationObject {
   void RunDrop();
   void FallToward(Vec2 cell);
   void Land();
+  // At its cell's place, or without a cell to fall to.
+  bool IsInPlace() const;
   void SetBoundEffect();
   Routine FlashUntilChange(int eventCount);
   Routine PoseUntilChange(int eventCount, Tween pose);

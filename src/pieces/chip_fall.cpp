@@ -21,7 +21,7 @@ void Chip::SetMoving(bool value) {
 void Chip::RunDrop() {
   const GameMain& game = *GameMain::main;
   if (destroing || isCombineBomb || !canMove || !(game.isPlaying || game.isGameResult) || !game.CanIGravity()) return;
-  if (!parentSlot || SamePosition(node.Position(), parentSlot->node.Position())) return Land();
+  if (IsInPlace()) return Land();
 
   const Vec2 cell = parentSlot->node.Position();
   if (!move && glm::distance(node.Position(), cell) > kCreepDistance) {
@@ -32,6 +32,8 @@ void Chip::RunDrop() {
   velocity = std::min(velocity + acceleration * Time().delta, velocityLimit);
   FallToward(cell);
 }
+
+bool Chip::IsInPlace() const { return !parentSlot || SamePosition(node.Position(), parentSlot->node.Position()); }
 
 void Chip::FallToward(Vec2 cell) {
   const float step = velocity * Time().delta;

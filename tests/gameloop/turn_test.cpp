@@ -1,3 +1,4 @@
+#include "board/spawn_strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "gameloop/level_test.hpp"
 #include "playtest/level_reader.hpp"
@@ -162,6 +163,29 @@ TEST_F(TurnTest, ADeadBoardIsShuffledButItsSpecialsStay) {
   EXPECT_EQ(Cell(3, 0), "N5B");
   level_reader::CheckBoard();
   Do({"expect level.score 0", "autoplay 1", "expect level.moves 49"});
+}
+
+// The driver checks the board after each move; it must see a piece that was lost on the way, wherever it was left.
+TEST_F(TurnTest, TheBoardCheckFindsAPieceThatNoCellHolds) {
+  const struct {
+    const char* name;
+    std::function<void()> lose;
+    const char* complaint;
+  } cases[] = {
+      {"one cell's piece handed to another", [] { board().GetSlot(1, 0)->SetChip(board().GetSlot(0, 0)->GetChip()); },
+       "is held by no cell"},
+      // It falls until a cell takes it.
+      {"a piece made and never placed", [] { SpawnStringBlock::GetSpawnBlockObjectSimpleChip(1); }, "is still busy"},
+  };
+  for (const auto& [name, lose, complaint] : cases) {
+    SCOPED_TRACE(name);
+    PlayRows({"N1 N1 N2 N1"});
+    Do("settle");
+    level_reader::CheckBoard();
+    lose();
+    EXPECT_THAT([] { level_reader::CheckBoard(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+  }
 }
 
 TEST_F(TurnTest, ACellThatOpensDuringAShuffleDoesNotLoseTheLevel) {

@@ -6,6 +6,7 @@
 #include "pieces/blockers/block_interface.hpp"
 #include "pieces/blockers/rock_candy.hpp"
 #include "pieces/chips/simple_chip.hpp"
+#include "shell/resources/game_pools.hpp"
 
 namespace plosk::level_reader {
 namespace {
@@ -55,15 +56,18 @@ Json Result(GameFailResultReason reason) {
   return reason == Clear ? "won" : "lost";
 }
 
-// Every piece in play below the node. A pool's spares lie below inactive nodes, which are passed over whole.
-void RequireHeldByCells(const Node& at) {
-  if (!at.IsActiveInHierarchy()) return;
-  if (const Chip* chip = at.Get<Chip>(); chip && !chip->IsDestroyed() && !chip->destroing) {
-    if (!chip->GetSlot() || chip->GetSlot()->GetChip() != chip)
-      throw std::runtime_error(fmt::format("{} is held by no cell", at.name));
+// Every piece in play just below the node. A piece sits below its pool's node until a cell takes it and below its
+// cell's node from then on, so those are the only places where one that no cell holds can be. A pool's spares are
+// inactive, and passed over.
+void RequireHeldByCells(const Node& parent) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    const Node& at = parent.Child(i);
+    if (!at.IsActiveInHierarchy()) continue;
+    if (const Chip* chip = at.Get<Chip>(); chip && !chip->IsDestroyed() && !chip->destroing) {
+      if (!chip->GetSlot() || chip->GetSlot()->GetChip() != chip)
+        throw std::runtime_error(fmt::format("{} is held by no cell", at.name));
+    }
   }
-  // Only read, so the walk needs no copy of each node's children.
-  for (int i = 0; i < at.ChildCount(); ++i) RequireHeldByCells(at.Child(i));
 }
 
 }  // namespace
@@ -94,7 +98,9 @@ void CheckBoard() {
   };
   const GameMain& game = *GameMain::main;
   require(game.CanIWait() && !game.isLockDrop, game.node, "is still busy");
+  RequireHeldByCells(GamePools::PoolGameBlocks().node);
   for (const Slot* slot : BoardManager::main->AllSlots()) {
+    RequireHeldByCells(slot->node);
     const Chip* chip = slot->GetChip();
     if (!chip) continue;
     require(chip->GetSlot() == slot, slot->node, "holds a piece that belongs elsewhere");
@@ -102,7 +108,6 @@ void CheckBoard() {
     require(SamePosition(chip->node.Position(), slot->node.Position()), slot->node,
             "holds a piece that lies beside it");
   }
-  RequireHeldByCells(Node::Root());
 }
 
 }  // namespace plosk::level_reader
