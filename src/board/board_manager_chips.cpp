@@ -131,8 +131,7 @@ void BoardManager::SetChipPositionNextDownChip(int x, int y) {
   Chip* chip = slot->GetChip();
   const Chip* ahead = next->GetChip();
   if (!chip || !ahead || !ahead->move) return;
-  chip->node.SetPosition(ahead->node.Position() - SideVector(SideOf(slot->dropDirection)) * slotoffset);
-  chip->velocity = ahead->velocity;
+  chip->FallBehind(*ahead, ahead->node.Position() - SideVector(SideOf(slot->dropDirection)) * slotoffset);
 }
 
 Node& BoardManager::GetNewFruitBoxDragLine(Vec2 from, Vec2 to) {

@@ -27,6 +27,7 @@ void Chip::OnSpawned() {
   bounceEndsAt = 0;
   targetAttakMagicCrow = nullptr;
   velocity = 1;
+  Wake();
   SetMoving(true);
   SetVisible(true);
 }
@@ -42,8 +43,13 @@ void Chip::OnDespawned() {
 void Chip::OnDestroyed() { SearchAndGravityChange::Note(); }
 
 void Chip::OnUpdate() {
-  // Most pieces lie still in their cells most of the time, and then there is nothing to do whatever the game allows.
-  if (!isMuteki && !move && velocity == 0 && IsInPlace()) return;
+  // Most pieces lie still in their cells most of the time, and then there is nothing to do whatever the game allows,
+  // until something moves the piece or its cell, gives it another cell, sets it falling or makes it immune. A cell is
+  // watched through the piece's own node only while it is the piece's parent.
+  if (!isMuteki && !move && velocity == 0 && IsInPlace()) {
+    if ((!parentSlot || node.Parent() == &parentSlot->node) && MayRest()) SleepUntilMoved();
+    return;
+  }
   if (!GameMain::main) return;
   RunDrop();
   if (!isMuteki) return;
@@ -52,6 +58,17 @@ void Chip::OnUpdate() {
 }
 
 Slot* Chip::GetSlot() const { return parentSlot ? parentSlot->slot.Get() : nullptr; }
+
+void Chip::SetParentSlot(SlotForChip* holder) {
+  parentSlot = holder;
+  Wake();
+}
+
+void Chip::FallBehind(const Chip& ahead, Vec2 position) {
+  node.SetPosition(position);
+  velocity = ahead.velocity;
+  Wake();
+}
 
 void Chip::ParentRemove() {
   // The holder may have been given another piece since.
@@ -89,6 +106,7 @@ void Chip::SetIsMatching(bool value) {
 }
 
 void Chip::SetMutekiTime(float sec) {
+  Wake();
   isMuteki = true;
   mutekiTimeLeft = sec;
 }

@@ -27,7 +27,7 @@ class Chip : public AnimationObject {
   const ChipType chipType;
   // The colour, or -1.
   BoardState<int> id;
-  // Empty while the piece belongs to no cell.
+  // Empty while the piece belongs to no cell. Others set it through SetParentSlot, which wakes a piece lying still.
   Ref<SlotForChip> parentSlot;
 
   BoardState<bool, SearchAndGravityChange> canMove{true};
@@ -40,6 +40,7 @@ class Chip : public AnimationObject {
   bool isCandyMix = false;
   // It is falling, and counted in GameMain::gravity.
   bool move = false;
+  // Others set it through FallBehind, which wakes a piece lying still.
   float velocity = 0;
   // Higher for a piece moved later. A match leaves its special where the latest one is.
   int movementID = 0;
@@ -48,11 +49,14 @@ class Chip : public AnimationObject {
 
   // The cell it belongs to, or null.
   Slot* GetSlot() const;
+  void SetParentSlot(SlotForChip* holder);
   // Leaves its cell.
   void ParentRemove();
   bool IsMatchable() const;
   // What the piece adds to the worth of a match.
   int GetPotential() const;
+  // Sets off at the same speed as the falling piece ahead, from where it is put.
+  void FallBehind(const Chip& ahead, Vec2 position);
   // Swaps with the piece on that side, if there is a cell.
   void Swap(Side side);
 
@@ -93,6 +97,8 @@ class Chip : public AnimationObject {
   void OnUpdate() override;
 
  protected:
+  // Whether its update may be left out while it lies still in its cell: not where a kind's own update reads more.
+  virtual bool MayRest() const { return true; }
   // The piece's answer to a crush that has reached it.
   virtual void Crushed(int fromCrushId, Side crushDir);
   // What a crushed piece does until it returns to its pool.
@@ -115,6 +121,8 @@ class Chip : public AnimationObject {
   // At its cell's place, or without a cell to fall to.
   bool IsInPlace() const;
   void SetBoundEffect();
+  // Its update runs again from this frame on.
+  void Wake() { WantFrameHooks(true); }
   Routine FlashUntilChange(int eventCount);
   Routine PoseUntilChange(int eventCount, Tween pose);
   void ResetPose();

@@ -12,7 +12,9 @@ constexpr float kCreepDistance = .1f;
 }  // namespace
 
 void Chip::SetMoving(bool value) {
-  if (std::exchange(move, value) == value || !GameMain::main) return;
+  if (std::exchange(move, value) == value) return;
+  if (value) Wake();
+  if (!GameMain::main) return;
   GameMain::main->gravity = std::max(0, GameMain::main->gravity + (value ? 1 : -1));
   // Whether pieces at rest may match depends on whether any is falling.
   BoardChangeCount::Note();

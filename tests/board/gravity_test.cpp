@@ -47,6 +47,48 @@ TEST_F(GravityTest, APieceWithTwoWaysDownTakesEither) {
   EXPECT_THAT(endings, testing::ElementsAre(Rows{"1._"}, Rows{"_.1"}));
 }
 
+// Pieces at rest leave their updates out until something sets them going again, which must always reach them.
+TEST_F(GravityTest, APieceAtRestStillAnswersWhateverMovesItOrMakesItImmune) {
+  const auto settle = [this] {
+    Build(Board({"N1 N2 N3"}));
+    Do("wait 1");
+    ExpectAllAtRest();
+  };
+  const auto chipAt = [](int x) { return board().GetSlot(x, 0)->GetChip(); };
+  const auto holderAt = [](int x) { return board().GetSlot(x, 0)->slotForChip; };
+
+  settle();
+  Chip* first = chipAt(0);
+  Chip* second = chipAt(1);
+  holderAt(1)->SetChip(first);
+  holderAt(0)->SetChip(second);
+  Do("wait 1");
+  EXPECT_EQ(Colours(3, 1), Rows{"213"}) << "handed to each other's cells";
+  ExpectAllAtRest();
+
+  settle();
+  chipAt(2)->node.SetPosition(chipAt(2)->node.Position() + Vec2(30, 0));
+  Do("wait 1");
+  ExpectAllAtRest();
+
+  settle();
+  // Its own parent no longer moves a piece that has left its cell and is then given one again.
+  first = chipAt(0);
+  first->SetParentSlot(nullptr);
+  Do("wait 0.2");
+  first->node.SetLocalPosition({20, 0});
+  Do("wait 0.2");
+  first->SetParentSlot(holderAt(0).Get());
+  Do("wait 1");
+  ExpectAllAtRest();
+
+  settle();
+  chipAt(1)->SetMutekiTime(.2f);
+  EXPECT_TRUE(chipAt(1)->IsMuteki());
+  Do("wait 1");
+  EXPECT_FALSE(chipAt(1)->IsMuteki());
+}
+
 TEST_F(GravityTest, ATeleportSendsItsPieceOnWheneverItsTargetIsFree) {
   // Cell (0, 0) sends to (2, 0), which nothing else feeds.
   Build(Board({"N2 . .", "N1 . E"}), Json::object(),

@@ -21,6 +21,20 @@ struct Diarist : Component {
   Diary& diary;
 };
 
+// Writes its name in the diary at each update, after which it may do something once, and then sleep until moved.
+struct Named : Component {
+  Named(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
+  void OnUpdate() override {
+    diary.push_back(name);
+    if (onUpdate) std::exchange(onUpdate, {})();
+    if (sleeps) SleepUntilMoved();
+  }
+  Diary& diary;
+  std::string name;
+  std::function<void()> onUpdate;
+  bool sleeps = false;
+};
+
 class SceneTest : public EngineTest {
  protected:
   ~SceneTest() override { root.DestroyChildren(); }
@@ -64,16 +78,6 @@ TEST_F(SceneTest, ReferencesEmptyAtOnceAndTheirMisuseEndsOnlyThatCall) {
 // A frame updates in the order of making whatever is switched on at its turn, also after others have gone from the
 // roll. Quiet ones made after "b" move the rest across every place in a word of the roll's bits.
 TEST_F(SceneTest, UpdatesGoInTheOrderOfMakingToWhatIsOnAtItsTurn) {
-  struct Named : Component {
-    Named(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
-    void OnUpdate() override {
-      diary.push_back(name);
-      if (onUpdate) std::exchange(onUpdate, {})();
-    }
-    Diary& diary;
-    std::string name;
-    std::function<void()> onUpdate;
-  };
   struct Quiet : Component {
     void OnUpdate() override {}
   };
@@ -105,6 +109,37 @@ TEST_F(SceneTest, UpdatesGoInTheOrderOfMakingToWhatIsOnAtItsTurn) {
     EXPECT_THAT(frame(), ElementsAre("a", "b", "e"));
     EXPECT_THAT(frame(), ElementsAre("a", "b", "e", "f"));
   }
+}
+
+// A sleeper woken before its turn in a frame still takes it; one woken after waits for the next frame, as an
+// update that found nothing to do would have done.
+TEST_F(SceneTest, ASleeperUntilMovedWakesInItsOwnTurnWhenItOrANodeAboveMoves) {
+  Node& box = root.AddChild("box");
+  auto& a = root.AddChild("a").Add<Named>(diary, "a");
+  auto& b = box.AddChild("b").Add<Named>(diary, "b");
+  auto& c = root.AddChild("c").Add<Named>(diary, "c");
+  b.sleeps = true;
+  const auto frame = [&] {
+    diary.clear();
+    engine.Step();
+    return diary;
+  };
+  frame();
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+
+  a.onUpdate = [&] { box.SetLocalPosition({5, 0}); };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  c.onUpdate = [&] { b.node.SetScale(2); };
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  box.SetParent(root.AddChild("elsewhere"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+
+  // Once gone, it is not woken.
+  b.DestroyComponent();
+  box.SetLocalPosition({9, 0});
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
 }
 
 TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {

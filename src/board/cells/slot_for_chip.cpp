@@ -15,7 +15,7 @@ void SlotForChip::SetChip(Chip* newChip) {
     record[previous->slot->Position()] = MapBoardData::kNoChip;
   }
   chip = newChip;
-  chip->parentSlot = this;
+  chip->SetParentSlot(this);
   SearchAndGravityChange::Note();
   chip->node.SetParent(node);
   record[slot->Position()] = chip->chipType == ChipType::BringDown ? ToInt(ChipType::BringDown) : chip->id;

@@ -47,8 +47,16 @@ void Component::WantFrameHooks(bool wanted) {
   if (updatingIndex >= 0 || lateUpdatingIndex >= 0) World::Current().NoteLive(*this);
 }
 
+void Component::SleepUntilMoved() {
+  WantFrameHooks(false);
+  // A stale node would go through its next change without a word.
+  node.Placed();
+  node.sleeper = this;
+}
+
 void Component::SayFarewell() {
   if (std::exchange(leaving, true)) return;
+  if (node.sleeper == this) node.sleeper = nullptr;
   Refresh();
   if (created) Guarded("OnDestroyed", [this] { OnDestroyed(); });
 }

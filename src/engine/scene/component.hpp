@@ -28,6 +28,9 @@ class Component : public Object {
   // A component with nothing to do each frame for a while may leave its per-frame hooks out until it has. They are
   // called only while it is also enabled and started.
   void WantFrameHooks(bool wanted);
+  // Leaves the per-frame hooks out until this node or any above it is next moved, turned, scaled or given another
+  // parent, or WantFrameHooks(true). One component of a node may wait so at a time.
+  void SleepUntilMoved();
 
   // Takes this component off its node, which lives on.
   void DestroyComponent();

@@ -174,6 +174,7 @@ class Node final : public Object {
 
  private:
   friend class World;
+  friend class Component;
   friend class Pool;
   friend class NodePin;
   friend class SceneWalk;
@@ -229,6 +230,8 @@ class Node final : public Object {
   mutable Placement placement;
   mutable bool stale = true;
   std::shared_ptr<bool> shapeWatch;
+  // Woken as this node's transform goes stale, which any change to it or to one above it does first.
+  Component* sleeper = nullptr;
 
   // What the walk for drawing and hit tests needs, sorted out once when it is added.
   Ref<Camera> camera;

@@ -4,6 +4,7 @@ namespace plosk {
 
 Node& Node::Invalidate() {
   if (std::exchange(stale, true)) return *this;
+  if (sleeper) std::exchange(sleeper, nullptr)->WantFrameHooks(true);
   for (const auto& child : children) child->Invalidate();
   return *this;
 }

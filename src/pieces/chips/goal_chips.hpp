@@ -12,6 +12,9 @@ class ExitChip : public Chip {
  protected:
   explicit ExitChip(ChipType chipType) : Chip(chipType) { destroyable = false; }
 
+  // It looks for its exit every frame.
+  bool MayRest() const override { return false; }
+
   virtual bool IsReadyToLeave() const { return true; }
   virtual Routine CollectChip() = 0;
 };

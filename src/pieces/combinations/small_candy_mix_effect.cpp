@@ -106,7 +106,7 @@ Chip& SmallCandyMixEffect::SpawnAfterChip(SpawnStringBlockType kind, Slot& last)
   Chip& after = SpawnStringBlock::GetSpawnBlockObject(kind, last.node.Position()).Require<Chip>();
   after.isCandyMix = true;
   after.id = id;
-  after.parentSlot = last.slotForChip;
+  after.SetParentSlot(last.slotForChip);
   BoardChangeCount::Note();
   return after;
 }
