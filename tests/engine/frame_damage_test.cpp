@@ -292,6 +292,7 @@ TEST_F(OverlayTest, StillPicturesOverAGlowFollowTheirChanges) {
   EXPECT_LT(renderer->DrawnAreas(), 2.5);
   EXPECT_LE(FromDrawnWhole(), 2) << "as a button moved";
   // The wheel moving off leaves the overlay behind, until it holds still again and the overlay is composed anew.
+  StepFrames(kUntilComposed);
   Node& wheel = *Node::Root().Find("Wheel");
   wheel.SetLocalX(wheel.LocalPosition().x + 60);
   StepFrames(kUntilComposed);

@@ -398,7 +398,8 @@ bool Renderer::IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window) {
 }
 
 std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size, bool hasAlpha) {
-  // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged.
+  // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged; one with
+  // alpha keeps how much of what lies beneath its pixels hide.
   const Uint32 format = hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_GetWindowPixelFormat(device->window);
   SDL_Texture* made = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!made) return nullptr;
@@ -630,21 +631,7 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
     overlay.isStale = true;
     return false;
   }
-  glm::ivec2 size{0};
-  if (overlay.texture) SDL_QueryTexture(overlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
-  if (size != window) {
-    overlay.texture = MakeTarget(window, true);
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (!overlay.texture || SDL_SetTextureBlendMode(overlay.texture.get(), premultiplied) != 0) {
-      LogWarning("A popup's still pictures are drawn each frame, as the renderer cannot keep them: {}", SDL_GetError());
-      overlay.texture.reset();
-      overlay.cannotMake = true;
-      return false;
-    }
-    overlay.isStale = true;
-  }
+  if (!HoldOverlay(window)) return false;
   // Blending a picture into one of no colour and no alpha leaves its colour multiplied by its alpha, and so does
   // blending the next over it, or adding light to it.
   if (std::exchange(overlay.isStale, false)) overlay.damage.DrawEverything();
@@ -657,6 +644,22 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
   DrawParts(list, due, first, end, overlay.damage, over, nullptr, true);
   SDL_SetRenderTarget(device->renderer, nullptr);
   return true;
+}
+
+bool Renderer::HoldOverlay(glm::ivec2 window) {
+  glm::ivec2 size{0};
+  if (overlay.texture) SDL_QueryTexture(overlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size == window) return true;
+  overlay.texture = MakeTarget(window, true);
+  overlay.isStale = true;
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (overlay.texture && SDL_SetTextureBlendMode(overlay.texture.get(), premultiplied) == 0) return true;
+  LogWarning("A popup's still pictures are drawn each frame, as the renderer cannot keep them: {}", SDL_GetError());
+  overlay.texture.reset();
+  overlay.cannotMake = true;
+  return false;
 }
 
 int64_t Renderer::CopyOverlay(std::span<const PixelRect> rects, bool draws) {

@@ -100,6 +100,9 @@ class Renderer {
   // Brings the overlay's pixels up to date with the batches above the sweeping one, `beneath`, where it pays to copy it
   // in their place inside `rects` this frame; false where it does not, or there is no underlay.
   bool ComposeOverlay(const DrawList& list, size_t beneath, std::span<const PixelRect> rects, glm::ivec2 window);
+  // Makes the overlay's texture of the window's size, which the window blends as colours multiplied by their alpha;
+  // false if the renderer cannot.
+  bool HoldOverlay(glm::ivec2 window);
   // The overlay's pixels that copying it inside `rects` fills, or copies them.
   int64_t CopyOverlay(std::span<const PixelRect> rects, bool draws);
 
