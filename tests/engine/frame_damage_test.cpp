@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/drawing/frame_damage.hpp"
+#include "engine/drawing/page_file.hpp"
 #include "engine/drawing/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "support/game_test.hpp"
@@ -223,6 +224,83 @@ TEST_P(FrameDamageTest, AFrameThatLooksAsTheLastDrawsNothingUntilTheWindowLosesI
   renderer->RedrawAll();
   EXPECT_TRUE(renderer->Render(list));
   EXPECT_GE(renderer->DrawnAreas(), 1);
+}
+
+// On a graphics card, the still pictures of a popup above its turning glow are composed apart and copied over the
+// glow as one picture, which blends some of their pixels a 255th or two differently from drawing them one by one.
+class OverlayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    if (const char* driverName = getenv("SDL_RENDER_DRIVER")) kept = driverName;
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    Boot();
+    renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  }
+  void TearDown() override {
+    if (kept.empty()) {
+      unsetenv("SDL_RENDER_DRIVER");
+    } else {
+      setenv("SDL_RENDER_DRIVER", kept.c_str(), 1);
+    }
+  }
+
+  void StepFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      driver->Step();
+      renderer->Render(Engine::Current().BuildDrawList());
+    }
+  }
+
+  // The largest difference in any channel of any pixel from the same frame drawn whole, layer by layer.
+  int FromDrawnWhole() {
+    const auto picture = [&] {
+      renderer->SavePicture(folder.path / "frame.png");
+      return DecodePage(ReadFile(folder.path / "frame.png").value_or(""));
+    };
+    const PagePixels composed = picture();
+    renderer->RedrawAll();
+    renderer->drawsHidden = true;
+    renderer->Render(Engine::Current().BuildDrawList());
+    renderer->drawsHidden = false;
+    const PagePixels whole = picture();
+    if (!composed || !whole) return 256;
+    const std::span<const uint8_t> one = ViewOf(*composed).rgba, other = ViewOf(*whole).rgba;
+    if (one.size() != other.size()) return 256;
+    int most = 0;
+    for (size_t index = 0; index < one.size(); ++index) most = std::max(most, std::abs(one[index] - other[index]));
+    return most;
+  }
+
+  std::unique_ptr<Renderer> renderer;
+  TemporaryFolder folder;
+  std::string kept;
+};
+
+TEST_F(OverlayTest, StillPicturesOverAGlowFollowTheirChanges) {
+  Do("wait 1");
+  // Half a second for the underlay to be taken up, and half for the overlay; a frame drawn whole passes over both.
+  constexpr int kUntilComposed = 70;
+  StepFrames(kUntilComposed);
+  // Drawn one by one, the wheel, its card and buttons fill 2.8 window areas a frame.
+  EXPECT_LT(renderer->DrawnAreas(), 2.5);
+  EXPECT_LE(FromDrawnWhole(), 2) << "at rest";
+  // A button that moves a little is drawn again into the overlay in the next frame.
+  StepFrames(kUntilComposed);
+  Node& button = *Node::Root().Find("FreeSpin");
+  button.SetLocalX(button.LocalPosition().x + 12);
+  StepFrames(1);
+  EXPECT_LT(renderer->DrawnAreas(), 2.5);
+  EXPECT_LE(FromDrawnWhole(), 2) << "as a button moved";
+  // The wheel moving off leaves the overlay behind, until it holds still again and the overlay is composed anew.
+  StepFrames(kUntilComposed);
+  Node& wheel = *Node::Root().Find("Wheel");
+  wheel.SetLocalX(wheel.LocalPosition().x + 60);
+  StepFrames(kUntilComposed);
+  EXPECT_LT(renderer->DrawnAreas(), 2.5);
+  EXPECT_LE(FromDrawnWhole(), 2) << "with the wheel moved";
+  renderer->LoseTargets();
+  StepFrames(kUntilComposed);
+  EXPECT_LE(FromDrawnWhole(), 2) << "after the targets were lost";
 }
 
 }  // namespace

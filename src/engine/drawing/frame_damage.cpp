@@ -65,8 +65,9 @@ PixelRect CutAway(const PixelRect& rect, const PixelRect& hole, std::vector<Pixe
 const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::span<const Vec2> pixels,
                                                    std::span<const uint64_t> revisions,
                                                    std::span<const PixelRect> clips, glm::ivec2 window, size_t layers,
-                                                   std::span<const Occluder> hiding) {
+                                                   std::span<const Occluder> hiding, size_t from) {
   hiders = hiding;
+  markedFrom = from;
   std::swap(batches, lastBatches);
   std::swap(quads, lastQuads);
   batches.clear();
@@ -100,7 +101,7 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list, std::sp
   } else {
     tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, {});
     MarkAll();
-    GatherRects();
+    GatherRects(rects);
   }
   return rects;
 }
@@ -129,6 +130,7 @@ void FrameDamage::MarkAll() {
 
 template <class Marking>
 void FrameDamage::MarkLayer(size_t index, Marking mark) {
+  if (index < markedFrom) return;
   const int64_t before = markedPixels;
   mark();
   if (2 * (markedPixels - before) >= int64_t{size.x} * size.y) sweepingLayer = std::min(sweepingLayer, index);
@@ -185,7 +187,16 @@ void FrameDamage::PutOffUnseen(std::span<const PixelRect> seen) {
     putOff[tile] = seenTiles[tile] ? Marked{} : due;
   }
   rects.clear();
-  GatherRects();
+  GatherRects(rects);
+}
+
+void FrameDamage::Cover(size_t first, std::vector<PixelRect>& into) {
+  tiles.assign(static_cast<size_t>(tileCount.x) * tileCount.y, {});
+  for (const Batch& batch : std::span(batches).subspan(std::min(first, batches.size()))) {
+    for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) MarkTiles(quads[index].box);
+  }
+  into.clear();
+  GatherRects(into);
 }
 
 void FrameDamage::MarkBatch(const std::vector<Quad>& from, const Batch& batch, size_t hiddenFrom) {
@@ -215,7 +226,7 @@ void FrameDamage::MarkChanges(const Batch& before, const Batch& now, size_t hidd
 
 // Each run of marked tiles along a row becomes a rectangle, which grows downward while the rows below repeat it, and
 // is then drawn only over what its tiles marked.
-void FrameDamage::GatherRects() {
+void FrameDamage::GatherRects(std::vector<PixelRect>& into) {
   runs.clear();
   for (int row = 0; row < tileCount.y; ++row) {
     const Marked* line = &tiles[static_cast<size_t>(row) * tileCount.x];
@@ -236,22 +247,22 @@ void FrameDamage::GatherRects() {
           runs, [&](const PixelRect& rect) { return rect.x == run.x && rect.w == run.w && rect.y + rect.h == run.y; });
       if (above != runs.end()) {
         above->h += kTile;
-        PixelRect& rect = rects[above - runs.begin()];
+        PixelRect& rect = into[above - runs.begin()];
         rect = rect.Union(marked);
       } else {
         runs.push_back(run);
-        rects.push_back(marked);
+        into.push_back(marked);
       }
     }
   }
   // Every rectangle costs a pass over the list, so scattered damage is drawn as the one box around it. A window with
   // an opaque popup at rest over a changing glow keeps a hole of some forty rectangles.
-  if (rects.size() > kMostRects) {
+  if (into.size() > kMostRects) {
     PixelRect around;
-    for (const PixelRect& rect : rects) around = around.Union(rect);
-    rects = {around};
+    for (const PixelRect& rect : into) around = around.Union(rect);
+    into = {around};
   }
-  for (PixelRect& rect : rects) rect = rect.Intersect({0, 0, size.x, size.y});
+  for (PixelRect& rect : into) rect = rect.Intersect({0, 0, size.x, size.y});
 }
 
 void FrameDamage::JoinNear(int64_t spare) {
@@ -282,11 +293,12 @@ void FrameDamage::JoinNear(int64_t spare) {
   }
 }
 
-int64_t FrameDamage::DrawnPixels(std::span<const Part> parts, size_t base) const {
+int64_t FrameDamage::DrawnPixels(std::span<const Part> parts, size_t base, size_t end) const {
   int64_t drawn = 0;
+  end = std::min(end, batches.size());
   for (const Part& part : parts) {
     if (part.first == base && !part.isCovered) drawn += AreaOf(part.rect);
-    for (const Batch& batch : std::span(batches).subspan(std::min(part.first, batches.size()))) {
+    for (const Batch& batch : std::span(batches).first(end).subspan(std::min(part.first, end))) {
       if (batch.bounds.Intersect(part.rect).IsEmpty()) continue;
       for (int index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index)
         drawn += AreaOf(quads[index].box.Intersect(part.rect));

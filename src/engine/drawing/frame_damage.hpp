@@ -57,11 +57,12 @@ class FrameDamage {
   // Only the list's first `layers` batches are compared. A change beneath one of this frame's `hiding` quads, in order
   // of their layers, is left out where that quad covers it: pixels there show the quad, which is either the same as in
   // the last frame or marked for its own change. Returns the rectangles to draw again, which cover the window after
-  // `RedrawAll`, a new size or the first frame.
+  // `RedrawAll`, a new size or the first frame. Changes to the batches below `from` are left out, for a picture that
+  // composes only those above.
   const std::vector<PixelRect>& Compare(const DrawList& list, std::span<const Vec2> pixels,
                                         std::span<const uint64_t> revisions, std::span<const PixelRect> clips,
                                         glm::ivec2 window, size_t layers = SIZE_MAX,
-                                        std::span<const Occluder> hiding = {});
+                                        std::span<const Occluder> hiding = {}, size_t from = 0);
   void RedrawAll() { redrawAll = true; }
   // Keeps for later what of the last comparison lies outside `seen`, and draws now what was kept and is now seen: a
   // picture composed apart needs to be right only where it is shown.
@@ -72,6 +73,9 @@ class FrameDamage {
   // overlap, so that no pixel is drawn twice.
   void JoinNear(int64_t spare);
   const std::vector<PixelRect>& Rects() const { return rects; }
+  // Fills `into` with rectangles that cover the quads of the last comparison's batches from `first` on, each no
+  // larger than the tiles it spans need; PutOffUnseen must not follow it, as it takes the tiles for its own.
+  void Cover(size_t first, std::vector<PixelRect>& into);
   // Whether batch `index` of the list last compared has anything inside `rect`.
   bool Touches(size_t index, const PixelRect& rect) const { return !batches[index].bounds.Intersect(rect).IsEmpty(); }
   // Whether quad `quad` of that batch, counted from the batch's first, has anything inside `rect`.
@@ -82,9 +86,9 @@ class FrameDamage {
   bool Inside(size_t index, const PixelRect& rect) const {
     return batches[index].bounds.Intersect(rect) == batches[index].bounds;
   }
-  // The pixels that drawing the parts fills: each quad from a part's first batch on over its box, and beneath them
-  // the clear colour, or what stands for the batches below `base`, where a part starts there.
-  int64_t DrawnPixels(std::span<const Part> parts, size_t base) const;
+  // The pixels that drawing the parts fills: each quad of the batches from a part's first up to `end` over its box,
+  // and beneath them the clear colour, or what stands for the batches below `base`, where a part starts there.
+  int64_t DrawnPixels(std::span<const Part> parts, size_t base, size_t end = SIZE_MAX) const;
   // The lowest batch whose changes in the last comparison reached half the window or more, such as a glow that turns
   // behind a popup; the number of batches if none did. What lies beneath it can be kept composed apart.
   size_t SweepingLayer() const { return sweepingLayer; }
@@ -120,7 +124,7 @@ class FrameDamage {
   // Marks a batch of this frame by `mark`, and takes it for the sweeping layer if it marked enough.
   template <class Marking>
   void MarkLayer(size_t index, Marking mark);
-  void GatherRects();
+  void GatherRects(std::vector<PixelRect>& into);
 
   std::vector<Batch> batches, lastBatches;
   std::vector<Quad> quads, lastQuads;
@@ -138,6 +142,8 @@ class FrameDamage {
   // The runs of whole tiles that the rectangles are gathered from.
   std::vector<PixelRect> runs;
   std::span<const Occluder> hiders;
+  // The lowest batch whose changes are marked.
+  size_t markedFrom = 0;
   // Scratch for what the occluders leave of a box, kept so that a frame at rest allocates nothing.
   std::vector<PixelRect> left, next;
   // The area of the boxes marked so far, overlaps counted again.

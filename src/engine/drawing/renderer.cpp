@@ -359,20 +359,25 @@ bool Renderer::Render(const DrawList& list) {
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
   if (intoFrame) damage.JoinNear(kPixelsForAPass);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
+  const size_t end = list.batches.size();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
-  CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
+  CutIntoParts(list, rects, beneath, end, window, top);
   if (beneath > 0 && !ComposeUnderlay(list, beneath, window)) {
     beneath = 0;
-    CutIntoParts(list, rects, beneath, list.batches.size(), window, top);
+    CutIntoParts(list, rects, beneath, end, window, top);
   }
+  const size_t above = !rects.empty() && ComposeOverlay(list, beneath, rects, window) ? beneath + 1 : end;
   // Copying the frame to the window fills all of it.
   const int64_t copied = intoFrame ? int64_t{window.x} * window.y : 0;
-  const int64_t drawn = damage.DrawnPixels(top.parts, beneath) + (beneath > 0 ? underlayDrawn : 0) + copied;
+  const int64_t overlaid = above < end ? overlayDrawn + CopyOverlay(rects, false) : 0;
+  const int64_t drawn =
+      damage.DrawnPixels(top.parts, beneath, above) + (beneath > 0 ? underlayDrawn : 0) + overlaid + copied;
   drawnAreas = static_cast<double>(drawn) / (static_cast<double>(window.x) * window.y);
   if (rects.empty()) return false;
   SDL_Renderer* renderer = device->renderer;
   if (intoFrame) SDL_SetRenderTarget(renderer, frame.texture.get());
-  DrawParts(list, rects, beneath, list.batches.size(), damage, top, beneath > 0 ? underlay.texture.get() : nullptr);
+  DrawParts(list, rects, beneath, above, damage, top, beneath > 0 ? underlay.texture.get() : nullptr);
+  if (above < end) CopyOverlay(rects, true);
   if (intoFrame) {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -392,10 +397,11 @@ bool Renderer::IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window) {
   return !isStraight;
 }
 
-std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size) {
-  // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged.
-  SDL_Texture* made = SDL_CreateTexture(device->renderer, SDL_GetWindowPixelFormat(device->window),
-                                        SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size, bool hasAlpha) {
+  // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged; one with
+  // alpha keeps how much of what lies beneath its pixels hide.
+  const Uint32 format = hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_GetWindowPixelFormat(device->window);
+  SDL_Texture* made = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!made) return nullptr;
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
   return {made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); }};
@@ -419,6 +425,7 @@ bool Renderer::KeepsPixels() const { return (device->isSoftware && !composesApar
 void Renderer::LoseTargets() {
   frame = {};
   underlay.texture.reset();
+  overlay.texture.reset();
   RedrawAll();
 }
 
@@ -489,7 +496,7 @@ void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rec
 }
 
 void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects, size_t base, size_t end,
-                         const FrameDamage& from, const Parts& cut, SDL_Texture* beneath) {
+                         const FrameDamage& from, const Parts& cut, SDL_Texture* beneath, bool isTransparent) {
   SDL_Renderer* renderer = device->renderer;
   size_t begin = 0;
   for (size_t index = 0; index < rects.size(); ++index) {
@@ -504,10 +511,12 @@ void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects,
         SDL_RenderSetClipRect(renderer, &area);
         SDL_RenderCopy(renderer, beneath, &area, &area);
       } else {
-        Clear(part.rect);
+        Clear(part.rect, isTransparent);
       }
     }
-    // Each part is drawn on its own up to the highest occluder, and the rest over the whole rectangle at once.
+    // Each part is drawn on its own up to the highest occluder, and the rest over the whole rectangle at once. An
+    // occluder may lie above `end`, in the overlay that is copied over them.
+    highest = std::min(highest, end);
     for (size_t layer = base; layer < highest; ++layer) {
       for (const Part& part : mine) {
         if (part.first <= layer) DrawLayers(list, part.rect, layer, layer + 1, from);
@@ -517,12 +526,13 @@ void Renderer::DrawParts(const DrawList& list, std::span<const PixelRect> rects,
   }
 }
 
-void Renderer::Clear(const PixelRect& rect) {
+void Renderer::Clear(const PixelRect& rect, bool isTransparent) {
   SDL_Renderer* renderer = device->renderer;
   const SDL_Rect area = ToSdl(rect);
   SDL_RenderSetClipRect(renderer, &area);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+  const SDL_Color color = isTransparent ? SDL_Color{0, 0, 0, 0} : kClearColor;
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer, &area);
 }
 
@@ -593,6 +603,79 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
   DrawParts(list, rects, 0, layers, underlay.damage, under, nullptr);
   SDL_SetRenderTarget(renderer, nullptr);
   return true;
+}
+
+bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<const PixelRect> rects,
+                              glm::ivec2 window) {
+  const size_t first = beneath + 1, end = list.batches.size();
+  // SDL's own renderer has no blend for such a texture, nor needs one: its window keeps the popup's pixels.
+  if (beneath == 0 || first >= end || device->isSoftware || overlay.cannotMake) {
+    overlay.isStale = true;
+    overlay.steadyFrames = 0;
+    if (++overlay.framesUnused > kUnderlayFramesKept) overlay.texture.reset();
+    return false;
+  }
+  overlay.framesUnused = 0;
+  FindOccluders(list, first, end, window);
+  int64_t changed = 0;
+  for (const PixelRect& rect : overlay.damage.Compare(list, positions, revisions, clips, window, end, occluders, first))
+    changed += int64_t{rect.w} * rect.h;
+  overlay.damage.Cover(first, overlay.covered);
+  // It pays where its layers hold still, as a popup's card and buttons do over a glow that turns, and where they
+  // overlap or leave clear pixels, so that one copy fills fewer pixels than they do.
+  const int64_t copied = CopyOverlay(rects, false);
+  const int64_t spared = damage.DrawnPixels(top.parts, beneath) - damage.DrawnPixels(top.parts, beneath, first);
+  const bool isSameLayers = std::exchange(overlay.first, first) == first;
+  overlay.steadyFrames = isSameLayers && 4 * changed <= copied ? overlay.steadyFrames + 1 : 0;
+  if (overlay.steadyFrames < kSteadyFramesBeforeUnderlay || 4 * copied > 3 * spared) {
+    overlay.isStale = true;
+    return false;
+  }
+  if (!HoldOverlay(window)) return false;
+  // Blending a picture into one of no colour and no alpha leaves its colour multiplied by its alpha, and so does
+  // blending the next over it, or adding light to it.
+  if (std::exchange(overlay.isStale, false)) overlay.damage.DrawEverything();
+  const std::vector<PixelRect>& due = overlay.damage.Rects();
+  overlayDrawn = 0;
+  if (due.empty()) return true;
+  CutIntoParts(list, due, first, end, window, over);
+  overlayDrawn = overlay.damage.DrawnPixels(over.parts, first);
+  SDL_SetRenderTarget(device->renderer, overlay.texture.get());
+  DrawParts(list, due, first, end, overlay.damage, over, nullptr, true);
+  SDL_SetRenderTarget(device->renderer, nullptr);
+  return true;
+}
+
+bool Renderer::HoldOverlay(glm::ivec2 window) {
+  glm::ivec2 size{0};
+  if (overlay.texture) SDL_QueryTexture(overlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size == window) return true;
+  overlay.texture = MakeTarget(window, true);
+  overlay.isStale = true;
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (overlay.texture && SDL_SetTextureBlendMode(overlay.texture.get(), premultiplied) == 0) return true;
+  LogWarning("A popup's still pictures are drawn each frame, as the renderer cannot keep them: {}", SDL_GetError());
+  overlay.texture.reset();
+  overlay.cannotMake = true;
+  return false;
+}
+
+int64_t Renderer::CopyOverlay(std::span<const PixelRect> rects, bool draws) {
+  int64_t copied = 0;
+  for (const PixelRect& rect : rects) {
+    for (const PixelRect& box : overlay.covered) {
+      const PixelRect inside = rect.Intersect(box);
+      if (inside.IsEmpty()) continue;
+      copied += int64_t{inside.w} * inside.h;
+      if (!draws) continue;
+      const SDL_Rect area = ToSdl(inside);
+      SDL_RenderSetClipRect(device->renderer, &area);
+      SDL_RenderCopy(device->renderer, overlay.texture.get(), &area, &area);
+    }
+  }
+  return copied;
 }
 
 void Renderer::Present() { SDL_RenderPresent(device->renderer); }

@@ -36,6 +36,7 @@ class Renderer {
   void RedrawAll() {
     damage.RedrawAll();
     underlay.isPassedOver = true;
+    overlay.isStale = true;
   }
   // The window system lost what the renderer drew into its own textures, or the textures themselves.
   void LoseTargets();
@@ -77,14 +78,15 @@ class Renderer {
   };
   void CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end, glm::ivec2 window,
                     Parts& into);
-  // Draws the parts of each rectangle, over `beneath` where they start at batch `base`, or the clear colour if null.
+  // Draws the parts of each rectangle, over `beneath` where they start at batch `base`, or if null the clear colour,
+  // or a clear of no colour and no alpha where `isTransparent`.
   void DrawParts(const DrawList& list, std::span<const PixelRect> rects, size_t base, size_t end,
-                 const FrameDamage& from, const Parts& cut, SDL_Texture* beneath);
+                 const FrameDamage& from, const Parts& cut, SDL_Texture* beneath, bool isTransparent = false);
   // Draws the batches from `first` to `end` inside `rect`.
   void DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end, const FrameDamage& from);
-  void Clear(const PixelRect& rect);
-  // A texture of `size` that the renderer draws into.
-  std::shared_ptr<SDL_Texture> MakeTarget(glm::ivec2 size);
+  void Clear(const PixelRect& rect, bool isTransparent);
+  // A texture of `size` that the renderer draws into, in the window's format, or with an alpha channel.
+  std::shared_ptr<SDL_Texture> MakeTarget(glm::ivec2 size, bool hasAlpha = false);
   // Makes the frame's texture of the window's size, on a renderer whose window does not keep its pixels.
   void HoldFrame(glm::ivec2 window);
   // Whether this frame is drawn into the frame's texture; makes the damage the whole window where it is not.
@@ -95,6 +97,14 @@ class Renderer {
   size_t UnderlayLayers(const DrawList& list);
   // Brings the underlay's pixels up to date with the list's first `layers` batches; false if it cannot be made.
   bool ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 window);
+  // Brings the overlay's pixels up to date with the batches above the sweeping one, `beneath`, where it pays to copy it
+  // in their place inside `rects` this frame; false where it does not, or there is no underlay.
+  bool ComposeOverlay(const DrawList& list, size_t beneath, std::span<const PixelRect> rects, glm::ivec2 window);
+  // Makes the overlay's texture of the window's size, which the window blends as colours multiplied by their alpha;
+  // false if the renderer cannot.
+  bool HoldOverlay(glm::ivec2 window);
+  // The overlay's pixels that copying it inside `rects` fills, or copies them.
+  int64_t CopyOverlay(std::span<const PixelRect> rects, bool draws);
 
   // Shared with the uploaded textures, which must be released before it.
   std::shared_ptr<Device> device;
@@ -102,8 +112,8 @@ class Renderer {
   std::vector<DrawList::Vertex> cutQuads;
   std::vector<Occluder> occluders;
   PartCutter cutter;
-  // The window's and the underlay's, and what the window shows of the underlay.
-  Parts top, under;
+  // The window's, the underlay's and the overlay's, and what the window shows of the underlay.
+  Parts top, under, over;
   std::vector<PixelRect> seen;
   // Each batch's texture on the card, its revision and its clip, for the frame being drawn.
   std::vector<SDL_Texture*> textures;
@@ -132,9 +142,25 @@ class Renderer {
     // The frame is drawn whole without it, as after the window lost its pixels.
     bool isPassedOver = false;
   } underlay;
+  // Over such a layer, the still pictures of a popup above it (a wheel, its card and buttons) are composed apart too,
+  // in a texture whose colours are multiplied by their alpha, and each frame copies it as one picture over the
+  // rectangles that those pictures cover, rather than blending each of them there again.
+  struct Overlay {
+    std::shared_ptr<SDL_Texture> texture;
+    FrameDamage damage;
+    // Where it is copied, and the first batch it holds.
+    std::vector<PixelRect> covered;
+    size_t first = 0;
+    int steadyFrames = 0;
+    int framesUnused = 0;
+    // Its pixels have not followed the list's changes.
+    bool isStale = true;
+    // The renderer cannot blend such a texture, as SDL's software one cannot.
+    bool cannotMake = false;
+  } overlay;
   double drawnAreas = 0;
-  // What composing the underlay filled this frame, in pixels.
-  int64_t underlayDrawn = 0;
+  // What composing the underlay and the overlay filled this frame, in pixels.
+  int64_t underlayDrawn = 0, overlayDrawn = 0;
   // Those read from files, which can be let go and read again.
   std::vector<Texture*> picturesRead;
 };
