@@ -135,6 +135,9 @@ TEST_F(SceneTest, ASleeperUntilMovedWakesInItsOwnTurnWhenItOrANodeAboveMoves) {
   box.SetParent(root.AddChild("elsewhere"));
   EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
   EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  box.SetParent(root, Keep::Local);
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
 
   // Once gone, it is not woken.
   b.DestroyComponent();
@@ -198,13 +201,23 @@ TEST_F(SceneTest, PositionsAreExactUnderAScaledAndTurnedParent) {
   }
 }
 
-TEST_F(SceneTest, ReparentingCanKeepTheWorldTransform) {
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalTransform) {
   Node& turntable = root.AddChild("Turntable", {13.3f, 7}).SetScale(2).SetRotation(90);
   Node& piece = root.AddChild("Piece", {100.1f, -50});
   piece.SetParent(turntable);
   EXPECT_EQ(piece.Position(), Vec2(100.1f, -50));
   EXPECT_EQ(piece.WorldScale(), Vec2(1));
   EXPECT_EQ(piece.WorldRotation(), 0);
+
+  // Its place under the old parent, read last, must not outlive the move.
+  Node& passenger = root.AddChild("Passenger", {100.1f, -50});
+  EXPECT_EQ(passenger.Position(), Vec2(100.1f, -50));
+  passenger.SetParent(turntable, Keep::Local);
+  EXPECT_EQ(passenger.LocalPosition(), Vec2(100.1f, -50));
+  EXPECT_NEAR(passenger.Position().x, 113.3f, 1e-3f);
+  EXPECT_NEAR(passenger.Position().y, 207.2f, 1e-3f);
+  EXPECT_EQ(passenger.WorldScale(), Vec2(2));
+  EXPECT_EQ(passenger.WorldRotation(), 90);
 }
 
 struct Plain : Component {

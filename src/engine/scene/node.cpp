@@ -62,16 +62,18 @@ void Node::SetParent(Node& newParent, Keep keep) {
   if (newParent.IsDestroyed() || newParent.IsUnder(*this)) {
     throw std::logic_error("cannot put " + name + " under " + newParent.name);
   }
+  if (keep == Keep::Local) {
+    newParent.Adopt(Detach());
+    return RefreshActive();
+  }
   const Vec2 worldPosition = Position();
   const Vec2 scaleBefore = parent->WorldScale();
   const Vec2 scaleAfter = newParent.WorldScale();
   const float turn = parent->WorldRotation() - newParent.WorldRotation();
   newParent.Adopt(Detach());
-  if (keep == Keep::World) {
-    if (scaleAfter.x != 0 && scaleAfter.y != 0) scale *= scaleBefore / scaleAfter;
-    rotation += turn;
-    SetPosition(worldPosition);
-  }
+  if (scaleAfter.x != 0 && scaleAfter.y != 0) scale *= scaleBefore / scaleAfter;
+  rotation += turn;
+  SetPosition(worldPosition);
   RefreshActive();
 }
 
