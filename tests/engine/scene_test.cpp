@@ -145,6 +145,27 @@ TEST_F(SceneTest, ASleeperUntilMovedWakesInItsOwnTurnWhenItOrANodeAboveMoves) {
   EXPECT_THAT(frame(), ElementsAre("a", "c"));
 }
 
+// A hook that switches on another part of the tree has it told at once, and the rest of its own switch after.
+TEST_F(SceneTest, AHookMaySwitchOtherNodesWhileItsOwnAreBeingTold) {
+  struct Greeter : Component {
+    Greeter(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
+    void OnEnabled() override {
+      diary.push_back(name);
+      if (onEnabled) std::exchange(onEnabled, {})();
+    }
+    Diary& diary;
+    std::string name;
+    std::function<void()> onEnabled;
+  };
+  Node &first = root.AddChild("First").SetActive(false), &second = root.AddChild("Second").SetActive(false);
+  auto& opener = first.AddChild("a").Add<Greeter>(diary, "a");
+  first.AddChild("b").Add<Greeter>(diary, "b");
+  for (const char* name : {"x", "y"}) second.AddChild(name).Add<Greeter>(diary, name);
+  opener.onEnabled = [&] { second.SetActive(true); };
+  first.SetActive(true);
+  EXPECT_THAT(diary, ElementsAre("a", "x", "y", "b"));
+}
+
 TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {
   struct Saboteur : Component {
     void OnDestroyed() override { node.Parent()->Destroy(); }
