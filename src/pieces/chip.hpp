@@ -27,8 +27,6 @@ class Chip : public AnimationObject {
   const ChipType chipType;
   // The colour, or -1.
   BoardState<int> id;
-  // Empty while the piece belongs to no cell. Others set it through SetParentSlot, which wakes a piece lying still.
-  Ref<SlotForChip> parentSlot;
 
   BoardState<bool, SearchAndGravityChange> canMove{true};
   bool destroyable = true;
@@ -40,13 +38,13 @@ class Chip : public AnimationObject {
   bool isCandyMix = false;
   // It is falling, and counted in GameMain::gravity.
   bool move = false;
-  // Others set it through FallBehind, which wakes a piece lying still.
-  float velocity = 0;
   // Higher for a piece moved later. A match leaves its special where the latest one is.
   int movementID = 0;
   bool isLockOnCrowMove = false;
   Ref<MagicalCrow> targetAttakMagicCrow;
 
+  // The holder of the cell it belongs to; empty while it belongs to none.
+  const Ref<SlotForChip>& ParentSlot() const { return parentSlot; }
   // The cell it belongs to, or null.
   Slot* GetSlot() const;
   void SetParentSlot(SlotForChip* holder);
@@ -127,6 +125,10 @@ class Chip : public AnimationObject {
   Routine PoseUntilChange(int eventCount, Tween pose);
   void ResetPose();
 
+  // A piece lying still leaves the frame's updates, so whatever may set it going with these must wake it, as
+  // SetParentSlot, FallBehind and OnSpawned do; the fall changes them only while awake. Leaving a cell needs no waking.
+  Ref<SlotForChip> parentSlot;
+  float velocity = 0;
   bool isMatching = false;
   BoardState<bool> isMuteki{false};
   float mutekiTimeLeft = 0;

@@ -135,11 +135,35 @@ TEST_F(SceneTest, ASleeperUntilMovedWakesInItsOwnTurnWhenItOrANodeAboveMoves) {
   box.SetParent(root.AddChild("elsewhere"));
   EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
   EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  box.SetParent(root, Keep::Local);
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
 
   // Once gone, it is not woken.
   b.DestroyComponent();
   box.SetLocalPosition({9, 0});
   EXPECT_THAT(frame(), ElementsAre("a", "c"));
+}
+
+// A hook that switches on another part of the tree has it told at once, and the rest of its own switch after.
+TEST_F(SceneTest, AHookMaySwitchOtherNodesWhileItsOwnAreBeingTold) {
+  struct Greeter : Component {
+    Greeter(Diary& diary, std::string name) : diary(diary), name(std::move(name)) {}
+    void OnEnabled() override {
+      diary.push_back(name);
+      if (onEnabled) std::exchange(onEnabled, {})();
+    }
+    Diary& diary;
+    std::string name;
+    std::function<void()> onEnabled;
+  };
+  Node &first = root.AddChild("First").SetActive(false), &second = root.AddChild("Second").SetActive(false);
+  auto& opener = first.AddChild("a").Add<Greeter>(diary, "a");
+  first.AddChild("b").Add<Greeter>(diary, "b");
+  for (const char* name : {"x", "y"}) second.AddChild(name).Add<Greeter>(diary, name);
+  opener.onEnabled = [&] { second.SetActive(true); };
+  first.SetActive(true);
+  EXPECT_THAT(diary, ElementsAre("a", "x", "y", "b"));
 }
 
 TEST_F(SceneTest, AFarewellHookMayDestroyItsOwnParent) {
@@ -198,13 +222,23 @@ TEST_F(SceneTest, PositionsAreExactUnderAScaledAndTurnedParent) {
   }
 }
 
-TEST_F(SceneTest, ReparentingCanKeepTheWorldTransform) {
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalTransform) {
   Node& turntable = root.AddChild("Turntable", {13.3f, 7}).SetScale(2).SetRotation(90);
   Node& piece = root.AddChild("Piece", {100.1f, -50});
   piece.SetParent(turntable);
   EXPECT_EQ(piece.Position(), Vec2(100.1f, -50));
   EXPECT_EQ(piece.WorldScale(), Vec2(1));
   EXPECT_EQ(piece.WorldRotation(), 0);
+
+  // Its place under the old parent, read last, must not outlive the move.
+  Node& passenger = root.AddChild("Passenger", {100.1f, -50});
+  EXPECT_EQ(passenger.Position(), Vec2(100.1f, -50));
+  passenger.SetParent(turntable, Keep::Local);
+  EXPECT_EQ(passenger.LocalPosition(), Vec2(100.1f, -50));
+  EXPECT_NEAR(passenger.Position().x, 113.3f, 1e-3f);
+  EXPECT_NEAR(passenger.Position().y, 207.2f, 1e-3f);
+  EXPECT_EQ(passenger.WorldScale(), Vec2(2));
+  EXPECT_EQ(passenger.WorldRotation(), 90);
 }
 
 struct Plain : Component {

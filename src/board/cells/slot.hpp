@@ -64,7 +64,7 @@ class Slot : public Component {
   // --- Contents (slot.cpp). The setters keep the board record in step.
 
   Chip* GetChip() const { return slotForChip->GetChip(); }
-  // Null empties the cell, and leaves the piece that was there its `parentSlot`.
+  // Null empties the cell, and leaves the piece that was there its `ParentSlot()`.
   void SetChip(Chip* chip);
   BlockInterface* GetBlock() const { return block; }
   // The caller sets the blocker's own `slot`.

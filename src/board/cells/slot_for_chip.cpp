@@ -9,8 +9,8 @@ namespace plosk {
 void SlotForChip::SetChip(Chip* newChip) {
   if (!newChip) return;
   Grid<int>& record = BoardManager::main->boardData->chips;
-  if (chip) chip->parentSlot = nullptr;
-  if (SlotForChip* previous = newChip->parentSlot; previous && previous->chip == newChip) {
+  if (chip) chip->SetParentSlot(nullptr);
+  if (SlotForChip* previous = newChip->ParentSlot(); previous && previous->chip == newChip) {
     previous->chip = nullptr;
     record[previous->slot->Position()] = MapBoardData::kNoChip;
   }

@@ -62,16 +62,18 @@ void Node::SetParent(Node& newParent, Keep keep) {
   if (newParent.IsDestroyed() || newParent.IsUnder(*this)) {
     throw std::logic_error("cannot put " + name + " under " + newParent.name);
   }
+  if (keep == Keep::Local) {
+    newParent.Adopt(Detach());
+    return RefreshActive();
+  }
   const Vec2 worldPosition = Position();
   const Vec2 scaleBefore = parent->WorldScale();
   const Vec2 scaleAfter = newParent.WorldScale();
   const float turn = parent->WorldRotation() - newParent.WorldRotation();
   newParent.Adopt(Detach());
-  if (keep == Keep::World) {
-    if (scaleAfter.x != 0 && scaleAfter.y != 0) scale *= scaleBefore / scaleAfter;
-    rotation += turn;
-    SetPosition(worldPosition);
-  }
+  if (scaleAfter.x != 0 && scaleAfter.y != 0) scale *= scaleBefore / scaleAfter;
+  rotation += turn;
+  SetPosition(worldPosition);
   RefreshActive();
 }
 
@@ -113,18 +115,23 @@ Node& Node::SetActive(bool value) {
   return *this;
 }
 
-// The whole subtree is switched before the first hook runs, so that a hook finds its children usable.
+// The whole subtree is switched before the first hook runs, so that a hook finds its children usable. What is to be
+// told is gathered on one stack, above whatever an outer switch still has to tell, and the stack keeps its room, so
+// that nodes going in and out of a hidden one, as a long list's rows do while it scrolls, allocate nothing.
 void Node::RefreshActive() {
   if (!parent || activeInHierarchy == (active && parent->activeInHierarchy)) return;
-  std::vector<Component*> affected;
-  const auto flip = [&affected](const auto& self, Node& at) -> void {
+  thread_local std::vector<Component*> affected;
+  const size_t from = affected.size();
+  const auto flip = [](const auto& self, Node& at) -> void {
     const bool wanted = at.active && at.parent->activeInHierarchy;
     if (std::exchange(at.activeInHierarchy, wanted) == wanted) return;
     for (const auto& component : at.components) affected.push_back(component.get());
     for (const auto& child : at.children) self(self, *child);
   };
   flip(flip, *this);
-  for (Component* component : affected) component->Refresh();
+  // A hook may switch other nodes, which tell theirs above these and take them off again.
+  for (size_t i = from, to = affected.size(); i < to; ++i) affected[i]->Refresh();
+  affected.resize(from);
 }
 
 void Node::Destroy() {

@@ -1,7 +1,6 @@
 #include "engine/ui/long_list.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace plosk {
@@ -108,36 +107,39 @@ void LongList::Approach(std::pair<size_t, size_t> reached) {
   }
 }
 
-std::vector<size_t> LongList::ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying) {
-  std::vector<size_t> keep;
-  for (size_t i = joining.first; i < joining.second; ++i) {
-    if (rows[i].shown) keep.push_back(i);
-  }
-  const size_t reachedCount = keep.size();
+void LongList::ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying) {
+  keeping.clear();
   // Of those in the tree, only the ones out of reach are asked whether they may leave it.
-  const auto within = [](std::pair<size_t, size_t> range, size_t i) { return i >= range.first && i < range.second; };
-  for (const size_t i : kept) {
-    if (within(joining, i) && rows[i].shown) continue;
-    if ((within(staying, i) && rows[i].shown) || rows[i].stays || (mayLeave && !mayLeave(*rows[i].node)))
-      keep.push_back(i);
+  const auto mayStay = [&](size_t i) {
+    const Row& row = rows[i];
+    return (i >= staying.first && i < staying.second && row.shown) || row.stays || (mayLeave && !mayLeave(*row.node));
+  };
+  // Both are in order, and are merged as they are read.
+  auto next = kept.begin();
+  const auto keepBefore = [&](size_t end) {
+    for (; next != kept.end() && *next < end; ++next) {
+      if (mayStay(*next)) keeping.push_back(*next);
+    }
+  };
+  for (size_t i = joining.first; i < joining.second; ++i) {
+    keepBefore(i);
+    if (!rows[i].shown) continue;
+    keeping.push_back(i);
+    if (next != kept.end() && *next == i) ++next;
   }
-  // Both parts are in order already.
-  std::inplace_merge(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(reachedCount), keep.end());
-  return keep;
+  keepBefore(rows.size());
 }
 
-void LongList::Rebuild(const std::vector<size_t>& keep) {
-  std::vector<size_t> leaving;
-  std::ranges::set_difference(kept, keep, std::back_inserter(leaving));
-  for (const size_t i : leaving) {
-    rows[i].kept = false;
-    rows[i].node->SetParent(waiting, Keep::Local);
+void LongList::Rebuild() {
+  for (const size_t i : kept) rows[i].kept = false;
+  for (const size_t i : keeping) rows[i].kept = true;
+  for (const size_t i : kept) {
+    if (!rows[i].kept) rows[i].node->SetParent(waiting, Keep::Local);
   }
-  for (const size_t i : keep) rows[i].kept = true;
-  kept = keep;
+  kept.swap(keeping);
 
   const float spacing = layout.options.spacing.y;
-  std::vector<Node*> order;
+  order.clear();
   size_t spacersUsed = 0;
   const auto addRun = [&](size_t from, size_t to) {
     const int count = places.shownBefore[to] - places.shownBefore[from];
@@ -182,8 +184,8 @@ void LongList::Refresh() {
   const auto nearView = Within(length);
   Approach(nearView);
   const auto staying = Within(length / 2);
-  const std::vector<size_t> keep = ToKeep(first ? staying : Within(length / 4), staying);
-  if (changed || keep != kept) Rebuild(keep);
+  ToKeep(first ? staying : Within(length / 4), staying);
+  if (changed || keeping != kept) Rebuild();
 }
 
 void LongList::OnLateUpdate() {

@@ -69,9 +69,10 @@ class LongList : public Component {
   // The rows from `first` to before `last` that show and reach within `reach` of the view.
   std::pair<size_t, size_t> Within(float reach) const;
   void Approach(std::pair<size_t, size_t> reached);
-  // The rows that join the tree, and those in it that need not leave it yet.
-  std::vector<size_t> ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying);
-  void Rebuild(const std::vector<size_t>& keep);
+  // Finds the rows that join the tree, and those in it that need not leave it yet.
+  void ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying);
+  // Makes the rows in the tree those that ToKeep found.
+  void Rebuild();
   // The free spacer after those in use, made as needed.
   Node& Spacer(size_t index);
 
@@ -87,6 +88,10 @@ class LongList : public Component {
   // The rows in the tree, in order, and those last heard as near.
   std::vector<size_t> kept;
   std::pair<size_t, size_t> nearRows{0, 0};
+  // What a move works out, kept from one to the next so that a moving frame allocates nothing: the rows to keep, in
+  // order, and the nodes of the column.
+  std::vector<size_t> keeping;
+  std::vector<Node*> order;
   // Set by whatever moves rows about, so that the next sorting out measures and places them all anew.
   bool rowsChanged = true;
   bool refreshing = false;

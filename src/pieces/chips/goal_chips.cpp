@@ -30,7 +30,7 @@ void ExitChip::OnUpdate() {
 
 Routine BringDownChip::CollectChip() {
   GameMain::main->PrevThrowCollectItem(CollectBlockType::BringDown);
-  const Vec2 exit = parentSlot->node.Position();
+  const Vec2 exit = ParentSlot()->node.Position();
   SpawnStringEffect::SpawnFor(kSwallowTime, Effect::BringDownEffectLight, exit);
   const Ref<Node> token =
       SpawnStringEffect::GetSpawnEffectObject(KindAfter(Effect::BringDownEffectSwallowHat, ToInt(spriteType)), exit);

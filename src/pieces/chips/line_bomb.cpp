@@ -43,7 +43,7 @@ Routine LineBomb::DestroyChipFunction() {
   const bool onJelly = GetSlot()->IsPaintedJelly;
   SoundSFX::PlayCap(SFXIndex::BoosterRocket);
   SpawnStringEffect::SpawnFor(1.2f, KindAfter(horizontal ? Effect::HBombCrushRed : Effect::VBombCrushRed, id),
-                              parentSlot->node.Position());
+                              ParentSlot()->node.Position());
   co_await Seconds(kWindUpTime);
 
   ParentRemove();

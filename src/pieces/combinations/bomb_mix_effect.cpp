@@ -109,7 +109,7 @@ void BombMixEffect::StopLoop() {
 }
 
 void BombMixEffect::Begin() {
-  node.SetPosition(parentSlot->node.Position());
+  node.SetPosition(ParentSlot()->node.Position());
   origin = GetSlot()->Position();
   IsPaintedJelly = GetSlot()->IsPaintedJelly;
   GameMain::main->EventCounter();
