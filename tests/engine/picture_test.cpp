@@ -1,5 +1,6 @@
 #include "engine/drawing/page_file.hpp"
 #include "engine/drawing/picture_header.hpp"
+#include "engine/drawing/png_file.hpp"
 #include "engine/drawing/texture.hpp"
 #include "engine/services/settings.hpp"
 #include "support/engine_test.hpp"
@@ -78,6 +79,94 @@ TEST_F(PictureDecodeTest, DecodesOnlyTheFormatThatItsHeaderNames) {
   const auto jpeg = Texture::Decode(ReadFile("tests/fuzz/seeds/picture_header_fuzzer/icon.jpg").value());
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(std::pair(jpeg->width, jpeg->height), std::pair(24, 24));
+}
+
+// A file cut short, or whose frame claims more rows than its pixels hold, is refused rather than filled out with grey.
+TEST_F(PictureDecodeTest, RefusesAPictureCutShortOrShortOfItsRows) {
+  const std::string jpeg = ReadFile("tests/fuzz/seeds/picture_header_fuzzer/icon.jpg").value();
+  std::string taller = jpeg;
+  const size_t frame = taller.find("\xff\xc0");
+  ASSERT_NE(frame, std::string::npos);
+  PutBigEndian(taller, frame + 5, 48, 2);
+  ASSERT_EQ(ReadPictureHeader(taller)->height, 48);
+  const struct {
+    std::string name;
+    std::string bytes;
+  } cases[] = {
+      {"a PNG cut within its pixels", Honest().substr(0, Honest().size() / 2)},
+      {"a JPEG cut within its pixels", jpeg.substr(0, jpeg.size() * 2 / 3)},
+      {"a JPEG whose frame claims more rows than it holds", taller},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_EQ(Texture::Decode(bytes), nullptr) << name;
+  EXPECT_EQ(log.Count("Cannot decode a picture"), std::size(cases));
+}
+
+std::string Chunk(std::string_view name, std::string_view data) {
+  std::string bytes(4, '\0');
+  PutBigEndian(bytes, 0, data.size(), 4);
+  bytes += std::string(name) + std::string(data) + std::string(4, '\0');
+  PutBigEndian(bytes, bytes.size() - 4, PngChecksum(std::string_view(bytes).substr(4, 4 + data.size())), 4);
+  return bytes;
+}
+
+// A PNG two pixels wide and one high, its scanlines stored without compression after the chunks given.
+std::string TwoPixelPng(uint8_t type, uint8_t depth, bool interlaced, const std::string& chunks,
+                        std::string_view scanlines) {
+  std::string header(13, '\0');
+  PutBigEndian(header, 0, 2, 4);
+  PutBigEndian(header, 4, 1, 4);
+  header[8] = static_cast<char>(depth);
+  header[9] = static_cast<char>(type);
+  header[12] = static_cast<char>(interlaced);
+  // A zlib stream of one stored block: its length, in the block's order of bytes, and that length's complement.
+  const auto length = static_cast<uint32_t>(scanlines.size());
+  std::string stream = "\x78\x01\x01" + std::string(4, '\0') + std::string(scanlines) + std::string(4, '\0');
+  PutBigEndian(stream, 3, (length & 0xff) << 24 | (length >> 8) << 16 | (~length & 0xff) << 8 | (~length >> 8 & 0xff),
+               4);
+  uint32_t low = 1, high = 0;
+  for (const char byte : scanlines) {
+    low = (low + static_cast<uint8_t>(byte)) % 65521;
+    high = (high + low) % 65521;
+  }
+  PutBigEndian(stream, stream.size() - 4, high << 16 | low, 4);
+  return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + chunks + Chunk("IDAT", stream) + Chunk("IEND", "");
+}
+
+// Every kind comes out as eight bits of straight red, green, blue and alpha. A transparent colour is matched at the
+// full depth of the file, before its samples are cut to eight bits.
+TEST_F(PictureDecodeTest, DecodesEachKindOfPngToStraightRgba) {
+  using namespace std::string_literals;
+  const struct {
+    std::string name;
+    std::string png;
+    std::vector<uint8_t> expected;
+  } cases[] = {
+      {"grey with a transparent grey",
+       TwoPixelPng(0, 8, false, Chunk("tRNS", "\x00\x0a"s), "\x00\x0a\xc8"s),
+       {10, 10, 10, 0, 200, 200, 200, 255}},
+      {"sixteen-bit grey with a transparent grey that differs in its low byte",
+       TwoPixelPng(0, 16, false, Chunk("tRNS", "\x0a\x0b"s), "\x00\x0a\x0b\x0a\xff"s),
+       {10, 10, 10, 0, 10, 10, 10, 255}},
+      {"two-bit grey", TwoPixelPng(0, 2, false, "", "\x00\xd0"s), {255, 255, 255, 255, 85, 85, 85, 255}},
+      {"a palette with a translucent entry",
+       TwoPixelPng(3, 8, false, Chunk("PLTE", "\x10\x20\x30\x40\x50\x60"s) + Chunk("tRNS", "\x80"s), "\x00\x00\x01"s),
+       {16, 32, 48, 128, 64, 80, 96, 255}},
+      {"sixteen-bit colour with a transparent colour",
+       TwoPixelPng(2, 16, false, Chunk("tRNS", "\x01\x02\x03\x04\x05\x06"s),
+                   "\x00\x01\x02\x03\x04\x05\x06\x01\xff\x03\x04\x05\x06"s),
+       {1, 3, 5, 0, 1, 3, 5, 255}},
+      {"interlaced colour with alpha",
+       TwoPixelPng(6, 8, true, "", "\x00\x01\x02\x03\x04\x00\x05\x06\x07\x08"s),
+       {1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const auto& [name, png, expected] : cases) {
+    PngReader reader(png, PngReader::Checks::All, "a picture");
+    ASSERT_TRUE(reader.ReadHeader()) << name;
+    ASSERT_EQ(std::pair(reader.Width(), reader.Height()), std::pair(2, 1)) << name;
+    std::vector<uint8_t> pixels(8);
+    ASSERT_TRUE(reader.ReadPixels(pixels.data(), pixels.size())) << name;
+    EXPECT_EQ(pixels, expected) << name;
+  }
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t at) {

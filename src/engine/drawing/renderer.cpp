@@ -1,7 +1,6 @@
 #include "engine/drawing/renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <future>
 
@@ -9,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/drawing/opacity.hpp"
 #include "engine/drawing/page_file.hpp"
+#include "engine/drawing/png_file.hpp"
 #include "engine/drawing/screen.hpp"
 #include "engine/scene/game_time.hpp"
 
@@ -165,13 +165,10 @@ constexpr int64_t kPixelsForAPass = 64 * 64;
 // The share of a window that does not keep its pixels that a frame must change to be drawn whole straight into it.
 constexpr double kStraightShare = .5;
 
-// The desktop shows this beside the title; a build without one keeps the system's.
+// The desktop shows this beside the title; a build without one keeps the system's. It comes with the game, as the
+// pages do.
 void ShowIcon(SDL_Window* window) {
-  const Path file = ContentFolder() / "icon.png";
-  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  if (const PagePixels icon = ReadPage(ContentFolder() / "icon.png")) SDL_SetWindowIcon(window, icon.get());
 }
 
 }  // namespace
@@ -686,7 +683,7 @@ bool Renderer::SavePicture(const Path& file) {
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
   return picture &&
          SDL_RenderReadPixels(device->renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-         IMG_SavePNG(picture.get(), file.c_str()) == 0;
+         WritePng(file, size.x, size.y, static_cast<const uint8_t*>(picture->pixels), picture->pitch);
 }
 
 }  // namespace plosk

@@ -22,7 +22,8 @@ class Texture {
   Texture(int width, int height, Path file, Path halfFile)
       : width(width), height(height), file(std::move(file)), halfFile(std::move(halfFile)), revision(NextRevision()) {}
 
-  // A PNG or JPEG; null if the bytes are not one, or if its header claims more pixels than the setting allows.
+  // A PNG or JPEG; null if the bytes are not one, are damaged or cut short, or if its header claims more pixels than
+  // the setting allows.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
   // New pixels of the same size, such as the next frame of a video.
