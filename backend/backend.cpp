@@ -27,6 +27,22 @@ void ReuseAddressOnly(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+// A client that asks for compression or for ranges of the body gets it as one text, which the library serves those
+// from as it should; the game's own client asks for neither.
+bool SendsAsKept(const httplib::Request& http, const AnswerBody& body) {
+  return body.Shares() && !http.has_header("Accept-Encoding") && !http.has_header("Range");
+}
+
+// The kept texts are written straight to the socket, and held until the answer has gone.
+void SendAsKept(AnswerBody body, const std::string& contentType, httplib::Response& response) {
+  const auto kept = std::make_shared<const AnswerBody>(std::move(body));
+  response.set_content_provider(
+      kept->Size(), contentType, [kept](size_t offset, size_t length, httplib::DataSink& sink) {
+        return kept->Write(offset, length,
+                           [&sink](std::string_view part) { return sink.write(part.data(), part.size()); });
+      });
+}
+
 int Bind(httplib::Server& server, int port) {
   if (port == 0) return server.bind_to_any_port(kLoopback);
   return server.bind_to_port(kLoopback, port) ? port : -1;
@@ -43,8 +59,9 @@ Backend::Backend(BackendOptions options)
     std::optional<Answer> answer = intercept ? intercept(request) : std::nullopt;
     if (!answer) answer = routes.Serve(request);
     response.status = answer->status;
-    // As set_content would have it, without copying a large table's text once more.
-    response.body = std::move(answer->body);
+    if (SendsAsKept(http, answer->body)) return SendAsKept(std::move(answer->body), answer->contentType, response);
+    // As set_content would have it, without copying the text once more.
+    response.body = std::move(answer->body).Text();
     response.set_header("Content-Type", answer->contentType);
   };
   server->Get(".*", serve).Post(".*", serve).Put(".*", serve);

@@ -27,8 +27,14 @@ bool WantsGzip(const Request& request) {
   return request.path.starts_with(kGameServerPath) && zip != request.fields.end() && zip->second == "1";
 }
 
-void AppendComma(std::string& text) {
-  if (!text.ends_with('{') && !text.ends_with('[')) text.push_back(',');
+void AppendComma(AnswerBody& text) {
+  if (!text.EndsWith('{') && !text.EndsWith('[')) text += ",";
+}
+
+void AppendName(AnswerBody& text, std::string_view name) {
+  AppendComma(text);
+  text += JsonText(Json(name));
+  text += ":";
 }
 
 Json BaseAnswer(const Request& request) {
@@ -53,16 +59,21 @@ void Routes::Add(std::string method, std::string path, Handler handler) {
   table.push_back({std::move(method), std::move(path), std::move(handler)});
 }
 
-void AppendMember(std::string& text, std::string_view name, std::string_view valueText) {
-  AppendComma(text);
-  text.append(JsonText(Json(name))).append(":").append(valueText);
+void AppendMember(AnswerBody& text, std::string_view name, std::string_view valueText) {
+  AppendName(text, name);
+  text += valueText;
 }
 
-void AppendMembers(std::string& text, const Json& object) {
+void AppendMember(AnswerBody& text, std::string_view name, SharedText valueText) {
+  AppendName(text, name);
+  text += std::move(valueText);
+}
+
+void AppendMembers(AnswerBody& text, const Json& object) {
   const std::string members = JsonText(object);
   if (members.size() <= 2) return;
   AppendComma(text);
-  text.append(members, 1, members.size() - 2);
+  text += std::string_view(members).substr(1, members.size() - 2);
 }
 
 void Routes::AddCommand(std::string_view name, std::function<Json(const Request&)> handler) {
@@ -73,12 +84,13 @@ void Routes::AddCommand(std::string_view name, std::function<Json(const Request&
   });
 }
 
-void Routes::AddTextCommand(std::string_view name, std::function<void(const Request&, std::string& answer)> handler) {
+void Routes::AddTextCommand(std::string_view name, std::function<void(const Request&, AnswerBody& answer)> handler) {
   Add("POST", fmt::format("{}{}", kGameServerPath, name), [handler = std::move(handler)](const Request& request) {
-    std::string body = JsonText(BaseAnswer(request));
-    body.pop_back();
+    std::string head = JsonText(BaseAnswer(request));
+    head.pop_back();
+    AnswerBody body(std::move(head));
     handler(request, body);
-    body.push_back('}');
+    body += "}";
     return Answer{std::move(body)};
   });
 }
@@ -86,7 +98,8 @@ void Routes::AddTextCommand(std::string_view name, std::function<void(const Requ
 Answer Routes::Serve(const Request& request) {
   const std::lock_guard lock(serving);
   Answer answer = Dispatch(request);
-  return WantsGzip(request) ? Answer{Gzip(answer.body), "application/gzip", answer.status} : answer;
+  if (WantsGzip(request)) return {Gzip(std::move(answer.body).Text()), "application/gzip", answer.status};
+  return answer;
 }
 
 Answer Routes::Dispatch(const Request& request) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/answer_body.hpp"
 #include "backend/table_cache.hpp"
 #include "engine/core/files.hpp"
 #include "playerdata/records/record.hpp"
@@ -50,19 +51,17 @@ struct Request {
 };
 
 struct Answer {
-  std::string body;
+  AnswerBody body;
   std::string contentType = "application/json";
   int status = 200;
 };
 
 // Appends one member of an object, its name and the value's JSON text, after a comma unless it is the first.
-void AppendMember(std::string& text, std::string_view name, std::string_view valueText);
-// What AppendMember adds to the text for a plain name, which needs no escapes: for room to be made at once.
-inline size_t MemberLength(std::string_view name, std::string_view valueText) {
-  return name.size() + valueText.size() + 4;
-}
+void AppendMember(AnswerBody& text, std::string_view name, std::string_view valueText);
+// The same for a kept text, which is sent as it stands.
+void AppendMember(AnswerBody& text, std::string_view name, SharedText valueText);
 // Appends the members of a JSON object, after a comma unless they are the first.
-void AppendMembers(std::string& text, const Json& object);
+void AppendMembers(AnswerBody& text, const Json& object);
 
 // What the endpoints share: the table of handlers, which run one at a time, the two folders, and the tables made from
 // the content folder.
@@ -77,8 +76,8 @@ class Routes {
   // A command of the game server. The handler gives the answer's own members.
   void AddCommand(std::string_view name, std::function<Json(const Request&)> handler);
   // The same, for a handler that appends the text of its members to the answer's, as AppendMember does: a large table
-  // is sent as it was kept, without being parsed, written out or copied again.
-  void AddTextCommand(std::string_view name, std::function<void(const Request&, std::string& answer)> handler);
+  // is sent as it was kept, without being parsed, written out or copied.
+  void AddTextCommand(std::string_view name, std::function<void(const Request&, AnswerBody& answer)> handler);
 
   // An exception from the handler becomes an error answer.
   Answer Serve(const Request& request);

@@ -6,7 +6,7 @@ namespace plosk::backend {
 TableCache::TableCache(const Path& content)
     : sources(content), watch({content, content / "tables", content / "levels"}) {}
 
-const std::string& TableCache::RowsText(const ServerTable& table) { return Get(table).text; }
+SharedText TableCache::RowsText(const ServerTable& table) { return Get(table).text; }
 
 size_t TableCache::Digest(const ServerTable& table) { return Get(table).digest; }
 
@@ -14,8 +14,8 @@ const TableCache::Built& TableCache::Get(const ServerTable& table) {
   // The events are taken before the files are read, so that a change made while they are read is seen next time.
   if (watch.Changed()) built.clear();
   if (const auto found = built.find(table.name); found != built.end()) return found->second;
-  std::string text = JsonText(sources.Rows(table));
-  const size_t digest = std::hash<std::string>{}(text);
+  auto text = std::make_shared<const std::string>(JsonText(sources.Rows(table)));
+  const size_t digest = std::hash<std::string>{}(*text);
   ++builds;
   return built.insert_or_assign(table.name, Built{std::move(text), digest}).first->second;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "backend/answer_body.hpp"
 #include "backend/folder_watch.hpp"
 #include "playerdata/records/table_sources.hpp"
 
@@ -15,8 +16,9 @@ class TableCache {
  public:
   explicit TableCache(const Path& content);
 
-  // The table's rows as the text of a JSON array. Throws std::runtime_error, naming the file, when one is damaged.
-  const std::string& RowsText(const ServerTable& table);
+  // The table's rows as the text of a JSON array, which stays as it is for whoever holds it after the table is built
+  // again. Throws std::runtime_error, naming the file, when one is damaged.
+  SharedText RowsText(const ServerTable& table);
   // A hash of that text, which changes with the table.
   size_t Digest(const ServerTable& table);
   // How many times a table has been built from the files.
@@ -24,7 +26,7 @@ class TableCache {
 
  private:
   struct Built {
-    std::string text;
+    SharedText text;
     size_t digest = 0;
   };
 

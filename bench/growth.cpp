@@ -306,10 +306,10 @@ Path FreshCopy(const Path& profile, const Path& folder) {
 }
 
 struct Levels {
-  Levels(int count, int open) {
+  Levels(int count, int open, bool backendOnly) {
     MakeContent(folder.path / "content", count, open);
     server.emplace(folder.path / "content", folder.path / "state");
-    profile = MakeProfile(*server, folder.path / "profile");
+    if (!backendOnly) profile = MakeProfile(*server, folder.path / "profile");
   }
 
   TemporaryFolder folder;
@@ -319,37 +319,19 @@ struct Levels {
   std::set<double> inView;
 };
 
-void Measure() {
-  // The lobby shows a row for each episode that is open, so the levels are also grown without opening them.
-  Levels shipped(kShippedLevels, kShippedLevels), grown(kGrownLevels, kGrownLevels),
-      unopened(kGrownLevels, kShippedLevels);
-  for (int round = 0; round < kRounds; ++round) {
-    // Whichever goes later finds the machine's caches a little warmer, so the order turns each round.
-    auto order = std::array{&shipped, &grown, &unopened};
-    std::ranges::rotate(order, order.begin() + round % order.size());
-    for (Levels* levels : order) {
-      const Path profile = FreshCopy(levels->profile, levels->folder.path / "measured");
-      const std::vector<double> figures = InChild([&] { return StartAndLobby(*levels->server, profile); });
-      levels->start.push_back(figures.at(0));
-      levels->lobby.push_back(figures.at(1));
-      levels->inView.insert(figures.at(2));
-      levels->editor.push_back(InChild([&] { return EditorStart(*levels->server); }).at(0));
-      levels->versions.push_back(AnswerCost(*levels->server, std::span(&kVersionAsk, 1)));
-      levels->tables.push_back(AnswerCost(*levels->server, std::span(&kTablesAsk, 1)));
-      levels->editorLists.push_back(AnswerCost(*levels->server, kEditorAsks));
-    }
-  }
+void MeasureStarts(Levels& levels) {
+  const Path profile = FreshCopy(levels.profile, levels.folder.path / "measured");
+  const std::vector<double> figures = InChild([&] { return StartAndLobby(*levels.server, profile); });
+  levels.start.push_back(figures.at(0));
+  levels.lobby.push_back(figures.at(1));
+  levels.inView.insert(figures.at(2));
+  levels.editor.push_back(InChild([&] { return EditorStart(*levels.server); }).at(0));
+}
 
-  const bool instructions = Cost().CountsInstructions();
-  const double margin = instructions ? kInstructionMargin : kTimeMargin;
-  const auto show = [&](std::string_view what, const std::vector<double>& few, const std::vector<double>& many) {
-    const double ratio = Median(many) / Median(few);
-    PrintFigure(what, fmt::format("{:.3f} x", ratio), fmt::format("<= {:.2f} x", margin), ratio <= margin);
-    PrintNote(
-        instructions
-            ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
-            : fmt::format("{:.2f} ms against {:.2f} ms of processor time", Median(many) * 1e3, Median(few) * 1e3));
-  };
+using ShowFigure = std::function<void(std::string_view, const std::vector<double>&, const std::vector<double>&)>;
+
+void PrintStarts(const Levels& shipped, const Levels& grown, const Levels& unopened, const ShowFigure& show,
+                 bool instructions) {
   PrintNote(fmt::format("{} levels against {}: all of them open, and then only {} open", kGrownLevels, kShippedLevels,
                         kShippedLevels));
   for (const Levels* levels : {&grown, &unopened}) {
@@ -367,6 +349,36 @@ void Measure() {
     places.insert(levels->inView.begin(), levels->inView.end());
   if (places.size() != 1)
     PrintNote("the lobby did not scroll to the same place with each set of levels: its figures compare unlike");
+}
+
+// With `backendOnly` (`--backend`), only the backend's answers are measured, which takes seconds rather than minutes.
+void Measure(bool backendOnly) {
+  // The lobby shows a row for each episode that is open, so the levels are also grown without opening them.
+  Levels shipped(kShippedLevels, kShippedLevels, backendOnly), grown(kGrownLevels, kGrownLevels, backendOnly),
+      unopened(kGrownLevels, kShippedLevels, backendOnly);
+  for (int round = 0; round < kRounds; ++round) {
+    // Whichever goes later finds the machine's caches a little warmer, so the order turns each round.
+    auto order = std::array{&shipped, &grown, &unopened};
+    std::ranges::rotate(order, order.begin() + round % order.size());
+    for (Levels* levels : order) {
+      if (!backendOnly) MeasureStarts(*levels);
+      levels->versions.push_back(AnswerCost(*levels->server, std::span(&kVersionAsk, 1)));
+      levels->tables.push_back(AnswerCost(*levels->server, std::span(&kTablesAsk, 1)));
+      levels->editorLists.push_back(AnswerCost(*levels->server, kEditorAsks));
+    }
+  }
+
+  const bool instructions = Cost().CountsInstructions();
+  const double margin = instructions ? kInstructionMargin : kTimeMargin;
+  const auto show = [&](std::string_view what, const std::vector<double>& few, const std::vector<double>& many) {
+    const double ratio = Median(many) / Median(few);
+    PrintFigure(what, fmt::format("{:.3f} x", ratio), fmt::format("<= {:.2f} x", margin), ratio <= margin);
+    PrintNote(
+        instructions
+            ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
+            : fmt::format("{:.2f} ms against {:.2f} ms of processor time", Median(many) * 1e3, Median(few) * 1e3));
+  };
+  if (!backendOnly) PrintStarts(shipped, grown, unopened, show, instructions);
   show("the backend: the tables' versions", shipped.versions, grown.versions);
   show("the backend: every table, as the game asks", shipped.tables, grown.tables);
   show("the backend: the editor's two lists", shipped.editorLists, grown.editorLists);
@@ -379,9 +391,9 @@ void Measure() {
 }  // namespace
 }  // namespace plosk::bench
 
-int main() try {
+int main(int count, char** arguments) try {
   plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
-  plosk::bench::Measure();
+  plosk::bench::Measure(/*backendOnly=*/count > 1 && std::string_view(arguments[1]) == "--backend");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-growth: %s\n", error.what());

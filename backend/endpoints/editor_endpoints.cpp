@@ -11,12 +11,9 @@ namespace {
 
 // A level asked for by its number is read alone, however many levels there are.
 void Load(Routes& routes, const TableSources& sources, const ServerTable& table, const Request& request,
-          std::string& answer) {
+          AnswerBody& answer) {
   const std::optional<int> gid = request.As<ReqPacketLoadGameData>().gid;
-  if (!gid) {
-    answer.reserve(answer.size() + MemberLength(table.name, routes.tables.RowsText(table)) + 1);
-    return AppendMember(answer, table.name, routes.tables.RowsText(table));
-  }
+  if (!gid) return AppendMember(answer, table.name, routes.tables.RowsText(table));
   Json rows = Json::array();
   for (Json& row : sources.OneLevelRows(table, *gid)) {
     if (row["gid"] == *gid) rows.push_back(std::move(row));

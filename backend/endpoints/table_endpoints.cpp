@@ -35,24 +35,20 @@ Json TableVersions(Routes& routes) {
 }
 
 // A table asked for twice is sent once.
-void AppendTables(Routes& routes, const std::string& quotedNames, std::string& answer) {
+void AppendTables(Routes& routes, const std::string& quotedNames, AnswerBody& answer) {
   std::vector<const ServerTable*> asked;
   for (const std::string& name : Split(ReplaceAll(quotedNames, "\"", ""), ',')) {
     const auto* table = std::ranges::find(kServerTables, name, &ServerTable::name);
     if (table == kServerTables.end()) throw BadRequest("no such table: " + name);
     if (std::ranges::find(asked, table) == asked.end()) asked.push_back(table);
   }
-  // Room for all of it at once, as a large block is given pages anew each time it grows.
-  size_t length = answer.size() + 1;
-  for (const ServerTable* table : asked) length += MemberLength(table->answerMember, routes.tables.RowsText(*table));
-  answer.reserve(length);
   for (const ServerTable* table : asked) AppendMember(answer, table->answerMember, routes.tables.RowsText(*table));
 }
 
 }  // namespace
 
 void AddTableEndpoints(Routes& routes) {
-  routes.AddTextCommand("game_data", [&routes](const Request& request, std::string& answer) {
+  routes.AddTextCommand("game_data", [&routes](const Request& request, AnswerBody& answer) {
     if (request.Int("patch") == 1) return AppendMembers(answer, TableVersions(routes));
     AppendTables(routes, request.Text("data_info"), answer);
   });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "backend/endpoints/endpoints.hpp"
 #include "board/records/map_data.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/answer_records.hpp"
@@ -24,7 +25,9 @@ class BackendTest : public testing::Test, protected WatchedBackend {
       parts.push_back({name, value.is_string() ? value.get<std::string>() : value.dump()});
     }
     parts.push_back({"device_id", device});
-    return httplib::Client(server->Url()).Post("/quendle_plosk/" + command, parts).value();
+    httplib::Client client(server->Url());
+    client.set_decompress(false);  // As the game's own client, which asks for no compression.
+    return client.Post("/quendle_plosk/" + command, parts).value();
   }
 
   Json Ask(const std::string& command, const Json& fields = Json::object()) {
@@ -98,6 +101,26 @@ TEST_F(BackendTest, TheTablesAndTheEditorsListsAreSentAsTheFilesMakeThem) {
             answer({{"m_SPEC_MAP", &kMapTable}, {"m_SPEC_COIN", &kCoinTable}, {"m_SPEC_GAME", &kLevelTable}}));
   EXPECT_EQ(Post("load_game", {{"order", 4}}).body, answer({{"game", &kLevelTable}}));
   EXPECT_EQ(Post("load_map", {{"order", 4}}).body, answer({{"map", &kMapTable}}));
+}
+
+// An answer holds the tables' text that it was given until it has been sent, so one still on its way as a save has the
+// tables built again sends the old text whole.
+TEST_F(BackendTest, AnAnswerSentAsTheTablesAreBuiltAgainSendsTheTextItWasGiven) {
+  backend::Routes routes(content.path, state.path);
+  for (auto addEndpoints : backend::kEndpointFamilies) addEndpoints(routes);
+  const auto levels = [&routes] { return routes.Serve({.method = "POST", .path = "/quendle_plosk/load_game"}); };
+  const std::string before = Post("load_game", {}).body;
+  const backend::Answer sending = levels();
+  LevelFile level = sources.ReadLevel(2).value();
+  level.level.move_count += 100;
+  sources.WriteLevel(level);
+  EXPECT_NE(levels().body.Text(), before);
+  std::string sent;
+  EXPECT_TRUE(sending.body.Write(0, before.size(), [&sent](std::string_view part) {
+    sent += part;
+    return true;
+  }));
+  EXPECT_EQ(sent, before);
 }
 
 TEST_F(BackendTest, AConfirmedNoticeIsGoneForThatDeviceOnly) {

@@ -18,7 +18,7 @@ class TableCacheTest : public testing::Test {
   // The moves of each level, as the table that is sent gives them.
   std::map<int, int> Moves() {
     std::map<int, int> moves;
-    for (const Json& row : Json::parse(cache.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
+    for (const Json& row : Json::parse(*cache.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
     return moves;
   }
 

@@ -64,7 +64,7 @@ TEST_F(ServerClient, AnAnswerThatReportsAnErrorIsNotDelivered) {
     Sabotage([answer](const auto&) { return answer; });
     NetRequestUserCSReward::Request(Note());
     Settle();
-    EXPECT_EQ(std::exchange(outcomes, {}), expected) << answer.body;
+    EXPECT_EQ(std::exchange(outcomes, {}), expected) << answer.body.Text();
   }
 }
 
