@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <future>
 
 #include "engine/core/files.hpp"
@@ -613,6 +614,13 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
     return false;
   }
   overlay.framesUnused = 0;
+  // Comparing the layers' quads tile by tile costs a frame full of effects over a board more than the rest of its
+  // drawing on the game's thread, so a plain look at whether most of them moved comes first.
+  if (!MostlyStill(list, first)) {
+    overlay.isStale = true;
+    overlay.steadyFrames = 0;
+    return false;
+  }
   FindOccluders(list, first, end, window);
   int64_t changed = 0;
   for (const PixelRect& rect : overlay.damage.Compare(list, positions, revisions, clips, window, end, occluders, first))
@@ -641,6 +649,43 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
   DrawParts(list, due, first, end, overlay.damage, over, nullptr, true);
   SDL_SetRenderTarget(device->renderer, nullptr);
   return true;
+}
+
+bool Renderer::MostlyStill(const DrawList& list, size_t first) {
+  constexpr size_t kQuad = 6;
+  const auto same = [](const DrawList::Vertex& a, const DrawList::Vertex& b) {
+    return a.position == b.position && a.color == b.color && a.uv == b.uv;
+  };
+  const std::span now = std::span(list.batches).subspan(first);
+  const std::vector<DrawList::Batch>& before = overlay.lastBatches;
+  // Weighed by their boxes, as a popup's sparkles come, go and move every frame over a wheel that holds still.
+  double area = 0, moved = 0;
+  for (size_t index = 0; index < now.size(); ++index) {
+    const DrawList::Batch& batch = now[index];
+    const bool isSameShape = index < before.size() && before[index].texture == batch.texture &&
+                             before[index].vertexCount == batch.vertexCount;
+    const auto count = static_cast<size_t>(batch.vertexCount);
+    for (size_t quad = 0; quad + kQuad <= count; quad += kQuad) {
+      const DrawList::Vertex* corners = &list.vertices[static_cast<size_t>(batch.firstVertex) + quad];
+      Rect box{corners[0].position, corners[0].position};
+      for (size_t corner = 1; corner < kQuad; ++corner) {
+        box.min = glm::min(box.min, corners[corner].position);
+        box.max = glm::max(box.max, corners[corner].position);
+      }
+      const double size = static_cast<double>(box.Size().x) * box.Size().y;
+      area += size;
+      if (!isSameShape) {
+        moved += size;
+        continue;
+      }
+      const DrawList::Vertex* was =
+          &overlay.lastVertices[static_cast<size_t>(before[index].firstVertex - before[0].firstVertex) + quad];
+      if (!std::equal(corners, corners + kQuad, was, same)) moved += size;
+    }
+  }
+  overlay.lastBatches.assign(now.begin(), now.end());
+  overlay.lastVertices.assign(list.vertices.begin() + now[0].firstVertex, list.vertices.end());
+  return 4 * moved <= area;
 }
 
 bool Renderer::HoldOverlay(glm::ivec2 window) {

@@ -100,6 +100,8 @@ class Renderer {
   // Brings the overlay's pixels up to date with the batches above the sweeping one, `beneath`, where it pays to copy it
   // in their place inside `rects` this frame; false where it does not, or there is no underlay.
   bool ComposeOverlay(const DrawList& list, size_t beneath, std::span<const PixelRect> rects, glm::ivec2 window);
+  // Whether at most a quarter of the vertices of the batches from `first` on differ from the last frame's.
+  bool MostlyStill(const DrawList& list, size_t first);
   // Makes the overlay's texture of the window's size, which the window blends as colours multiplied by their alpha;
   // false if the renderer cannot.
   bool HoldOverlay(glm::ivec2 window);
@@ -151,6 +153,9 @@ class Renderer {
     // Where it is copied, and the first batch it holds.
     std::vector<PixelRect> covered;
     size_t first = 0;
+    // The last frame's batches and vertices of the layers above the sweeping one.
+    std::vector<DrawList::Batch> lastBatches;
+    std::vector<DrawList::Vertex> lastVertices;
     int steadyFrames = 0;
     int framesUnused = 0;
     // Its pixels have not followed the list's changes.
