@@ -5,7 +5,12 @@
 #include <sched.h>
 #include <time.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "peak_memory.hpp"
 #include "playerdata/tables/server_data_table.hpp"
@@ -34,11 +39,21 @@ double HeapInUseMb() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+// Keeps every thread of the process to one core for a sample: the one that the system puts the main thread on once it
+// may go anywhere again, so that a neighbour busy on one core lowers one sample rather than all three.
 void PinToOneCore() {
   cpu_set_t cores;
   CPU_ZERO(&cores);
+  for (int core = 0; core < CPU_SETSIZE; ++core) CPU_SET(core, &cores);
+  sched_setaffinity(0, sizeof cores, &cores);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  CPU_ZERO(&cores);
   CPU_SET(sched_getcpu(), &cores);
-  if (sched_setaffinity(0, sizeof cores, &cores) != 0) throw std::runtime_error("cannot keep to one core");
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    // A thread that has ended since the listing needs no core.
+    if (sched_setaffinity(std::stoi(thread.path().filename()), sizeof cores, &cores) != 0 && errno != ESRCH)
+      throw std::runtime_error("cannot keep to one core");
+  }
 }
 
 void Play(Driver& driver, int level) {
@@ -50,50 +65,76 @@ void Play(Driver& driver, int level) {
   driver.TakeLog();
 }
 
-void Run(int plays) {
-  PinToOneCore();
-  Driver driver({.backend = PLOSK_BENCH_CONTENT});
-  const int levelCount = ServerDataTable::MAX_LEVEL;
-  // In use after each level of the first pass, to compare with the same level on the second.
+// The heap in use after each level of the first pass over the levels, against the same level on the second.
+struct HeapGrowth {
   std::vector<double> firstPass;
-  double growth = 0, summedGrowth = 0;
-  int worstLevel = 0, comparedLevels = 0;
+  double worst = 0, summed = 0;
+  int worstLevel = 0, compared = 0;
+
+  void AfterPlay(int play, int level, int levelCount) {
+    const double inUse = HeapInUseMb();
+    if (play < levelCount) {
+      firstPass.push_back(inUse);
+    } else if (level > kWarmingLevels) {
+      const double growth = inUse - firstPass[level - 1];
+      summed += growth;
+      ++compared;
+      if (growth > worst) {
+        worst = growth;
+        worstLevel = level;
+      }
+    }
+  }
+};
+
+struct Sample {
+  double game = 0, cpu = 0, wall = 0;
+
+  double Speed() const { return game / cpu; }
+};
+
+Sample PlayLevels(Driver& driver, int plays, HeapGrowth* heap) {
+  PinToOneCore();
+  const int levelCount = ServerDataTable::MAX_LEVEL;
   const double cpuStart = CpuSeconds(), gameStart = Time().unscaledNow;
   const auto wallStart = std::chrono::steady_clock::now();
   for (int play = 0; play < plays; ++play) {
     const int level = play % levelCount + 1;
     Play(driver, level);
-    const double inUse = HeapInUseMb();
-    if (play < levelCount) {
-      firstPass.push_back(inUse);
-    } else if (level > kWarmingLevels) {
-      const double levelGrowth = inUse - firstPass[level - 1];
-      summedGrowth += levelGrowth;
-      ++comparedLevels;
-      if (levelGrowth > growth) {
-        growth = levelGrowth;
-        worstLevel = level;
-      }
-    }
+    if (heap) heap->AfterPlay(play, level, levelCount);
   }
-  const double cpu = CpuSeconds() - cpuStart, game = Time().unscaledNow - gameStart;
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return {.game = Time().unscaledNow - gameStart,
+          .cpu = CpuSeconds() - cpuStart,
+          .wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()};
+}
 
-  PrintFigure("undrawn play on one core: game time / CPU", fmt::format("{:.0f} x", game / cpu),
-              fmt::format(">= {:.0f} x", kMinSpeed), game / cpu >= kMinSpeed);
-  PrintNote(fmt::format("{} plays, {:.0f} s of game in {:.1f} s of CPU and {:.1f} s of wall time ({:.0f} x)", plays,
-                        game, cpu, wall, game / wall));
-  const bool twoPasses = plays > levelCount;
-  PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", growth),
-              fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && growth <= kMaxGrowthMb);
+void Run(int plays) {
+  Driver driver({.backend = PLOSK_BENCH_CONTENT});
+  HeapGrowth heap;
+  // The same plays three times, timed apart, the first also watching the heap: the median is the figure.
+  std::array<Sample, 3> samples{};
+  for (Sample& sample : samples) sample = PlayLevels(driver, plays, &sample == samples.data() ? &heap : nullptr);
+  std::array<Sample, 3> bySpeed = samples;
+  std::ranges::sort(bySpeed, {}, &Sample::Speed);
+  const Sample& median = bySpeed[1];
+
+  PrintFigure("undrawn play on one core: game time / CPU", fmt::format("{:.0f} x", median.Speed()),
+              fmt::format(">= {:.0f} x", kMinSpeed), median.Speed() >= kMinSpeed);
+  PrintNote(fmt::format("median of three samples of {} plays: {:.0f}, {:.0f} and {:.0f} x in turn", plays,
+                        samples[0].Speed(), samples[1].Speed(), samples[2].Speed()));
+  PrintNote(fmt::format("the median: {:.0f} s of game in {:.1f} s of CPU and {:.1f} s of wall time ({:.0f} x)",
+                        median.game, median.cpu, median.wall, median.game / median.wall));
+  const bool twoPasses = plays > ServerDataTable::MAX_LEVEL;
+  PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", heap.worst),
+              fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && heap.worst <= kMaxGrowthMb);
   // Each level is dealt afresh on every pass, so the same level holds a little more or less: the worst of them is the
   // figure, and the average tells growth from the luck of the deal.
-  const std::string worst = worstLevel ? fmt::format(", most at level {}", worstLevel) : "";
-  const std::string average =
-      comparedLevels ? fmt::format(", {:+.2f} MB on average", summedGrowth / comparedLevels) : "";
-  PrintNote(
-      fmt::format("levels {} on of the second pass against the first{}{}; {:.1f} MB in use at the end, {} MB resident",
-                  kWarmingLevels + 1, worst, average, HeapInUseMb(), ResidentMemoryKb() / 1024));
+  const std::string worst = heap.worstLevel ? fmt::format(", most at level {}", heap.worstLevel) : "";
+  const std::string average = heap.compared ? fmt::format(", {:+.2f} MB on average", heap.summed / heap.compared) : "";
+  PrintNote(fmt::format(
+      "levels {} on of the second pass against the first, in the first sample{}{}; {:.1f} MB in use at the end, {} MB "
+      "resident",
+      kWarmingLevels + 1, worst, average, HeapInUseMb(), ResidentMemoryKb() / 1024));
 }
 
 }  // namespace
