@@ -351,9 +351,9 @@ bool Renderer::Render(const DrawList& list) {
 
   const glm::ivec2 window = Pixels();
   HoldFrame(window);
-  FindOccluders(list, 0, list.batches.size(), window);
+  FindOccluders(list, 0, list.batches.size(), window, top.occluders);
   const std::vector<PixelRect>& rects =
-      damage.Compare(list, positions, revisions, clips, window, list.batches.size(), occluders);
+      damage.Compare(list, positions, revisions, clips, window, list.batches.size(), top.occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
   if (intoFrame) damage.JoinNear(kPixelsForAPass);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
@@ -427,8 +427,9 @@ void Renderer::LoseTargets() {
   RedrawAll();
 }
 
-void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window) {
-  occluders.clear();
+void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window,
+                             std::vector<Occluder>& into) {
+  into.clear();
   // Drawing every frame whole, the window has no damage to spare.
   if (!KeepsPixels() || drawsHidden) return;
   // Smaller ones hide too little to pay for the parts they cut.
@@ -469,7 +470,7 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
         const glm::ivec2 start = glm::ceil(glm::max(glm::min(a, b), quadLow));
         const glm::ivec2 stop = glm::floor(glm::min(glm::max(a, b), quadHigh));
         const PixelRect box = PixelRect{start.x, start.y, stop.x - start.x, stop.y - start.y}.Intersect(clip);
-        if (int64_t{box.w} * box.h >= kLeastHidden) occluders.push_back({box, index});
+        if (int64_t{box.w} * box.h >= kLeastHidden) into.push_back({box, index});
       }
     }
   }
@@ -477,7 +478,8 @@ void Renderer::FindOccluders(const DrawList& list, size_t first, size_t end, glm
 
 void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end,
                             glm::ivec2 window, Parts& into) {
-  FindOccluders(list, first, end, window);
+  std::vector<Occluder>& occluders = into.occluders;
+  FindOccluders(list, first, end, window, occluders);
   // Each part draws the layers beneath its occluder on its own, and each such call walks all of a batch's quads: where
   // many changes meet many occluders, as in a frame full of effects, that walk costs more than the pixels it spares.
   const size_t mostCuts = device->isSoftware ? kMostCuts : kMostCutsOnACard;
@@ -584,8 +586,8 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
     if (!underlay.texture) return false;
     underlay.damage.RedrawAll();
   }
-  FindOccluders(list, 0, layers, window);
-  underlay.damage.Compare(list, positions, revisions, clips, window, layers, occluders);
+  FindOccluders(list, 0, layers, window, under.occluders);
+  underlay.damage.Compare(list, positions, revisions, clips, window, layers, under.occluders);
   // Only what the window shows of it is brought up to date; what the layers above hide waits until it shows.
   seen.clear();
   for (const Part& part : top.parts) {
@@ -621,9 +623,10 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
     overlay.steadyFrames = 0;
     return false;
   }
-  FindOccluders(list, first, end, window);
+  FindOccluders(list, first, end, window, over.occluders);
   int64_t changed = 0;
-  for (const PixelRect& rect : overlay.damage.Compare(list, positions, revisions, clips, window, end, occluders, first))
+  for (const PixelRect& rect :
+       overlay.damage.Compare(list, positions, revisions, clips, window, end, over.occluders, first))
     changed += int64_t{rect.w} * rect.h;
   overlay.damage.Cover(first, overlay.covered);
   // It pays where its layers hold still, as a popup's card and buttons do over a glow that turns, and where they

@@ -68,13 +68,17 @@ class Renderer {
   // Fills `cutQuads` with the quads of batch `index` that reach into `rect`; false if all of them do, and the batch is
   // drawn as it stands.
   bool KeepQuadsInside(const DrawList& list, size_t index, const PixelRect& rect, const FrameDamage& from);
-  // The quads of batches `first` to `end` that hide what lies beneath them, on a window that keeps its pixels.
-  void FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window);
+  // Fills `into` with the quads of batches `first` to `end` that hide what lies beneath them, on a window that keeps
+  // its pixels.
+  void FindOccluders(const DrawList& list, size_t first, size_t end, glm::ivec2 window, std::vector<Occluder>& into);
   // The parts of each rectangle that batches `first` to `end` leave to draw, and from which batch.
   struct Parts {
     std::vector<Part> parts;
     // Where each rectangle's parts end.
     std::vector<size_t> ends;
+    // What hides what lies beneath it, for its owner's damage and then its cuts: the window, the underlay and the
+    // overlay each keep their own, as the two are composed in the middle of the window's frame.
+    std::vector<Occluder> occluders;
   };
   void CutIntoParts(const DrawList& list, std::span<const PixelRect> rects, size_t first, size_t end, glm::ivec2 window,
                     Parts& into);
@@ -112,7 +116,6 @@ class Renderer {
   std::shared_ptr<Device> device;
   std::vector<Vec2> positions;
   std::vector<DrawList::Vertex> cutQuads;
-  std::vector<Occluder> occluders;
   PartCutter cutter;
   // The window's, the underlay's and the overlay's, and what the window shows of the underlay.
   Parts top, under, over;
