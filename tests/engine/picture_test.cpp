@@ -1,3 +1,12 @@
+// The encoder's header needs the standard types first.
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/drawing/jpeg_file.hpp"
 #include "engine/drawing/page_file.hpp"
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/png_file.hpp"
@@ -99,6 +108,89 @@ TEST_F(PictureDecodeTest, RefusesAPictureCutShortOrShortOfItsRows) {
   };
   for (const auto& [name, bytes] : cases) EXPECT_EQ(Texture::Decode(bytes), nullptr) << name;
   EXPECT_EQ(log.Count("Cannot decode a picture"), std::size(cases));
+}
+
+// A picture of a few shades in `components` channels, saved in one scan unless `chooseScans` sets others.
+std::string SaveJpeg(int components, const std::function<void(jpeg_compress_struct&)>& chooseScans = {}) {
+  constexpr int kSide = 24;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &bytes, &size);
+  info.image_width = info.image_height = kSide;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  if (chooseScans) chooseScans(info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(size_t{kSide} * components);
+  for (int y = 0; y < kSide; ++y) {
+    for (size_t x = 0; x < row.size(); ++x) row[x] = static_cast<JSAMPLE>(x * 37 + y * 11 + x * y);
+    JSAMPROW at = row.data();
+    jpeg_write_scanlines(&info, &at, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string file(reinterpret_cast<const char*>(bytes), size);
+  std::free(bytes);
+  jpeg_destroy_compress(&info);
+  return file;
+}
+
+// Each coefficient of a grey picture in a scan of its own, the first `split` of them in two scans of a bit each: the
+// same pixels as one scan, in 65 + `split` scans.
+std::vector<jpeg_scan_info> OneCoefficientAScan(int split) {
+  std::vector<jpeg_scan_info> scans = {{1, {0}, 0, 0, 0, 1}, {1, {0}, 0, 0, 1, 0}};
+  for (int coefficient = 1; coefficient < 64; ++coefficient) {
+    if (coefficient > split) {
+      scans.push_back({1, {0}, coefficient, coefficient, 0, 0});
+      continue;
+    }
+    scans.push_back({1, {0}, coefficient, coefficient, 0, 1});
+    scans.push_back({1, {0}, coefficient, coefficient, 1, 0});
+  }
+  return scans;
+}
+
+std::optional<std::vector<uint8_t>> DecodeJpeg(std::string_view bytes) {
+  JpegReader reader(bytes);
+  if (!reader.ReadHeader()) return std::nullopt;
+  const size_t pitch = size_t{4} * reader.Width();
+  std::vector<uint8_t> rgba(pitch * reader.Height());
+  if (!reader.ReadPixels(rgba.data(), pitch)) return std::nullopt;
+  return rgba;
+}
+
+// Each scan of a file saved in several is a pass over every coefficient of the picture, so a small file of thousands
+// keeps the decoder busy for seconds; pictures saved in several scans as usual decode to the pixels of one scan.
+TEST_F(PictureDecodeTest, RefusesAJpegOfMoreScansThanAnyPictureTakes) {
+  std::vector<jpeg_scan_info> hundred = OneCoefficientAScan(35), tooMany = OneCoefficientAScan(36);
+  ASSERT_EQ(hundred.size(), 100);
+  const auto withScans = [](std::vector<jpeg_scan_info>& scans) {
+    return [&scans](jpeg_compress_struct& info) {
+      info.scan_info = scans.data();
+      info.num_scans = static_cast<int>(scans.size());
+    };
+  };
+  const auto progressive = [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); };
+  const struct {
+    std::string name;
+    std::string file, inOneScan;
+    bool decodes;
+  } cases[] = {
+      {"colour in the usual progression", SaveJpeg(3, progressive), SaveJpeg(3), true},
+      {"grey in the usual progression", SaveJpeg(1, progressive), SaveJpeg(1), true},
+      {"grey in 100 scans", SaveJpeg(1, withScans(hundred)), SaveJpeg(1), true},
+      {"grey in 101 scans", SaveJpeg(1, withScans(tooMany)), SaveJpeg(1), false},
+  };
+  for (const auto& [name, file, inOneScan, decodes] : cases) {
+    const auto pixels = DecodeJpeg(file);
+    EXPECT_EQ(pixels.has_value(), decodes) << name;
+    if (pixels) EXPECT_EQ(pixels, DecodeJpeg(inOneScan)) << name;
+  }
+  EXPECT_EQ(log.Count("Cannot decode a picture: more than 100 scans"), 1);
 }
 
 std::string Chunk(std::string_view name, std::string_view data) {

@@ -19,17 +19,34 @@ struct JpegDecoding {
   // First, so that the decoder's pointer to it is a pointer to the whole.
   jpeg_error_mgr errors{};
   std::jmp_buf jump{};
+  jpeg_progress_mgr progress{};
   jpeg_decompress_struct info{};
   std::string_view bytes;
 };
 
 namespace {
 
+// Each scan of a file in several is a pass over all of the picture's coefficients, and the format sets no bound on
+// their number: a small file can hold thousands of legal ones, each refining one coefficient by a bit (one of 200 KB
+// in 704 scans took the decoder a second at the pixel limit). Pictures saved in several scans take about ten. The
+// memory needs no bound of its own: such a file holds all its coefficients at once, but read as RGBA it has three
+// components at most, two bytes a pixel each, and the pixel limit bounds those.
+constexpr int kMostScans = 100;
+
+[[noreturn]] void Refuse(j_common_ptr info, std::string_view why) {
+  LogError("Cannot decode a picture: {}", why);
+  std::longjmp(reinterpret_cast<JpegDecoding*>(info->err)->jump, 1);
+}
+
 [[noreturn]] void Fail(j_common_ptr info) {
   char message[JMSG_LENGTH_MAX] = {};
   (*info->err->format_message)(info, message);
-  LogError("Cannot decode a picture: {}", message);
-  std::longjmp(reinterpret_cast<JpegDecoding*>(info->err)->jump, 1);
+  Refuse(info, message);
+}
+
+void CountScans(j_common_ptr info) {
+  const int scans = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
+  if (scans > kMostScans) Refuse(info, fmt::format("more than {} scans", kMostScans));
 }
 
 // A warning is of damaged data, such as a file that ends early, which the decoder would fill out with grey. Messages
@@ -41,6 +58,7 @@ void FailOnWarning(j_common_ptr info, int level) {
 bool ReadInfo(JpegDecoding& decoder) {
   if (setjmp(decoder.jump) != 0) return false;
   jpeg_create_decompress(&decoder.info);
+  decoder.info.progress = &decoder.progress;
   jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(decoder.bytes.data()), decoder.bytes.size());
   jpeg_read_header(&decoder.info, TRUE);
   decoder.info.out_color_space = JCS_EXT_RGBA;
@@ -67,6 +85,7 @@ JpegReader::JpegReader(std::string_view bytes) : decoder(new JpegDecoding{.bytes
   decoder->info.err = jpeg_std_error(&decoder->errors);
   decoder->errors.error_exit = Fail;
   decoder->errors.emit_message = FailOnWarning;
+  decoder->progress.progress_monitor = CountScans;
 }
 
 JpegReader::~JpegReader() { jpeg_destroy_decompress(&decoder->info); }
