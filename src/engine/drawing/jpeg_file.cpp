@@ -45,8 +45,10 @@ constexpr int kMostScans = 100;
 }
 
 void CountScans(j_common_ptr info) {
-  const int scans = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
-  if (scans > kMostScans) Refuse(info, fmt::format("more than {} scans", kMostScans));
+  // A text made here would be alive as the jump passes over its destructor.
+  static constexpr std::string_view kTooMany = "more than 100 scans";
+  static_assert(kMostScans == 100);
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) Refuse(info, kTooMany);
 }
 
 // A warning is of damaged data, such as a file that ends early, which the decoder would fill out with grey. Messages
