@@ -46,7 +46,8 @@ constexpr int kOwnMappingBytes = 256 << 10;
 // Until a window's first frame is shown, only blocks as large as this are. The first frame's pages and texts, freed
 // into the heap once they are textures, leave memory already touched for the graphics driver's own copies (some 6,000
 // page faults fewer), and the launch maps and unmaps less while the driver loads: the first frame comes about 20 ms
-// sooner. What the launch leaves in the heap is used again, and the peak in a level is as it was.
+// sooner. On the graphics driver the peak in a level is as it was; SDL's own renderer, whose textures are the heap's,
+// peaks about 3 MB higher.
 constexpr int kLaunchMappingBytes = 64 << 20;
 
 Engine* currentEngine = nullptr;
