@@ -46,7 +46,8 @@ constexpr int kOwnMappingBytes = 256 << 10;
 // Until a window's first frame is shown, only blocks as large as this are. The first frame's pages and texts, freed
 // into the heap once they are textures, leave memory already touched for the graphics driver's own copies (some 6,000
 // page faults fewer), and the launch maps and unmaps less while the driver loads: the first frame comes about 20 ms
-// sooner. On the graphics driver the peak in a level is as it was; on SDL's own renderer it is about 3 MB higher.
+// sooner. On the graphics driver the peak in a level is as it was; on SDL's own renderer, whose textures lie in the
+// heap too, it is about 2 MB higher, as the renderer gives back the heap's free pages when it lets pages go.
 constexpr int kLaunchMappingBytes = 64 << 20;
 
 Engine* currentEngine = nullptr;

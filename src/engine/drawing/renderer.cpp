@@ -1,5 +1,7 @@
 #include "engine/drawing/renderer.hpp"
 
+#include <malloc.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -279,7 +281,7 @@ void Renderer::ReadPictures(const DrawList& list) {
 }
 
 void Renderer::ReleasePicturesUndrawnSince(double time) {
-  std::erase_if(picturesRead, [time](Texture* texture) {
+  const size_t released = std::erase_if(picturesRead, [time](Texture* texture) {
     const bool idle = texture->lastDrawn < time;
     if (idle) {
       texture->uploaded.reset();
@@ -287,6 +289,9 @@ void Renderer::ReleasePicturesUndrawnSince(double time) {
     }
     return idle;
   });
+  // Pages made during the launch lie in the heap rather than in mappings of their own, and the holes they leave
+  // would stay resident until reused.
+  if (released) malloc_trim(0);
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
