@@ -52,6 +52,13 @@ TEST_F(TableCacheTest, AChangedAddedOrRemovedLevelShowsInTheNextTable) {
       {"added", [&] { fs::copy_file(sources.LevelPath(10), sources.LevelPath(121)); },
        [](auto& moves) { moves[121] = moves[10]; }},
       {"removed", [&] { fs::remove(sources.LevelPath(7)); }, [](auto& moves) { moves.erase(7); }},
+      // Listed but gone by the time it is read, as a file removed in the middle of a request is.
+      {"left a link to nothing",
+       [&] {
+         fs::remove(sources.LevelPath(8));
+         fs::create_symlink("gone.json", sources.LevelPath(8));
+       },
+       [](auto& moves) { moves.erase(8); }},
   };
   for (const auto& [change, make, expect] : cases) {
     std::map<int, int> expected = Moves();

@@ -48,7 +48,10 @@ Json TableSources::Rows(const ServerTable& table) const {
   if (table.name == kEventRewardTable.name) return ParseFile(path, CheckedRows<PacketDataSpecEventReward>);
 
   Json rows = Json::array();
-  for (int gid : LevelNumbers()) AppendLevelRows(table, ReadLevel(gid).value(), rows);
+  // A file listed but gone before it is read, as one removed during the request, is a level no longer there.
+  for (int gid : LevelNumbers()) {
+    if (const std::optional<LevelFile> file = ReadLevel(gid)) AppendLevelRows(table, *file, rows);
+  }
   return rows;
 }
 
