@@ -70,15 +70,14 @@ TEST_F(BackendTest, OnlyAChangedTableGetsAHigherVersion) {
   EXPECT_EQ(Versions(), versions);
 }
 
-// A file of the same time and size is taken to be the one already read; a new time has it read again.
-TEST_F(BackendTest, ReadsALevelAgainOnlyOnceItsFileHasChanged) {
+// A file of the same time and size is read again all the same: it may be another copy of the level.
+TEST_F(BackendTest, ReadsALevelAgainOnceItsFileHasBeenReplaced) {
   const Path file = sources.LevelPath(1);
   const std::string before = sources.ReadLevel(1).value().Format();
+  EXPECT_EQ(sources.ReadLevel(1).value().Format(), before);
   const auto time = std::filesystem::last_write_time(file);
   WriteFile(file, std::string(ReadFile(file).value().size(), ' '));
   std::filesystem::last_write_time(file, time);
-  EXPECT_EQ(sources.ReadLevel(1).value().Format(), before);
-  std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
   EXPECT_THROW(sources.ReadLevel(1), std::runtime_error);
 }
 

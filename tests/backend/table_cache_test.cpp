@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <thread>
 
 namespace plosk {
 namespace {
@@ -22,11 +23,25 @@ class TableCacheTest : public testing::Test {
     return moves;
   }
 
-  // The text of a level's file, given other moves: three digits, so that its size changes too, which tells the file
-  // apart from the one read even within the clock's tick.
+  // The text of a level's file, given other moves: with three digits its size changes too.
   std::string WithMoves(int gid, int moves) const {
     return std::regex_replace(ReadFile(sources.LevelPath(gid)).value(), std::regex(R"("moves": \d+)"),
                               fmt::format(R"("moves": {})", moves));
+  }
+
+  // Replaces a level's file by one of the same size in the way given, with the time of the file it replaces, as a copy
+  // that keeps times does.
+  void ReplaceKeepingSizeAndTime(int gid, int moves, const std::function<void(const Path&)>& replace) {
+    const Path file = sources.LevelPath(gid);
+    const auto time = fs::last_write_time(file);
+    const Path copy = content.path / "copy.json";
+    WriteFile(copy, WithMoves(gid, moves));
+    ASSERT_EQ(fs::file_size(copy), fs::file_size(file));
+    fs::last_write_time(copy, time);
+    // Where the system keeps times to its clock's tick, a change within the tick of the last read looks like none.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    replace(copy);
+    fs::last_write_time(file, time);
   }
 
   TemporaryFolder content;
@@ -49,6 +64,16 @@ TEST_F(TableCacheTest, AChangedAddedOrRemovedLevelShowsInTheNextTable) {
          fs::rename(content.path / "levels/.006.json.swp", sources.LevelPath(6));
        },
        [](auto& moves) { moves[6] = 142; }},
+      {"copied over, keeping its size and time",
+       [&] {
+         ReplaceKeepingSizeAndTime(9, 43, [&](const Path& copy) {
+           fs::copy_file(copy, sources.LevelPath(9), fs::copy_options::overwrite_existing);
+         });
+       },
+       [](auto& moves) { moves[9] = 43; }},
+      {"renamed over, keeping its size and time",
+       [&] { ReplaceKeepingSizeAndTime(4, 44, [&](const Path& copy) { fs::rename(copy, sources.LevelPath(4)); }); },
+       [](auto& moves) { moves[4] = 44; }},
       {"added", [&] { fs::copy_file(sources.LevelPath(10), sources.LevelPath(121)); },
        [](auto& moves) { moves[121] = moves[10]; }},
       {"removed", [&] { fs::remove(sources.LevelPath(7)); }, [](auto& moves) { moves.erase(7); }},
@@ -68,9 +93,8 @@ TEST_F(TableCacheTest, AChangedAddedOrRemovedLevelShowsInTheNextTable) {
   }
 }
 
-// A request that finds nothing changed builds nothing, and a change to one level leaves the others' files unread: a
-// file damaged behind the same time and size would fail the table if it were parsed again.
-TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgainAndOnlyTheChangedFileIsParsed) {
+// A request that finds nothing changed builds nothing.
+TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   const std::map<int, int> before = Moves();
   const size_t digest = cache.Digest(kLevelTable);
   const int builds = cache.Builds();
@@ -78,16 +102,25 @@ TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgainAndOnlyTheChangedFileIsParsed
   EXPECT_EQ(cache.Digest(kLevelTable), digest);
   EXPECT_EQ(cache.Builds(), builds);
 
-  const Path file = sources.LevelPath(1);
-  const auto time = fs::last_write_time(file);
-  WriteFile(file, std::string(ReadFile(file).value().size(), ' '));
-  fs::last_write_time(file, time);
   WriteFile(sources.LevelPath(2), WithMoves(2, 143));
   std::map<int, int> expected = before;
   expected[2] = 143;
   EXPECT_EQ(Moves(), expected);
   EXPECT_NE(cache.Digest(kLevelTable), digest);
   EXPECT_EQ(cache.Builds(), builds + 1);
+}
+
+// An editor that makes and removes levels must leave a long-running backend no bigger: a level whose file is gone is
+// let go at the next table, or at a read of it alone.
+TEST_F(TableCacheTest, ALevelWhoseFileIsGoneIsLetGo) {
+  const size_t levels = Moves().size();
+  EXPECT_EQ(sources.KeptLevels(), levels);
+  fs::remove(sources.LevelPath(7));
+  EXPECT_EQ(Moves().size(), levels - 1);
+  EXPECT_EQ(sources.KeptLevels(), levels - 1);
+  fs::remove(sources.LevelPath(8));
+  EXPECT_FALSE(sources.ReadLevel(8));
+  EXPECT_EQ(sources.KeptLevels(), levels - 2);
 }
 
 }  // namespace

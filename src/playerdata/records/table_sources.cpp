@@ -1,6 +1,7 @@
 #include "playerdata/records/table_sources.hpp"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <mutex>
@@ -69,22 +70,34 @@ void TableSources::AppendLevelRows(const ServerTable& table, const LevelFile& fi
   }
 }
 
-std::vector<int> TableSources::LevelNumbers() const {
-  std::vector<int> numbers;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "levels")) {
-    const std::optional<int> gid = ParseInt(entry.path().stem().string());
-    if (gid && entry.path() == LevelPath(*gid)) numbers.push_back(*gid);
-  }
-  std::ranges::sort(numbers);
-  return numbers;
-}
-
-Path TableSources::LevelPath(int gid) const { return folder / "levels" / fmt::format("{:03}.json", gid); }
-
 namespace {
 
+// What the system changes with every write or replacement of a file. A copy that keeps the time and size of the file
+// before it, as an archive or a copy that keeps times makes, still gets a status change time of its own, which no
+// program can set, and a file renamed over the path another inode.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t changed = 0;
+  int64_t modified = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+int64_t Nanoseconds(const timespec& time) { return (int64_t{time.tv_sec} * 1'000'000'000) + time.tv_nsec; }
+
+// None unless a plain file is there, through any links.
+std::optional<FileStamp> StampOf(const Path& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_ctim),
+                   Nanoseconds(status.st_mtim)};
+}
+
 // The server reads every level for each table it sends, and a level file changes only as a designer saves it: each is
-// parsed once, and again only once its time or size has changed.
+// parsed once, and again only once its file has been written or replaced. A level is let go once its file is gone,
+// so that an editor that makes and removes levels leaves a long-running server no bigger.
 class LevelCache {
  public:
   static LevelCache& Shared() {
@@ -92,47 +105,79 @@ class LevelCache {
     return cache;
   }
 
-  std::optional<LevelFile> Read(const Path& path, int gid) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(path, error);
-    const auto size = error ? 0 : std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
+  std::optional<LevelFile> Read(const Path& content, int gid, const Path& path) {
+    const std::optional<FileStamp> stamp = StampOf(path);
     const std::scoped_lock lock(guard);
-    if (const auto found = levels.find(path); found != levels.end() && found->second.time == time &&
-                                              found->second.size == size && found->second.file.level.gid == gid)
-      return found->second.file;
+    const auto folder = folders.find(content);
+    if (folder != folders.end()) {
+      if (const auto found = folder->second.find(gid); found != folder->second.end()) {
+        if (stamp && found->second.stamp == *stamp) return found->second.file;
+        folder->second.erase(found);
+      }
+      if (folder->second.empty()) folders.erase(folder);
+    }
+    if (!stamp) return std::nullopt;
     LevelFile file = ParseFile(path, [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
-    levels.insert_or_assign(path, Entry{time, size, file});
+    folders[content].insert_or_assign(gid, Entry{*stamp, file});
     return file;
   }
 
-  void Forget(const Path& path) {
+  // Lets go of the folder's levels that are not among those listed, in rising order.
+  void KeepListed(const Path& content, const std::vector<int>& listed) {
     const std::scoped_lock lock(guard);
-    levels.erase(path);
+    const auto folder = folders.find(content);
+    if (folder == folders.end()) return;
+    std::erase_if(folder->second, [&](const auto& level) { return !std::ranges::binary_search(listed, level.first); });
+    if (folder->second.empty()) folders.erase(folder);
+  }
+
+  void Forget(const Path& content, int gid) {
+    const std::scoped_lock lock(guard);
+    if (const auto folder = folders.find(content); folder != folders.end()) folder->second.erase(gid);
+  }
+
+  size_t Kept(const Path& content) {
+    const std::scoped_lock lock(guard);
+    const auto folder = folders.find(content);
+    return folder == folders.end() ? 0 : folder->second.size();
   }
 
  private:
   struct Entry {
-    std::filesystem::file_time_type time;
-    uintmax_t size;
+    FileStamp stamp;
     LevelFile file;
   };
   std::mutex guard;
-  std::map<Path, Entry> levels;
+  // By content folder, then by level.
+  std::map<Path, std::map<int, Entry>> folders;
 };
 
 }  // namespace
 
+std::vector<int> TableSources::LevelNumbers() const {
+  std::vector<int> numbers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "levels")) {
+    const std::optional<int> gid = ParseInt(entry.path().stem().string());
+    if (gid && entry.path() == LevelPath(*gid)) numbers.push_back(*gid);
+  }
+  std::ranges::sort(numbers);
+  LevelCache::Shared().KeepListed(folder, numbers);
+  return numbers;
+}
+
+Path TableSources::LevelPath(int gid) const { return folder / "levels" / fmt::format("{:03}.json", gid); }
+
 std::optional<LevelFile> TableSources::ReadLevel(int gid) const {
-  if (!FileExists(LevelPath(gid))) return std::nullopt;
-  return LevelCache::Shared().Read(LevelPath(gid), gid);
+  return LevelCache::Shared().Read(folder, gid, LevelPath(gid));
 }
 
 void TableSources::WriteLevel(const LevelFile& file) const {
   const Path path = LevelPath(file.level.gid);
-  // A save within the file system's tick of the last one could leave the time as it was.
-  LevelCache::Shared().Forget(path);
+  // Two saves within the clock's tick could leave a file of the same size on an inode used again, all times alike.
+  LevelCache::Shared().Forget(folder, file.level.gid);
   if (!WriteFile(path, file.Format())) throw std::runtime_error(path.string() + ": cannot be written");
 }
+
+size_t TableSources::KeptLevels() const { return LevelCache::Shared().Kept(folder); }
 
 }  // namespace plosk

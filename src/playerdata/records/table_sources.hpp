@@ -26,6 +26,9 @@ class TableSources {
   // None when the level has no file.
   std::optional<LevelFile> ReadLevel(int gid) const;
   void WriteLevel(const LevelFile& file) const;
+  // How many of the folder's levels are kept parsed: those read, until a listing of the folder or a read finds their
+  // files gone.
+  size_t KeptLevels() const;
 
  private:
   static void AppendLevelRows(const ServerTable& table, const LevelFile& file, Json& rows);
