@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace plosk::backend {
@@ -13,6 +14,8 @@ constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE
                               IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 // The watch of a folder is gone, or events were lost.
 constexpr uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_Q_OVERFLOW;
+// A name in a folder that now stands for another file or folder.
+constexpr uint32_t kNameChanged = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 
 }  // namespace
 
@@ -30,8 +33,10 @@ bool FolderWatch::Changed() {
 
 void FolderWatch::Start() {
   events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  watches.clear();
   for (const Path& folder : folders) {
-    if (events >= 0 && inotify_add_watch(events, folder.c_str(), kChanges | IN_ONLYDIR) < 0) Stop();
+    if (events >= 0) watches.push_back(inotify_add_watch(events, folder.c_str(), kChanges | IN_ONLYDIR));
+    if (events >= 0 && watches.back() < 0) Stop();
   }
 }
 
@@ -49,12 +54,19 @@ bool FolderWatch::TakeEvents() {
     any = true;
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-      lost = lost || (event->mask & kWatchLost) != 0;
+      lost = lost || (event->mask & kWatchLost) != 0 ||
+             ((event->mask & kNameChanged) != 0 && event->len > 0 && IsWatched(event->wd, event->name));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
   if (lost) Stop();
   return any;
+}
+
+// A watched folder replaced by another under its name, as a link pointed elsewhere, leaves the old one watched.
+bool FolderWatch::IsWatched(int watch, const char* name) const {
+  const auto in = std::ranges::find(watches, watch);
+  return in != watches.end() && std::ranges::find(folders, folders[in - watches.begin()] / name) != folders.end();
 }
 
 }  // namespace plosk::backend

@@ -23,11 +23,16 @@ class FolderWatch {
   // Leaves the watch stopped when a folder cannot be watched.
   void Start();
   void Stop();
-  // True when any event was waiting. A folder that is itself gone or moved ends the watch, to be started afresh.
+  // True when any event was waiting. A folder that is itself gone, moved or replaced under its name ends the watch,
+  // to be started afresh.
   bool TakeEvents();
+  // Whether the name in the folder of the watch is itself a watched folder.
+  bool IsWatched(int watch, const char* name) const;
 
   std::vector<Path> folders;
   int events = -1;
+  // The watch of each folder, in the same order.
+  std::vector<int> watches;
 };
 
 }  // namespace plosk::backend

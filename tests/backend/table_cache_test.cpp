@@ -93,6 +93,21 @@ TEST_F(TableCacheTest, AChangedAddedOrRemovedLevelShowsInTheNextTable) {
   }
 }
 
+// Levels put in place as a release is, by pointing a link at another folder: the changes made there show too.
+TEST_F(TableCacheTest, ALevelsFolderPointedElsewhereIsWatchedThere) {
+  const Path levels = content.path / "levels";
+  fs::rename(levels, content.path / "first");
+  fs::copy(content.path / "first", content.path / "second");
+  fs::create_symlink("first", levels);
+  const std::map<int, int> before = Moves();
+  fs::create_symlink("second", content.path / "levels.next");
+  fs::rename(content.path / "levels.next", levels);
+  EXPECT_EQ(Moves(), before);
+  EXPECT_EQ(Moves(), before);
+  WriteFile(sources.LevelPath(5), WithMoves(5, 141));
+  EXPECT_EQ(Moves().at(5), 141);
+}
+
 // A request that finds nothing changed builds nothing.
 TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   const std::map<int, int> before = Moves();
