@@ -97,9 +97,11 @@ struct Speaker::Command {
 
 // What the mixer holds, touched only on the speaker's thread, but for what it found to say.
 struct Speaker::Card {
+  explicit Card(int channelCount) : channelCount(channelCount) {}
+
   std::map<Path, Effect> effects;
   std::unique_ptr<Mix_Music, decltype(&::Mix_FreeMusic)> music{nullptr, Mix().FreeMusic};
-  int channelCount = 0;
+  const int channelCount;
   uint64_t nextSweep = 0;
   bool paused = false;
 
@@ -113,6 +115,9 @@ struct Speaker::Card {
   void StopMusic(const Command&) { music.reset(); }
   void SetMusicVolume(const Command& command) { Mix().VolumeMusic(static_cast<int>(command.volume * MIX_MAX_VOLUME)); }
   void SetPaused(const Command& command);
+  // The last command: SDL frees what it keeps for each thread, such as the text of its last error, only for the
+  // threads that it starts itself.
+  void EndThread(const Command&) { SDL_TLSCleanup(); }
 
   // On the speaker's thread, where the mixer's error was set.
   void WarnUnreadable(const Path& file) {
@@ -203,14 +208,13 @@ std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
 }
 
 Speaker::Speaker(int channelCount)
-    : card(std::make_unique<Card>()),
+    : card(std::make_unique<Card>(channelCount)),
       thread(std::make_unique<CommandThread<Command>>(
-          [card = card.get()](const Command& command) { (card->*command.action)(command); })) {
-  card->channelCount = channelCount;
-}
+          [card = card.get()](const Command& command) { (card->*command.action)(command); })) {}
 
 Speaker::~Speaker() {
   // What was asked is carried out, then the thread ends, and only then does the mixer close.
+  Post({.action = &Card::EndThread});
   thread.reset();
   card->TellWhatWasSaid();
   card.reset();
