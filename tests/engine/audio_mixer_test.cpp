@@ -1,6 +1,9 @@
 #include "engine/audio/audio_mixer.hpp"
 
 #include <cstdlib>
+#include <thread>
+
+#include "engine/core/json.hpp"
 
 #include "support/engine_test.hpp"
 
@@ -121,6 +124,44 @@ TEST(SpeakerTest, PlaysThePackedFilesOrCarriesOnWithoutASoundCard) {
     EXPECT_EQ(log.Count("without sound"), warnings) << driver;
     EXPECT_EQ(log.Count("Cannot play"), 0);
   }
+}
+
+// The speaker decodes on a thread of its own, and what it finds is told on the thread that asked.
+TEST(SpeakerTest, WarnsOnceOfAFileThatCannotBeReadAndClosesWithDecodesInHand) {
+  LogWatch log;
+  std::vector<std::thread::id> warnedOn;
+  const LogListener warnings([&](LogLevel, std::string_view line) {
+    if (line.find("Cannot play") != line.npos) warnedOn.push_back(std::this_thread::get_id());
+  });
+  TemporaryFolder folder;
+  const Path shipped = ContentFolder() / "sounds";
+  WriteFile(folder.path / "sounds.json", R"({"pop": {"group": "clear", "cap": 9, "seconds": 1},
+                                             "crack": {"group": "clear", "cap": 9, "seconds": 1}})");
+  std::filesystem::copy_file(shipped / "TV_Lobby_wheel_end.ogg", folder.path / "pop.ogg");
+  WriteFile(folder.path / "crack.ogg", "OggS, and then no sound at all");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    AudioMixer audio(folder.path);
+    audio.OpenSpeaker();
+    for (const char* clip : {"crack", "pop", "crack", "pop"}) EXPECT_TRUE(audio.Play(clip));
+    audio.Update(0.5f);
+    audio.Play("crack");
+  }
+  EXPECT_EQ(log.Count("Cannot play"), 1);
+  EXPECT_EQ(log.Count("crack.ogg"), 1);
+  EXPECT_THAT(warnedOn, ElementsAre(std::this_thread::get_id()));
+
+  // Closed at once, with every shipped effect still to decode.
+  {
+    AudioMixer audio(shipped);
+    audio.OpenSpeaker();
+    const Json manifest = Json::parse(ReadFile(shipped / "sounds.json").value());
+    for (const auto& [name, entry] : manifest.items()) {
+      if (entry.at("group") != "music") audio.Play(name);
+    }
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(log.Count("Cannot play"), 1);
 }
 
 }  // namespace

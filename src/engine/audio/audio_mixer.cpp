@@ -50,6 +50,7 @@ const AudioMixer::Clip* AudioMixer::FindClip(std::string_view name) const {
 }
 
 void AudioMixer::Update(float unscaledSeconds) {
+  if (speaker) speaker->Update();
   if (suspended) return;
   // What a callback starts has not been playing during this frame.
   const uint64_t newest = lastId;

@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/audio/command_thread.hpp"
 #include "engine/core/library_loader.hpp"
 #include "engine/core/log.hpp"
 
@@ -76,15 +80,60 @@ struct Effect {
   uint64_t lastPlayed = 0;
 };
 
-void WarnUnreadable(const Path& file) { LogWarning("Cannot play {}: {}", file.string(), SDL_GetError()); }
-
 }  // namespace
 
-struct Speaker::Loaded {
+// One thing asked of the mixer. It carries the time at which it was asked, so that which copies of a clip come too
+// close together, and which effects are unheard, do not hang on how soon the speaker's thread came to it.
+struct Speaker::Command {
+  void (Card::*action)(const Command&) = nullptr;
+  int channel = 0;
+  // Lasts as long as the speaker.
+  const Path* file = nullptr;
+  // Whether to loop, to mute or to pause.
+  bool on = false;
+  float volume = 0;
+  uint64_t ticks = 0;
+};
+
+// What the mixer holds, touched only on the speaker's thread, but for what it found to say.
+struct Speaker::Card {
+  explicit Card(int channelCount) : channelCount(channelCount) {}
+
   std::map<Path, Effect> effects;
   std::unique_ptr<Mix_Music, decltype(&::Mix_FreeMusic)> music{nullptr, Mix().FreeMusic};
-  int channelCount = 0;
+  const int channelCount;
   uint64_t nextSweep = 0;
+  bool paused = false;
+
+  std::mutex saidMutex;
+  std::vector<std::string> said;
+
+  void Play(const Command& command);
+  void Stop(const Command& command) { Mix().FadeOutChannel(command.channel, kStopFadeMilliseconds); }
+  void SetEffectsMuted(const Command& command) { Mix().MasterVolume(command.on ? 0 : MIX_MAX_VOLUME); }
+  void LoopMusic(const Command& command);
+  void StopMusic(const Command&) { music.reset(); }
+  void SetMusicVolume(const Command& command) { Mix().VolumeMusic(static_cast<int>(command.volume * MIX_MAX_VOLUME)); }
+  void SetPaused(const Command& command);
+  // The last command: SDL frees what it keeps for each thread, such as the text of its last error, only for the
+  // threads that it starts itself.
+  void EndThread(const Command&) { SDL_TLSCleanup(); }
+
+  // On the speaker's thread, where the mixer's error was set.
+  void WarnUnreadable(const Path& file) {
+    const std::lock_guard lock(saidMutex);
+    said.push_back(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
+  }
+  // On the asker's thread, whose log's listeners may not expect another.
+  void TellWhatWasSaid() {
+    std::vector<std::string> lines;
+    {
+      const std::lock_guard lock(saidMutex);
+      if (said.empty()) return;
+      lines.swap(said);
+    }
+    for (const std::string& line : lines) LogWarning("{}", line);
+  }
 
   // Paused channels count as playing, and a looped effect plays however long ago it started.
   bool Sounding(const Mix_Chunk* samples) const {
@@ -105,6 +154,45 @@ struct Speaker::Loaded {
   }
 };
 
+void Speaker::Card::Play(const Command& command) {
+  const uint64_t now = command.ticks;
+  LetUnheardGo(now);
+  const auto [entry, isNew] = effects.try_emplace(*command.file);
+  Effect& effect = entry->second;
+  if (isNew) {
+    effect.samples.reset(Mix().LoadWAV(command.file->c_str()));
+    if (!effect.samples) WarnUnreadable(*command.file);
+  }
+  const bool loop = command.on;
+  if (!effect.samples || (!loop && now < effect.quietUntil)) return;
+  effect.quietUntil = now + kRepeatGapMilliseconds;
+  effect.lastPlayed = now;
+
+  // The channel may be in the middle of a fade.
+  Mix().HaltChannel(command.channel);
+  Mix().Volume(command.channel, MIX_MAX_VOLUME);
+  Mix().PlayChannel(command.channel, effect.samples.get(), loop ? kForever : 0);
+  if (paused) Mix().Pause(command.channel);
+}
+
+void Speaker::Card::LoopMusic(const Command& command) {
+  music.reset(Mix().LoadMUS(command.file->c_str()));
+  if (!music) return WarnUnreadable(*command.file);
+  Mix().PlayMusic(music.get(), kForever);
+  if (paused) Mix().PauseMusic();
+}
+
+void Speaker::Card::SetPaused(const Command& command) {
+  paused = command.on;
+  if (paused) {
+    Mix().Pause(kAllChannels);
+    Mix().PauseMusic();
+  } else {
+    Mix().Resume(kAllChannels);
+    Mix().ResumeMusic();
+  }
+}
+
 void Speaker::OpenLibrary() { OpenMixer(); }
 
 std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
@@ -116,64 +204,46 @@ std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
     return nullptr;
   }
   Mix().AllocateChannels(channelCount);
-  auto speaker = std::unique_ptr<Speaker>(new Speaker);
-  speaker->loaded->channelCount = channelCount;
-  return speaker;
+  return std::unique_ptr<Speaker>(new Speaker(channelCount));
 }
 
-Speaker::Speaker() : loaded(std::make_unique<Loaded>()) {}
+Speaker::Speaker(int channelCount)
+    : card(std::make_unique<Card>(channelCount)),
+      thread(std::make_unique<CommandThread<Command>>(
+          [card = card.get()](const Command& command) { (card->*command.action)(command); })) {}
 
 Speaker::~Speaker() {
-  loaded.reset();
+  // What was asked is carried out, then the thread ends, and only then does the mixer close.
+  Post({.action = &Card::EndThread});
+  thread.reset();
+  card->TellWhatWasSaid();
+  card.reset();
   Mix().CloseAudio();
   Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::Post(Command command) {
+  command.ticks = SDL_GetTicks64();
+  thread->Post(command);
+}
+
 void Speaker::Play(int channel, const Path& file, bool loop) {
-  const uint64_t now = SDL_GetTicks64();
-  loaded->LetUnheardGo(now);
-  const auto [entry, isNew] = loaded->effects.try_emplace(file);
-  Effect& effect = entry->second;
-  if (isNew) {
-    effect.samples.reset(Mix().LoadWAV(file.c_str()));
-    if (!effect.samples) WarnUnreadable(file);
-  }
-  if (!effect.samples || (!loop && now < effect.quietUntil)) return;
-  effect.quietUntil = now + kRepeatGapMilliseconds;
-  effect.lastPlayed = now;
-
-  // The channel may be in the middle of a fade.
-  Mix().HaltChannel(channel);
-  Mix().Volume(channel, MIX_MAX_VOLUME);
-  Mix().PlayChannel(channel, effect.samples.get(), loop ? kForever : 0);
-  if (paused) Mix().Pause(channel);
+  Post({.action = &Card::Play, .channel = channel, .file = &file, .on = loop});
 }
 
-void Speaker::Stop(int channel) { Mix().FadeOutChannel(channel, kStopFadeMilliseconds); }
+void Speaker::Stop(int channel) { Post({.action = &Card::Stop, .channel = channel}); }
 
-void Speaker::SetEffectsMuted(bool muted) { Mix().MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+void Speaker::SetEffectsMuted(bool muted) { Post({.action = &Card::SetEffectsMuted, .on = muted}); }
 
-void Speaker::LoopMusic(const Path& file) {
-  loaded->music.reset(Mix().LoadMUS(file.c_str()));
-  if (!loaded->music) return WarnUnreadable(file);
-  Mix().PlayMusic(loaded->music.get(), kForever);
-  if (paused) Mix().PauseMusic();
-}
+void Speaker::LoopMusic(const Path& file) { Post({.action = &Card::LoopMusic, .file = &file}); }
 
-void Speaker::StopMusic() { loaded->music.reset(); }
+void Speaker::StopMusic() { Post({.action = &Card::StopMusic}); }
 
-void Speaker::SetMusicVolume(float volume) { Mix().VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); }
+void Speaker::SetMusicVolume(float volume) { Post({.action = &Card::SetMusicVolume, .volume = volume}); }
 
-void Speaker::SetPaused(bool value) {
-  paused = value;
-  if (paused) {
-    Mix().Pause(kAllChannels);
-    Mix().PauseMusic();
-  } else {
-    Mix().Resume(kAllChannels);
-    Mix().ResumeMusic();
-  }
-}
+void Speaker::SetPaused(bool value) { Post({.action = &Card::SetPaused, .on = value}); }
+
+void Speaker::Update() { card->TellWhatWasSaid(); }
 
 }  // namespace plosk

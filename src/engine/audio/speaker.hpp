@@ -6,8 +6,13 @@
 
 namespace plosk {
 
+template <typename Command>
+class CommandThread;
+
 // The sound card: numbered channels for effects, which are decoded on first use and kept while they are heard now and
-// then, and one stream of music.
+// then, and one stream of music. A decode takes milliseconds and holds the sound card meanwhile, so the mixer is told
+// what to do on a thread of its own, in the order asked, and no frame waits for it. The files it is asked to play are
+// read there later, and so must last as long as the speaker.
 class Speaker {
  public:
   // Null, with a warning, if there is no sound card.
@@ -26,13 +31,18 @@ class Speaker {
 
   void SetPaused(bool value);
 
+  // Logs what the speaker's thread found, such as a file that cannot be read, on the thread that asked.
+  void Update();
+
  private:
-  struct Loaded;
+  struct Card;
+  struct Command;
 
-  Speaker();
+  explicit Speaker(int channelCount);
+  void Post(Command command);
 
-  std::unique_ptr<Loaded> loaded;
-  bool paused = false;
+  std::unique_ptr<Card> card;
+  std::unique_ptr<CommandThread<Command>> thread;
 };
 
 }  // namespace plosk
