@@ -108,7 +108,7 @@ TEST_F(TableCacheTest, ALevelsFolderPointedElsewhereIsWatchedThere) {
   EXPECT_EQ(Moves().at(5), 141);
 }
 
-// A request that finds nothing changed builds nothing.
+// A request that finds nothing changed builds nothing, and a change parses only the changed level again.
 TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   const std::map<int, int> before = Moves();
   const size_t digest = cache.Digest(kLevelTable);
@@ -117,10 +117,12 @@ TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   EXPECT_EQ(cache.Digest(kLevelTable), digest);
   EXPECT_EQ(cache.Builds(), builds);
 
+  const int parses = TableSources::LevelParses();
   WriteFile(sources.LevelPath(2), WithMoves(2, 143));
   std::map<int, int> expected = before;
   expected[2] = 143;
   EXPECT_EQ(Moves(), expected);
+  EXPECT_EQ(TableSources::LevelParses(), parses + 1);
   EXPECT_NE(cache.Digest(kLevelTable), digest);
   EXPECT_EQ(cache.Builds(), builds + 1);
 }

@@ -12,14 +12,18 @@ namespace plosk {
 namespace {
 
 template <class Parse>
-auto ParseFile(const Path& path, Parse parse) {
+auto ParseText(const Path& path, const std::optional<std::string>& text, Parse parse) {
   try {
-    const std::optional<std::string> text = ReadFile(path);
     if (!text) throw std::runtime_error("cannot be read");
     return parse(*text);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
   }
+}
+
+template <class Parse>
+auto ParseFile(const Path& path, Parse parse) {
+  return ParseText(path, ReadFile(path), parse);
 }
 
 // Going through the record checks the types and fills in the members that the file leaves out.
@@ -117,7 +121,11 @@ class LevelCache {
       if (folder->second.empty()) folders.erase(folder);
     }
     if (!stamp) return std::nullopt;
-    LevelFile file = ParseFile(path, [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
+    const std::optional<std::string> text = ReadFile(path);
+    // Removed since it was looked at, as during a request.
+    if (!text && !StampOf(path)) return std::nullopt;
+    ++parses;
+    LevelFile file = ParseText(path, text, [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
     folders[content].insert_or_assign(gid, Entry{*stamp, file});
     return file;
   }
@@ -136,6 +144,11 @@ class LevelCache {
     if (const auto folder = folders.find(content); folder != folders.end()) folder->second.erase(gid);
   }
 
+  int Parses() {
+    const std::scoped_lock lock(guard);
+    return parses;
+  }
+
   size_t Kept(const Path& content) {
     const std::scoped_lock lock(guard);
     const auto folder = folders.find(content);
@@ -150,6 +163,7 @@ class LevelCache {
   std::mutex guard;
   // By content folder, then by level.
   std::map<Path, std::map<int, Entry>> folders;
+  int parses = 0;
 };
 
 }  // namespace
@@ -179,5 +193,7 @@ void TableSources::WriteLevel(const LevelFile& file) const {
 }
 
 size_t TableSources::KeptLevels() const { return LevelCache::Shared().Kept(folder); }
+
+int TableSources::LevelParses() { return LevelCache::Shared().Parses(); }
 
 }  // namespace plosk

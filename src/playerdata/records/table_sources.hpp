@@ -29,6 +29,8 @@ class TableSources {
   // How many of the folder's levels are kept parsed: those read, until a listing of the folder or a read finds their
   // files gone.
   size_t KeptLevels() const;
+  // How many times any level's file has been parsed in this process.
+  static int LevelParses();
 
  private:
   static void AppendLevelRows(const ServerTable& table, const LevelFile& file, Json& rows);
