@@ -151,7 +151,11 @@ void AudioMixer::FadeMusic(float seconds) {
   musicFade = std::clamp(musicFade + (audibleMusic == playlist ? step : -step), 0.f, 1.f);
   const bool changing = audibleMusic != playlist && (!audibleMusic || musicFade == 0);
   if (changing) musicFade = audibleMusic ? 0 : 1;
-  speaker->SetMusicVolume(musicVolume * musicFade);
+  // Told only of a change, as each word to the speaker wakes its thread.
+  if (const float volume = musicVolume * musicFade; volume != speakerMusicVolume) {
+    speakerMusicVolume = volume;
+    speaker->SetMusicVolume(volume);
+  }
   if (changing) {
     audibleMusic = playlist;
     speaker->LoopMusic(playlist->file);

@@ -108,6 +108,8 @@ class AudioMixer {
   const Clip* audibleMusic = nullptr;
   float musicFade = 1;
   float musicVolume = 1;
+  // What the speaker was last told; none yet.
+  float speakerMusicVolume = -1;
 };
 
 AudioMixer& Audio();
