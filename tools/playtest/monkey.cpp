@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <map>
 #include <random>
 
 #include "board/board_manager.hpp"
@@ -63,7 +64,8 @@ class Monkey {
     return {{"steps", steps},
             {"gameSeconds", std::round(played)},
             {"currentLevel", PlayerDataManager::Instance().CurrentLevelNo},
-            {"commands", counts}};
+            {"commands", counts},
+            {"sounds", SoundsHeard()}};
   }
 
  private:
@@ -72,6 +74,16 @@ class Monkey {
     int weight;
     Step make;
   };
+
+  // How many times each clip was heard, so that a summary of the same seed also tells what the player heard.
+  Json SoundsHeard() {
+    std::map<std::string, int> heard;
+    const Json log = driver.TakeLog();
+    for (const Json& clip : log["sounds"]) ++heard[clip.get<std::string>()];
+    Json counts = Json::object();
+    for (const auto& [clip, count] : heard) counts[clip] = count;
+    return counts;
+  }
 
   // --- Steps. Each is a line for the driver, or none where it makes no sense just now.
 
