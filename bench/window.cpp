@@ -47,6 +47,13 @@ constexpr int kRestRounds = 3;
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
+// For the growth of memory from one pass over levels to the next: early levels, those quickest to play first, so that
+// the software renderer, which plays one in some 20 s, still plays a few in a pass.
+constexpr int kGrowthLevels[] = {8, 16, 1, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24};
+constexpr int kGrowthPassSeconds = 55;
+constexpr size_t kMinGrowthLevels = 3;
+// As for the heap without a window: a cache may still take in a new text or two on the second pass.
+constexpr double kMaxResidentGrowthMb = 1;
 
 // --- The measured processes
 
@@ -80,16 +87,45 @@ int Launch() {
   return 0;
 }
 
+// A level played to its result by the automatic player.
+void Play(Driver& driver, std::string_view level) {
+  for (const std::string& command : {fmt::format("level {}", level), std::string("autoplay")}) {
+    const Json answer = driver.Run(command);
+    if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+  }
+  // The driver keeps the sounds and events for a script to read; nobody reads them here.
+  driver.TakeLog();
+}
+
 // Levels played by the automatic player in a window that draws every frame.
 int PlayLevels() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true});
-  for (const char* level : kLevels) {
-    for (const std::string& command : {fmt::format("level {}", level), std::string("autoplay")}) {
-      const Json answer = driver.Run(command);
-      if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
-    }
+  for (const char* level : kLevels) Play(driver, level);
+  Tell(WindowDescription());
+  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  return 0;
+}
+
+// Levels played twice over in a window that draws every frame, saying after each what memory the process holds: the
+// first pass plays as many as fit in its time, and the second the same again.
+int PlayTwice() {
+  SetConsoleLogLevel(LogLevel::Fault);
+  Driver driver({.windowed = true, .keepsLog = false});
+  const auto playAndTell = [&](int level) {
+    Play(driver, std::to_string(level));
+    const ResidentParts parts = ResidentPartsNow();
+    Tell(fmt::format("after {} {} {} {} {}", level, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
+                     parts.heapInUseKb));
+  };
+  std::vector<int> played;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
+  for (const int level : kGrowthLevels) {
+    if (played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
+    playAndTell(level);
+    played.push_back(level);
   }
+  for (const int level : played) playAndTell(level);
   Tell(WindowDescription());
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
@@ -135,6 +171,13 @@ int Rest(const std::string& which) {
 
 // --- The bench
 
+// What the process held after a level, in kilobytes.
+struct AfterLevel {
+  int level = 0;
+  long residentKb = 0;
+  ResidentParts parts;
+};
+
 struct Measured {
   double frameSeconds = 0;
   // At rest: processor seconds a second, window areas a frame, and frames a second.
@@ -143,6 +186,7 @@ struct Measured {
   double rate = 0;
   std::string window;
   long peakKb = 0;
+  std::vector<AfterLevel> afterLevels;
 };
 
 // Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
@@ -175,6 +219,10 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
       std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
+    } else if (line.starts_with("after")) {
+      AfterLevel& after = measured.afterLevels.emplace_back();
+      std::istringstream(line.substr(6)) >> after.level >> after.residentKb >> after.parts.anonymousKb >>
+          after.parts.fileKb >> after.parts.heapInUseKb;
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -326,6 +374,37 @@ void PrintPeaks(const Peaks& peaks) {
       kLevels[0], kLevels[1], kLevels[2], kMemoryRounds, std::ranges::min(peaks.extra), std::ranges::max(peaks.extra)));
 }
 
+// Each level of the second pass against the same level of the first: the worst growth of the resident set is the
+// figure, and what grew in it, anonymous or mapped from files, tells what to look at.
+void PrintGrowth(const Measured& twice) {
+  const std::vector<AfterLevel>& after = twice.afterLevels;
+  const size_t levels = after.size() / 2;
+  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  size_t worst = 0;
+  double summed = 0;
+  for (size_t level = 0; level < levels; ++level) {
+    const long growth = after[levels + level].residentKb - after[level].residentKb;
+    summed += megabytes(growth);
+    if (growth > after[levels + worst].residentKb - after[worst].residentKb) worst = level;
+  }
+  const AfterLevel &first = after[worst], &second = after[levels + worst];
+  const double grown = megabytes(second.residentKb - first.residentKb);
+  std::vector<int> numbers;
+  for (size_t level = 0; level < levels; ++level) numbers.push_back(after[level].level);
+  PrintFigure(fmt::format("growth of the resident set over {} levels", 2 * levels), fmt::format("{:.2f} MB", grown),
+              fmt::format("<= {} MB", kMaxResidentGrowthMb), grown <= kMaxResidentGrowthMb);
+  PrintNote(fmt::format(
+      "levels {} played twice over in one window that draws every frame, as many as played in {} s; after each level "
+      "of the second pass against the same level of the first, {:+.2f} MB on average",
+      fmt::join(numbers, ", "), kGrowthPassSeconds, summed / static_cast<double>(levels)));
+  PrintNote(fmt::format(
+      "most at level {}: {:+.2f} MB anonymous (the heap in use {:+.2f} MB) and {:+.2f} MB of mapped files; {:.1f} MB "
+      "resident at the end",
+      second.level, megabytes(second.parts.anonymousKb - first.parts.anonymousKb),
+      megabytes(second.parts.heapInUseKb - first.parts.heapInUseKb),
+      megabytes(second.parts.fileKb - first.parts.fileKb), megabytes(after.back().residentKb)));
+}
+
 int Compare() {
   // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -356,6 +435,7 @@ int Compare() {
   PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
                         kRounds, emptyWindow.window));
   PrintPeaks(peaks);
+  PrintGrowth(Measure(self, "--twice"));
   return 0;
 }
 
@@ -366,6 +446,7 @@ int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   if (mode == "--launch") return plosk::bench::Launch();
   if (mode == "--levels") return plosk::bench::PlayLevels();
+  if (mode == "--twice") return plosk::bench::PlayTwice();
   if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {
