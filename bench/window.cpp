@@ -52,8 +52,8 @@ constexpr const char* kLevels[] = {"12", "47", "100"};
 // For the growth of memory from one pass over levels to the next: early levels, those quickest to play first, so that
 // the software renderer, which plays one in some 20 s, still plays a few in a pass.
 constexpr int kGrowthLevels[] = {8, 16, 1, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24};
-// The first pass warms up: the game meets the levels' pieces, sounds and texts, and the graphics driver's and SDL's
-// buffers grow to the heaviest frame. The last is measured against the one before.
+// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the last is
+// measured against the one before.
 constexpr int kGrowthPasses = 3;
 constexpr int kGrowthPassSeconds = 35;
 constexpr size_t kMinGrowthLevels = 2;
@@ -98,8 +98,6 @@ void Play(Driver& driver, std::string_view level) {
     const Json answer = driver.Run(command);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
   }
-  // The driver keeps the sounds and events for a script to read; nobody reads them here.
-  driver.TakeLog();
 }
 
 // Levels played by the automatic player in a window that draws every frame.
@@ -119,6 +117,8 @@ int PlayPasses() {
   Driver driver({.windowed = true, .keepsLog = false});
   const auto playAndTell = [&](int level) {
     Play(driver, std::to_string(level));
+    // The driver keeps the sounds and events for a script to read; nobody reads them here.
+    driver.TakeLog();
     const ResidentParts parts = ResidentPartsNow();
     Tell(fmt::format("after {} {} {} {} {}", level, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
                      parts.heapInUseKb));
