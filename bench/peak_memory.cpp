@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -29,6 +30,13 @@ double ProcessCpuSeconds() {
 
 long PeakMemoryKb() { return StatusKb("VmHWM:"); }
 long ResidentMemoryKb() { return StatusKb("VmRSS:"); }
+
+ResidentParts ResidentPartsNow() {
+  const struct mallinfo2 heap = mallinfo2();
+  return {.anonymousKb = StatusKb("RssAnon:"),
+          .fileKb = StatusKb("RssFile:"),
+          .heapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024)};
+}
 
 std::string WindowDescription() {
   SDL_Window* window = SDL_GetWindowFromID(1);

@@ -9,6 +9,13 @@ long PeakMemoryKb();
 // The memory it holds now, in kilobytes.
 long ResidentMemoryKb();
 
+// What the memory it holds now is, in kilobytes: anonymous pages (the heap, the graphics driver's buffers, threads'
+// stacks), pages of mapped files (the program, its libraries, the fonts), and of the heap, what is in use.
+struct ResidentParts {
+  long anonymousKb = 0, fileKb = 0, heapInUseKb = 0;
+};
+ResidentParts ResidentPartsNow();
+
 // The processor time of all the process's threads so far, in seconds.
 double ProcessCpuSeconds();
 

@@ -1,6 +1,7 @@
 // What the game costs in a real window, against an empty SDL window of the same size and renderer measured in the same
-// run: the time from starting the process to the first frame of the lobby, and the peak memory while a level is played.
-// It needs a display; `./run bench` gives it one under Xvfb.
+// run: the time from starting the process to the first frame of the lobby, and the peak memory while a level is played;
+// and how the memory it holds grows from one pass over levels to the next. It needs a display; `./run bench` gives it
+// one under Xvfb. With --growth it measures only the growth.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -47,6 +49,16 @@ constexpr int kRestRounds = 3;
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
+// For the growth of memory from one pass over levels to the next: early levels, those quickest to play first, so that
+// the software renderer, which plays one in some 20 s, still plays a few in a pass.
+constexpr int kGrowthLevels[] = {8, 16, 1, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24};
+// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the last is
+// measured against the one before.
+constexpr int kGrowthPasses = 3;
+constexpr int kGrowthPassSeconds = 35;
+constexpr size_t kMinGrowthLevels = 2;
+// As for the heap without a window: a cache may still take in a new text or two on another pass.
+constexpr double kMaxResidentGrowthMb = 1;
 
 // --- The measured processes
 
@@ -80,15 +92,46 @@ int Launch() {
   return 0;
 }
 
+// A level played to its result by the automatic player.
+void Play(Driver& driver, std::string_view level) {
+  for (const std::string& command : {fmt::format("level {}", level), std::string("autoplay")}) {
+    const Json answer = driver.Run(command);
+    if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+  }
+}
+
 // Levels played by the automatic player in a window that draws every frame.
 int PlayLevels() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true});
-  for (const char* level : kLevels) {
-    for (const std::string& command : {fmt::format("level {}", level), std::string("autoplay")}) {
-      const Json answer = driver.Run(command);
-      if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
-    }
+  for (const char* level : kLevels) Play(driver, level);
+  Tell(WindowDescription());
+  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  return 0;
+}
+
+// Levels played over and over in a window that draws every frame, saying after each what memory the process holds:
+// the first pass plays as many as fit in its time, and each of the others the same again.
+int PlayPasses() {
+  SetConsoleLogLevel(LogLevel::Fault);
+  Driver driver({.windowed = true, .keepsLog = false});
+  const auto playAndTell = [&](int level) {
+    Play(driver, std::to_string(level));
+    // The driver keeps the sounds and events for a script to read; nobody reads them here.
+    driver.TakeLog();
+    const ResidentParts parts = ResidentPartsNow();
+    Tell(fmt::format("after {} {} {} {} {}", level, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
+                     parts.heapInUseKb));
+  };
+  std::vector<int> played;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
+  for (const int level : kGrowthLevels) {
+    if (played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
+    playAndTell(level);
+    played.push_back(level);
+  }
+  for (int pass = 1; pass < kGrowthPasses; ++pass) {
+    for (const int level : played) playAndTell(level);
   }
   Tell(WindowDescription());
   Tell(fmt::format("peak {}", PeakMemoryKb()));
@@ -135,6 +178,13 @@ int Rest(const std::string& which) {
 
 // --- The bench
 
+// What the process held after a level, in kilobytes.
+struct AfterLevel {
+  int level = 0;
+  long residentKb = 0;
+  ResidentParts parts;
+};
+
 struct Measured {
   double frameSeconds = 0;
   // At rest: processor seconds a second, window areas a frame, and frames a second.
@@ -143,6 +193,7 @@ struct Measured {
   double rate = 0;
   std::string window;
   long peakKb = 0;
+  std::vector<AfterLevel> afterLevels;
 };
 
 // Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
@@ -175,6 +226,10 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
       std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
+    } else if (line.starts_with("after")) {
+      AfterLevel& after = measured.afterLevels.emplace_back();
+      std::istringstream(line.substr(6)) >> after.level >> after.residentKb >> after.parts.anonymousKb >>
+          after.parts.fileKb >> after.parts.heapInUseKb;
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -326,11 +381,66 @@ void PrintPeaks(const Peaks& peaks) {
       kLevels[0], kLevels[1], kLevels[2], kMemoryRounds, std::ranges::min(peaks.extra), std::ranges::max(peaks.extra)));
 }
 
+// How much more each level of one pass left the process holding than the same level of an earlier pass did, in MB.
+struct Growth {
+  std::vector<double> resident, anonymous, heapInUse, files;
+};
+
+Growth GrowthBetween(std::span<const AfterLevel> earlier, std::span<const AfterLevel> later) {
+  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  Growth growth;
+  for (size_t level = 0; level < earlier.size(); ++level) {
+    const AfterLevel &from = earlier[level], &to = later[level];
+    growth.resident.push_back(megabytes(to.residentKb - from.residentKb));
+    growth.anonymous.push_back(megabytes(to.parts.anonymousKb - from.parts.anonymousKb));
+    growth.heapInUse.push_back(megabytes(to.parts.heapInUseKb - from.parts.heapInUseKb));
+    growth.files.push_back(megabytes(to.parts.fileKb - from.parts.fileKb));
+  }
+  return growth;
+}
+
+// The last pass against the one before. Each level is dealt afresh on every pass, and what the process holds at its
+// result swings by megabytes with what the deal left in flight and which sounds were heard last, so the median over
+// the levels is the figure: growth would raise every level, the luck of the deal only some.
+void PrintGrowth(const Measured& passes) {
+  const std::span<const AfterLevel> after = passes.afterLevels;
+  const size_t levels = after.size() / kGrowthPasses;
+  const auto pass = [&](int index) { return after.subspan(index * levels, levels); };
+  const Growth last = GrowthBetween(pass(kGrowthPasses - 2), pass(kGrowthPasses - 1));
+  const Growth warming = GrowthBetween(pass(0), pass(1));
+  const double grown = Median(last.resident);
+  std::vector<int> numbers;
+  for (const AfterLevel& level : pass(0)) numbers.push_back(level.level);
+  PrintFigure(fmt::format("resident set's growth, {} passes of {} levels", kGrowthPasses, levels),
+              fmt::format("{:.2f} MB", grown), fmt::format("<= {} MB", kMaxResidentGrowthMb),
+              grown <= kMaxResidentGrowthMb);
+  PrintNote(
+      fmt::format("levels {} played {} times over in one window that draws every frame, as many as played in {} "
+                  "s; after each level of the last pass against the same level of the one before, the median",
+                  fmt::join(numbers, ", "), kGrowthPasses, kGrowthPassSeconds));
+  PrintNote(fmt::format(
+      "from {:+.2f} to {:+.2f} MB; the medians of the anonymous pages {:+.2f} MB, of the heap in use {:+.2f} MB and "
+      "of mapped files {:+.2f} MB; the second pass against the first, which warms up, {:+.2f} MB; {:.1f} MB resident "
+      "at the end",
+      std::ranges::min(last.resident), std::ranges::max(last.resident), Median(last.anonymous), Median(last.heapInUse),
+      Median(last.files), Median(warming.resident), static_cast<double>(after.back().residentKb) / 1024));
+}
+
+// The programs beside this one's.
+Path Program(std::string_view name) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name; }
+
+// Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
+void PlayToNowhere() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+int MeasureGrowth() {
+  PlayToNowhere();
+  PrintGrowth(Measure(Program("bench-window"), "--passes"));
+  return 0;
+}
+
 int Compare() {
-  // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const Path self = folder / "bench-window", empty = folder / "bench-empty-window";
+  PlayToNowhere();
+  const Path self = Program("bench-window"), empty = Program("bench-empty-window");
   const double loadFound = LoadNow().average;
   const Launches asFound = TimeLaunches(empty, self);
   const unsigned cores = std::thread::hardware_concurrency();
@@ -356,6 +466,7 @@ int Compare() {
   PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
                         kRounds, emptyWindow.window));
   PrintPeaks(peaks);
+  PrintGrowth(Measure(self, "--passes"));
   return 0;
 }
 
@@ -366,6 +477,8 @@ int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   if (mode == "--launch") return plosk::bench::Launch();
   if (mode == "--levels") return plosk::bench::PlayLevels();
+  if (mode == "--passes") return plosk::bench::PlayPasses();
+  if (mode == "--growth") return plosk::bench::MeasureGrowth();
   if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {
