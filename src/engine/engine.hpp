@@ -77,6 +77,8 @@ class Engine {
   std::future<glm::ivec2> OpenWindowAside();
   // Waits for the window, if it is still opening.
   Renderer& Window();
+  // The renderer, which may draw before its window has opened.
+  Renderer& Drawing();
 
   EngineOptions options;
   // Held until the preferences have been closed.

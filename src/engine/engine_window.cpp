@@ -53,7 +53,7 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
 
 void Engine::PumpWindowEvents() {
   // Nothing can have happened yet to a window that is still opening.
-  if (windowOpening.valid()) return;
+  if (windowOpening.valid() || (renderer && !renderer->HasWindow())) return;
   Renderer& window = Window();
   const auto point = [&window](int x, int y) { return Screen().FromPixel(Vec2(x, y) * window.PixelDensity()); };
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/drawing/opacity.hpp"
 
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace plosk {
 
@@ -20,6 +22,13 @@ class Renderer {
   // A visible window of that size, once the window system has started. It may be opened on another thread than the
   // one that then draws into it, and nothing else of SDL's may be started meanwhile.
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
+  // Whether the window would be drawn by SDL's own rasteriser, which can draw before the window exists.
+  static bool DrawsBeforeWindow();
+  // A renderer that draws frames at once and shows them in the window that `open` makes with OpenBareWindow, on a
+  // thread of its own; the first to be shown waits for it.
+  static std::unique_ptr<Renderer> OpenBeforeWindow(std::packaged_task<SDL_Window*()> open);
+  // A visible window, and the pixels that SDL shows in it, but no renderer.
+  static SDL_Window* OpenBareWindow(const std::string& title, glm::ivec2 size);
   // For taking pictures on a machine that may have no display.
   static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
 
@@ -27,6 +36,8 @@ class Renderer {
   // them. It needs no window, so a frame can start it while the window is still opening.
   static void ReadAhead(const DrawList& list);
 
+  // False while a renderer that draws before its window waits for it.
+  bool HasWindow() const;
   glm::ivec2 Pixels() const;
   // Pixels to a point of the window system, which counts the mouse in points.
   float PixelDensity() const;
@@ -57,6 +68,9 @@ class Renderer {
  private:
   struct Device;
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
+  Renderer() = default;
+  // After drawing into a texture of its own, draws into the window again.
+  void TargetWindow();
   // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
   void ReleasePicturesUndrawnSince(double time);
@@ -113,7 +127,7 @@ class Renderer {
   int64_t CopyOverlay(std::span<const PixelRect> rects, bool draws);
 
   // Shared with the uploaded textures, which must be released before it.
-  std::shared_ptr<Device> device;
+  std::shared_ptr<Device> device = std::make_shared<Device>();
   std::vector<Vec2> positions;
   std::vector<DrawList::Vertex> cutQuads;
   PartCutter cutter;
