@@ -228,8 +228,9 @@ SDL_Window* Renderer::OpenBareWindow(const std::string& title, glm::ivec2 size) 
   // Its pixels take longest, as SDL shows them through the graphics driver where it can.
   if (!window || !SDL_GetWindowSurface(window)) FailToOpen(SDL_GetError());
   ShowIcon(window);
-  // Any drawing context is let go, for the thread that shows frames to take it.
-  SDL_GL_MakeCurrent(window, nullptr);
+  // Where SDL shows them through the graphics driver, its drawing context is let go, for the thread that shows frames
+  // to take it.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0) SDL_GL_MakeCurrent(window, nullptr);
   return window;
 }
 
