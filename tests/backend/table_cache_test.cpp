@@ -17,9 +17,10 @@ class TableCacheTest : public testing::Test {
   }
 
   // The moves of each level, as the table that is sent gives them.
-  std::map<int, int> Moves() {
+  std::map<int, int> Moves() { return Moves(cache); }
+  static std::map<int, int> Moves(backend::TableCache& from) {
     std::map<int, int> moves;
-    for (const Json& row : Json::parse(*cache.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
+    for (const Json& row : Json::parse(*from.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
     return moves;
   }
 
@@ -106,6 +107,30 @@ TEST_F(TableCacheTest, ALevelsFolderPointedElsewhereIsWatchedThere) {
   EXPECT_EQ(Moves(), before);
   WriteFile(sources.LevelPath(5), WithMoves(5, 141));
   EXPECT_EQ(Moves().at(5), 141);
+}
+
+// The same for the whole content folder.
+TEST_F(TableCacheTest, AContentFolderPointedElsewhereIsWatchedThere) {
+  for (const char* release : {"first", "second"}) {
+    fs::create_directory(content.path / release);
+    for (const char* name : {"tables", "levels"}) fs::copy(content.path / name, content.path / release / name);
+  }
+  const Path linked = content.path / "content";
+  fs::create_symlink("first", linked);
+  backend::TableCache linkedCache(linked);
+  const std::map<int, int> before = Moves(linkedCache);
+  fs::create_symlink("second", content.path / "content.next");
+  fs::rename(content.path / "content.next", linked);
+  EXPECT_EQ(Moves(linkedCache), before);
+  EXPECT_EQ(Moves(linkedCache), before);
+  // What else comes and goes beside it is no change.
+  const int builds = linkedCache.Builds();
+  WriteFile(content.path / "notes.txt", "");
+  fs::remove(content.path / "notes.txt");
+  EXPECT_EQ(Moves(linkedCache), before);
+  EXPECT_EQ(linkedCache.Builds(), builds);
+  WriteFile(linked / "levels/005.json", WithMoves(5, 141));
+  EXPECT_EQ(Moves(linkedCache).at(5), 141);
 }
 
 // A request that finds nothing changed builds nothing, and a change parses only the changed level again.
