@@ -50,9 +50,11 @@ void FolderWatch::Start() {
   events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   watches.clear();
   for (const Path& folder : watched) {
-    const uint32_t changes = watches.size() < folderCount ? kChanges : kNameChanged | IN_DELETE_SELF | IN_MOVE_SELF;
+    const bool isOwn = watches.size() < folderCount;
+    const uint32_t changes = isOwn ? kChanges : kNameChanged | IN_DELETE_SELF | IN_MOVE_SELF;
     if (events >= 0) watches.push_back(inotify_add_watch(events, folder.c_str(), changes | IN_ONLYDIR));
-    if (events >= 0 && watches.back() < 0) Stop();
+    // A parent that cannot be watched, as one the server may not read, leaves unseen only its folder re-pointed.
+    if (events >= 0 && watches.back() < 0 && isOwn) Stop();
   }
 }
 
