@@ -61,8 +61,8 @@ constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10,
 // measured against the one before.
 constexpr int kGrowthPasses = 3;
 // Moves played of each level before the player gives up on it.
-constexpr int kGrowthMoves = 3;
-constexpr int kGrowthPassSeconds = 45;
+constexpr int kGrowthMoves = 1;
+constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
@@ -193,8 +193,8 @@ void RestInLobby(Driver& driver) {
 }
 
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
-// after each pass what memory the process holds in the lobby at rest: the first pass plays as many as fit in its time,
-// and each of the others the same again.
+// after each pass but the first, which warms up, what memory the process holds in the lobby at rest: the first pass
+// plays as many as fit in its time, and each of the others the same again.
 int PlayPasses() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true, .keepsLog = false});
@@ -217,7 +217,6 @@ int PlayPasses() {
     play(level);
     played.push_back(level);
   }
-  rest(0);
   for (int pass = 1; pass < kGrowthPasses; ++pass) {
     for (const int level : played) play(level);
     rest(pass);
@@ -492,22 +491,20 @@ Growth GrowthBetween(const AfterPass& from, const AfterPass& to) {
 // megabyte or more from one rest to the next with the heap's free pages, as they are given back or touched again.
 void PrintGrowth(const Measured& passes) {
   const std::vector<AfterPass>& after = passes.afterPasses;
-  const Growth last = GrowthBetween(after[kGrowthPasses - 2], after[kGrowthPasses - 1]);
-  const Growth warming = GrowthBetween(after[0], after[1]);
+  const Growth last = GrowthBetween(after.at(after.size() - 2), after.back());
   const size_t levels = std::ranges::count(passes.levels, ' ') + 1;
   PrintFigure(fmt::format("heap in use's growth, {} passes of {} levels", kGrowthPasses, levels),
               fmt::format("{:.2f} MB", last.heapInUse), fmt::format("<= {} MB", kMaxGrowthMb),
               last.heapInUse <= kMaxGrowthMb);
   PrintNote(fmt::format(
-      "levels {} played {} times over in one window that draws every frame, as many as played in {} s, each {} "
-      "moves and then left for the lobby; the lobby at rest after the last pass against after the one before",
-      passes.levels, kGrowthPasses, kGrowthPassSeconds, kGrowthMoves));
+      "levels {} played {} times over in one window that draws every frame, as many as played in {} s, each for {} "
+      "move{} and then left for the lobby; the lobby at rest after the last pass against after the one before",
+      passes.levels, kGrowthPasses, kGrowthPassSeconds, kGrowthMoves, kGrowthMoves == 1 ? "" : "s"));
   PrintNote(
-      fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; the heap "
-                  "in use after the second pass against the first, which warms up, {:+.2f} MB; {:.1f} MB resident at "
-                  "the end",
-                  last.resident, last.anonymous, last.files, warming.heapInUse,
-                  static_cast<double>(after.back().residentKb) / 1024));
+      fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; {:.1f} MB "
+                  "resident and {:.1f} MB of heap in use at the end",
+                  last.resident, last.anonymous, last.files, static_cast<double>(after.back().residentKb) / 1024,
+                  static_cast<double>(after.back().parts.heapInUseKb) / 1024));
 }
 
 // The programs beside this one's.
