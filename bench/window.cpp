@@ -54,13 +54,14 @@ constexpr int kRestRounds = 3;
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
-// For the growth of memory from one pass over levels to the next: early levels, those quickest to play first, so that
-// the software renderer, which plays one in some 20 s, still plays a few in a pass.
+// For the growth of memory from one pass over levels to the next: early levels, those quickest to enter and leave
+// first, so that SDL's own renderer, which takes some 8 s over one, still goes through five in a pass.
 constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24, 12};
 // The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the last is
 // measured against the one before.
 constexpr int kGrowthPasses = 3;
-// Moves played of each level before the player gives up on it.
+// Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
+// whole play would take SDL's own renderer 15 to 40 s.
 constexpr int kGrowthMoves = 1;
 constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
