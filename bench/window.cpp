@@ -180,8 +180,8 @@ void BackToLobby(Driver& driver) {
 
 // The lobby left a while, as a player looks at it, and then its settings opened and closed: the taps' sounds let go of
 // every effect that the levels played, and their pages are let go by then too, so that what the process holds is the
-// lobby's own and whatever the levels left behind. At a level's result it swings by megabytes with what the deal left
-// in flight, effects, sounds and pages.
+// lobby's own and whatever the levels left behind. At a level's result, or in the lobby just after, the heap in use
+// swings by megabytes with what the deal left: effects, decoded sounds and pages.
 void RestInLobby(Driver& driver) {
   constexpr double kGlance = .25;
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kLobbyRestSeconds);
