@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace plosk::backend {
 namespace {
@@ -17,9 +18,23 @@ constexpr uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_
 // A name in a folder that now stands for another file or folder.
 constexpr uint32_t kNameChanged = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 
+// Whole, so that a folder's name in its parent is plain: "content/" is the name "content" in the working folder.
+Path Whole(const Path& folder) {
+  const Path whole = std::filesystem::absolute(folder).lexically_normal();
+  return whole.has_filename() ? whole : whole.parent_path();
+}
+
 }  // namespace
 
-FolderWatch::FolderWatch(std::vector<Path> watched) : folders(std::move(watched)) {}
+FolderWatch::FolderWatch(const std::vector<Path>& folders) {
+  for (const Path& folder : folders) watched.push_back(Whole(folder));
+  folderCount = watched.size();
+  // Each folder's name is watched too, in its parent, unless that is watched already.
+  for (size_t folder = 0; folder < folderCount; ++folder) {
+    const Path parent = watched[folder].parent_path();
+    if (std::ranges::find(watched, parent) == watched.end()) watched.push_back(parent);
+  }
+}
 
 FolderWatch::~FolderWatch() { Stop(); }
 
@@ -34,9 +49,12 @@ bool FolderWatch::Changed() {
 void FolderWatch::Start() {
   events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   watches.clear();
-  for (const Path& folder : folders) {
-    if (events >= 0) watches.push_back(inotify_add_watch(events, folder.c_str(), kChanges | IN_ONLYDIR));
-    if (events >= 0 && watches.back() < 0) Stop();
+  for (const Path& folder : watched) {
+    const bool isOwn = watches.size() < folderCount;
+    const uint32_t changes = isOwn ? kChanges : kNameChanged | IN_DELETE_SELF | IN_MOVE_SELF;
+    if (events >= 0) watches.push_back(inotify_add_watch(events, folder.c_str(), changes | IN_ONLYDIR));
+    // A parent that cannot be watched, as one the server may not read, leaves unseen only its folder re-pointed.
+    if (events >= 0 && watches.back() < 0 && isOwn) Stop();
   }
 }
 
@@ -51,11 +69,12 @@ bool FolderWatch::TakeEvents() {
   bool lost = false;
   ssize_t length = 0;
   while ((length = read(events, buffer.data(), buffer.size())) > 0) {
-    any = true;
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-      lost = lost || (event->mask & kWatchLost) != 0 ||
-             ((event->mask & kNameChanged) != 0 && event->len > 0 && IsWatched(event->wd, event->name));
+      const bool ends = (event->mask & kWatchLost) != 0 ||
+                        ((event->mask & kNameChanged) != 0 && event->len > 0 && IsWatched(event->wd, event->name));
+      lost = lost || ends;
+      any = any || ends || IsOwnFolder(event->wd);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
@@ -66,7 +85,14 @@ bool FolderWatch::TakeEvents() {
 // A watched folder replaced by another under its name, as a link pointed elsewhere, leaves the old one watched.
 bool FolderWatch::IsWatched(int watch, const char* name) const {
   const auto in = std::ranges::find(watches, watch);
-  return in != watches.end() && std::ranges::find(folders, folders[in - watches.begin()] / name) != folders.end();
+  if (in == watches.end()) return false;
+  const auto folders = std::span(watched).first(folderCount);
+  return std::ranges::find(folders, watched[in - watches.begin()] / name) != folders.end();
+}
+
+bool FolderWatch::IsOwnFolder(int watch) const {
+  const auto in = std::ranges::find(watches, watch);
+  return in != watches.end() && static_cast<size_t>(in - watches.begin()) < folderCount;
 }
 
 }  // namespace plosk::backend

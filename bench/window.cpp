@@ -11,17 +11,22 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <span>
 #include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
 
 #include "app/application.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui/button.hpp"
 #include "peak_memory.hpp"
+#include "platform/platform.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/level_reader.hpp"
+#include "playtest/screen_reader.hpp"
 #include "report.hpp"
+#include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 
 namespace plosk::bench {
@@ -49,16 +54,25 @@ constexpr int kRestRounds = 3;
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
-// For the growth of memory from one pass over levels to the next: early levels, those quickest to play first, so that
-// the software renderer, which plays one in some 20 s, still plays a few in a pass.
-constexpr int kGrowthLevels[] = {8, 16, 1, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24};
+// For the growth of memory from one pass over levels to the next: early levels, those quickest to enter and leave
+// first, so that SDL's own renderer, which takes some 8 s over one, still goes through five in a pass.
+constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24, 12};
 // The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the last is
 // measured against the one before.
 constexpr int kGrowthPasses = 3;
-constexpr int kGrowthPassSeconds = 35;
+// Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
+// whole play would take SDL's own renderer 15 to 40 s.
+constexpr int kGrowthMoves = 1;
+constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
-constexpr double kMaxResidentGrowthMb = 1;
+constexpr double kMaxGrowthMb = 1;
+// How long the lobby is left at the end of a pass before the player taps in it, in seconds of real time: the sound card
+// lets an effect go once it has been unheard so long, as the next sound starts, and pages undrawn for as long of the
+// game's time go too.
+constexpr int kLobbyRestSeconds = 11;
+// Then after the taps, in seconds of the game's clock, for the popup to close.
+constexpr double kLobbySettleSeconds = 2;
 
 // --- The measured processes
 
@@ -110,29 +124,105 @@ int PlayLevels() {
   return 0;
 }
 
-// Levels played over and over in a window that draws every frame, saying after each what memory the process holds:
-// the first pass plays as many as fit in its time, and each of the others the same again.
+// What the player taps after leaving a level: an ad's close, the close of each popup in turn, and should the level have
+// ended, the skip of its bonus moves, and its result's popups, which take it back to the lobby. False once there is
+// nothing to tap.
+bool TapOnTowardsLobby(Driver& driver) {
+  // An ad holds the game's input until it is closed.
+  if (Node* close = Platform::Device().Find("CloseAd")) {
+    close->Require<Button>().onClick.Emit();
+    return true;
+  }
+  if (Input().IsLocked()) return true;
+  if (Popup* popup = PopupManager::Instance().CurrentPopup()) {
+    popup->OnEventClose();
+    return true;
+  }
+  const std::vector<std::string> buttons = screen_reader::TappableButtons();
+  if (std::ranges::find(buttons, "Skip") == buttons.end()) return false;
+  driver.Tap(screen_reader::PointOfNode("Skip"));
+  return true;
+}
+
+// Taps the button of that name once it can be tapped, as a popup with it opens.
+void TapWhenShown(Driver& driver, const std::string& button) {
+  constexpr double kPatience = 10;
+  const auto isShown = [&] {
+    const std::vector<std::string> buttons = screen_reader::TappableButtons();
+    return std::ranges::find(buttons, button) != buttons.end();
+  };
+  driver.WaitUntil(isShown, kPatience, button);
+  driver.Tap(screen_reader::PointOfNode(button));
+}
+
+// A few moves of a level, and then out through its settings, as a player who gives up: the level is built, played and
+// torn down as in a whole play, in a fraction of the frames, which SDL's own renderer draws slowly.
+void PlaySome(Driver& driver, int level) {
+  for (const std::string& command : {fmt::format("level {}", level), fmt::format("autoplay {}", kGrowthMoves)}) {
+    const Json answer = driver.Run(command);
+    if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+  }
+  if (level_reader::HasResult()) return;
+  for (const char* button : {"Option", "Quit", "OK"}) TapWhenShown(driver, button);
+}
+
+// Taps on from wherever leaving a level led until the lobby is shown.
+void BackToLobby(Driver& driver) {
+  constexpr double kPatience = 120;
+  const SceneControlManager& scenes = SceneControlManager::Instance();
+  driver.WaitUntil(
+      [&] {
+        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene;
+        return TapOnTowardsLobby(driver) ? false : isLobby;
+      },
+      kPatience, "the lobby");
+}
+
+// The lobby left a while, as a player looks at it, and then its settings opened and closed: the taps' sounds let go of
+// every effect that the levels played, and their pages are let go by then too, so that what the process holds is the
+// lobby's own and whatever the levels left behind. At a level's result, or in the lobby just after, the heap in use
+// swings by megabytes with what the deal left: effects, decoded sounds and pages.
+void RestInLobby(Driver& driver) {
+  constexpr double kGlance = .25;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kLobbyRestSeconds);
+       std::chrono::steady_clock::now() < end;)
+    driver.Wait(kGlance);
+  BackToLobby(driver);
+  for (const char* button : {"Option", "Close"}) TapWhenShown(driver, button);
+  BackToLobby(driver);
+  driver.Wait(kLobbySettleSeconds);
+}
+
+// Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
+// after each pass but the first, which warms up, what memory the process holds in the lobby at rest: the first pass
+// plays as many as fit in its time, and each of the others the same again.
 int PlayPasses() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true, .keepsLog = false});
-  const auto playAndTell = [&](int level) {
-    Play(driver, std::to_string(level));
+  const auto play = [&](int level) {
+    PlaySome(driver, level);
+    BackToLobby(driver);
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
+  };
+  const auto rest = [&](int pass) {
+    RestInLobby(driver);
     const ResidentParts parts = ResidentPartsNow();
-    Tell(fmt::format("after {} {} {} {} {}", level, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
+    Tell(fmt::format("after {} {} {} {} {}", pass, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
                      parts.heapInUseKb));
   };
   std::vector<int> played;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
   for (const int level : kGrowthLevels) {
     if (played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
-    playAndTell(level);
+    play(level);
     played.push_back(level);
   }
   for (int pass = 1; pass < kGrowthPasses; ++pass) {
-    for (const int level : played) playAndTell(level);
+    for (const int level : played) play(level);
+    rest(pass);
   }
+  Tell(fmt::format("levels {}", fmt::join(played, " ")));
   Tell(WindowDescription());
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
@@ -178,9 +268,9 @@ int Rest(const std::string& which) {
 
 // --- The bench
 
-// What the process held after a level, in kilobytes.
-struct AfterLevel {
-  int level = 0;
+// What the process held at rest after a pass over levels, in kilobytes.
+struct AfterPass {
+  int pass = 0;
   long residentKb = 0;
   ResidentParts parts;
 };
@@ -193,7 +283,8 @@ struct Measured {
   double rate = 0;
   std::string window;
   long peakKb = 0;
-  std::vector<AfterLevel> afterLevels;
+  std::vector<AfterPass> afterPasses;
+  std::string levels;
 };
 
 // Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
@@ -227,9 +318,11 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
     } else if (line.starts_with("rest")) {
       std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
     } else if (line.starts_with("after")) {
-      AfterLevel& after = measured.afterLevels.emplace_back();
-      std::istringstream(line.substr(6)) >> after.level >> after.residentKb >> after.parts.anonymousKb >>
+      AfterPass& after = measured.afterPasses.emplace_back();
+      std::istringstream(line.substr(6)) >> after.pass >> after.residentKb >> after.parts.anonymousKb >>
           after.parts.fileKb >> after.parts.heapInUseKb;
+    } else if (line.starts_with("levels")) {
+      measured.levels = line.substr(7);
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -381,49 +474,38 @@ void PrintPeaks(const Peaks& peaks) {
       kLevels[0], kLevels[1], kLevels[2], kMemoryRounds, std::ranges::min(peaks.extra), std::ranges::max(peaks.extra)));
 }
 
-// How much more each level of one pass left the process holding than the same level of an earlier pass did, in MB.
+// How much more the process held at rest after one pass than after an earlier one, in MB.
 struct Growth {
-  std::vector<double> resident, anonymous, heapInUse, files;
+  double resident = 0, anonymous = 0, heapInUse = 0, files = 0;
 };
 
-Growth GrowthBetween(std::span<const AfterLevel> earlier, std::span<const AfterLevel> later) {
+Growth GrowthBetween(const AfterPass& from, const AfterPass& to) {
   const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
-  Growth growth;
-  for (size_t level = 0; level < earlier.size(); ++level) {
-    const AfterLevel &from = earlier[level], &to = later[level];
-    growth.resident.push_back(megabytes(to.residentKb - from.residentKb));
-    growth.anonymous.push_back(megabytes(to.parts.anonymousKb - from.parts.anonymousKb));
-    growth.heapInUse.push_back(megabytes(to.parts.heapInUseKb - from.parts.heapInUseKb));
-    growth.files.push_back(megabytes(to.parts.fileKb - from.parts.fileKb));
-  }
-  return growth;
+  return {.resident = megabytes(to.residentKb - from.residentKb),
+          .anonymous = megabytes(to.parts.anonymousKb - from.parts.anonymousKb),
+          .heapInUse = megabytes(to.parts.heapInUseKb - from.parts.heapInUseKb),
+          .files = megabytes(to.parts.fileKb - from.parts.fileKb)};
 }
 
-// The last pass against the one before. Each level is dealt afresh on every pass, and what the process holds at its
-// result swings by megabytes with what the deal left in flight and which sounds were heard last, so the median over
-// the levels is the figure: growth would raise every level, the luck of the deal only some.
+// The last pass against the one before, each sampled in the lobby at rest. The figure is the heap in use, which in a
+// window holds the renderer's textures, the driver's buffers and the decoded sounds too: the resident set moves by a
+// megabyte or more from one rest to the next with the heap's free pages, as they are given back or touched again.
 void PrintGrowth(const Measured& passes) {
-  const std::span<const AfterLevel> after = passes.afterLevels;
-  const size_t levels = after.size() / kGrowthPasses;
-  const auto pass = [&](int index) { return after.subspan(index * levels, levels); };
-  const Growth last = GrowthBetween(pass(kGrowthPasses - 2), pass(kGrowthPasses - 1));
-  const Growth warming = GrowthBetween(pass(0), pass(1));
-  const double grown = Median(last.resident);
-  std::vector<int> numbers;
-  for (const AfterLevel& level : pass(0)) numbers.push_back(level.level);
-  PrintFigure(fmt::format("resident set's growth, {} passes of {} levels", kGrowthPasses, levels),
-              fmt::format("{:.2f} MB", grown), fmt::format("<= {} MB", kMaxResidentGrowthMb),
-              grown <= kMaxResidentGrowthMb);
-  PrintNote(
-      fmt::format("levels {} played {} times over in one window that draws every frame, as many as played in {} "
-                  "s; after each level of the last pass against the same level of the one before, the median",
-                  fmt::join(numbers, ", "), kGrowthPasses, kGrowthPassSeconds));
+  const std::vector<AfterPass>& after = passes.afterPasses;
+  const Growth last = GrowthBetween(after.at(after.size() - 2), after.back());
+  const size_t levels = std::ranges::count(passes.levels, ' ') + 1;
+  PrintFigure(fmt::format("heap in use's growth, {} passes of {} levels", kGrowthPasses, levels),
+              fmt::format("{:.2f} MB", last.heapInUse), fmt::format("<= {} MB", kMaxGrowthMb),
+              last.heapInUse <= kMaxGrowthMb);
   PrintNote(fmt::format(
-      "from {:+.2f} to {:+.2f} MB; the medians of the anonymous pages {:+.2f} MB, of the heap in use {:+.2f} MB and "
-      "of mapped files {:+.2f} MB; the second pass against the first, which warms up, {:+.2f} MB; {:.1f} MB resident "
-      "at the end",
-      std::ranges::min(last.resident), std::ranges::max(last.resident), Median(last.anonymous), Median(last.heapInUse),
-      Median(last.files), Median(warming.resident), static_cast<double>(after.back().residentKb) / 1024));
+      "levels {} played {} times over in one window that draws every frame, as many as played in {} s, each for {} "
+      "move{} and then left for the lobby; the lobby at rest after the last pass against after the one before",
+      passes.levels, kGrowthPasses, kGrowthPassSeconds, kGrowthMoves, kGrowthMoves == 1 ? "" : "s"));
+  PrintNote(
+      fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; {:.1f} MB "
+                  "resident and {:.1f} MB of heap in use at the end",
+                  last.resident, last.anonymous, last.files, static_cast<double>(after.back().residentKb) / 1024,
+                  static_cast<double>(after.back().parts.heapInUseKb) / 1024));
 }
 
 // The programs beside this one's.

@@ -1,6 +1,10 @@
 #include "backend/table_cache.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <regex>
 #include <thread>
@@ -17,9 +21,10 @@ class TableCacheTest : public testing::Test {
   }
 
   // The moves of each level, as the table that is sent gives them.
-  std::map<int, int> Moves() {
+  std::map<int, int> Moves() { return Moves(cache); }
+  static std::map<int, int> Moves(backend::TableCache& from) {
     std::map<int, int> moves;
-    for (const Json& row : Json::parse(*cache.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
+    for (const Json& row : Json::parse(*from.RowsText(kLevelTable))) moves[row["gid"]] = row["move_count"];
     return moves;
   }
 
@@ -108,6 +113,30 @@ TEST_F(TableCacheTest, ALevelsFolderPointedElsewhereIsWatchedThere) {
   EXPECT_EQ(Moves().at(5), 141);
 }
 
+// The same for the whole content folder.
+TEST_F(TableCacheTest, AContentFolderPointedElsewhereIsWatchedThere) {
+  for (const char* release : {"first", "second"}) {
+    fs::create_directory(content.path / release);
+    for (const char* name : {"tables", "levels"}) fs::copy(content.path / name, content.path / release / name);
+  }
+  const Path linked = content.path / "content";
+  fs::create_symlink("first", linked);
+  backend::TableCache linkedCache(linked);
+  const std::map<int, int> before = Moves(linkedCache);
+  fs::create_symlink("second", content.path / "content.next");
+  fs::rename(content.path / "content.next", linked);
+  EXPECT_EQ(Moves(linkedCache), before);
+  EXPECT_EQ(Moves(linkedCache), before);
+  // What else comes and goes beside it is no change.
+  const int builds = linkedCache.Builds();
+  WriteFile(content.path / "notes.txt", "");
+  fs::remove(content.path / "notes.txt");
+  EXPECT_EQ(Moves(linkedCache), before);
+  EXPECT_EQ(linkedCache.Builds(), builds);
+  WriteFile(linked / "levels/005.json", WithMoves(5, 141));
+  EXPECT_EQ(Moves(linkedCache).at(5), 141);
+}
+
 // A request that finds nothing changed builds nothing, and a change parses only the changed level again.
 TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   const std::map<int, int> before = Moves();
@@ -125,6 +154,35 @@ TEST_F(TableCacheTest, OnlyAChangeBuildsATableAgain) {
   EXPECT_EQ(TableSources::LevelParses(), parses + 1);
   EXPECT_NE(cache.Digest(kLevelTable), digest);
   EXPECT_EQ(cache.Builds(), builds + 1);
+}
+
+// A write in place of the same size can leave the file's times as they were: one within the clock's tick of its last
+// change, or one through a mapping after the first, as here. So a file changed just before it was read is read again
+// the next time, and parsed again only if its text differs.
+TEST_F(TableCacheTest, AFileChangedAsItWasReadIsReadAgain) {
+  const Path file = sources.LevelPath(3);
+  WriteFile(file, WithMoves(3, 41));
+  const std::string changed = WithMoves(3, 42);
+  ASSERT_EQ(changed.size(), fs::file_size(file));
+  const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  void* mapped = mmap(nullptr, changed.size(), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  auto* bytes = static_cast<char*>(mapped);
+  bytes[0] = changed[0];  // The first write through the mapping moves the file's times, and the next ones do not.
+  // Set ahead, so that they are not safely older than the look however slowly this runs.
+  const timespec ahead[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT}, {.tv_sec = time(nullptr) + 3600, .tv_nsec = 0}};
+  ASSERT_EQ(futimens(descriptor, ahead), 0);
+
+  EXPECT_EQ(sources.ReadLevel(3)->level.move_count, 41);
+  const int parses = TableSources::LevelParses();
+  EXPECT_EQ(sources.ReadLevel(3)->level.move_count, 41);
+  EXPECT_EQ(TableSources::LevelParses(), parses);
+  std::ranges::copy(changed, bytes);
+  EXPECT_EQ(sources.ReadLevel(3)->level.move_count, 42);
+  EXPECT_EQ(TableSources::LevelParses(), parses + 1);
+  munmap(mapped, changed.size());
+  close(descriptor);
 }
 
 // An editor that makes and removes levels must leave a long-running backend no bigger: a level whose file is gone is

@@ -106,7 +106,7 @@ struct Speaker::Card {
   bool paused = false;
 
   std::mutex saidMutex;
-  std::vector<std::string> said;
+  std::vector<std::pair<LogLevel, std::string>> said;
 
   void Play(const Command& command);
   void Stop(const Command& command) { Mix().FadeOutChannel(command.channel, kStopFadeMilliseconds); }
@@ -119,20 +119,26 @@ struct Speaker::Card {
   // threads that it starts itself.
   void EndThread(const Command&) { SDL_TLSCleanup(); }
 
-  // On the speaker's thread, where the mixer's error was set.
-  void WarnUnreadable(const Path& file) {
+  // On the speaker's thread.
+  void Say(LogLevel level, std::string line) {
     const std::lock_guard lock(saidMutex);
-    said.push_back(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
+    said.emplace_back(level, std::move(line));
   }
+  // Where the mixer's error was set.
+  void WarnUnreadable(const Path& file) {
+    Say(LogLevel::Warning, fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
+  }
+  // A fault in a command, or no memory left for it, loses that sound rather than the game.
+  void Failed(const std::string& what) { Say(LogLevel::Fault, fmt::format("Fault in the speaker: {}", what)); }
   // On the asker's thread, whose log's listeners may not expect another.
   void TellWhatWasSaid() {
-    std::vector<std::string> lines;
+    std::vector<std::pair<LogLevel, std::string>> lines;
     {
       const std::lock_guard lock(saidMutex);
       if (said.empty()) return;
       lines.swap(said);
     }
-    for (const std::string& line : lines) LogWarning("{}", line);
+    for (const auto& [level, line] : lines) LogAt(level, "{}", line);
   }
 
   // Paused channels count as playing, and a looped effect plays however long ago it started.
@@ -210,7 +216,8 @@ std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
 Speaker::Speaker(int channelCount)
     : card(std::make_unique<Card>(channelCount)),
       thread(std::make_unique<CommandThread<Command>>(
-          [card = card.get()](const Command& command) { (card->*command.action)(command); })) {}
+          [card = card.get()](const Command& command) { (card->*command.action)(command); },
+          [card = card.get()](const std::string& what) { card->Failed(what); })) {}
 
 Speaker::~Speaker() {
   // What was asked is carried out, then the thread ends, and only then does the mixer close.

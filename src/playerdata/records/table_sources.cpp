@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -91,6 +92,22 @@ struct FileStamp {
 
 int64_t Nanoseconds(const timespec& time) { return (int64_t{time.tv_sec} * 1'000'000'000) + time.tv_nsec; }
 
+// The file system keeps a file's times to its clock's tick, a few milliseconds here and up to two seconds elsewhere, so
+// a write in place of the same size within that tick of the file's last change leaves its stamp as it was. A file whose
+// times are not safely older than the moment it was looked at is racy: its stamp vouches for what was read then, and
+// for no later look.
+constexpr int64_t kTickNanoseconds = 2'000'000'000;
+
+int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+bool IsRacy(const FileStamp& stamp, int64_t lookedAt) {
+  return std::max(stamp.changed, stamp.modified) > lookedAt - kTickNanoseconds;
+}
+
 // None unless a plain file is there, through any links.
 std::optional<FileStamp> StampOf(const Path& path) {
   struct stat status{};
@@ -100,8 +117,9 @@ std::optional<FileStamp> StampOf(const Path& path) {
 }
 
 // The server reads every level for each table it sends, and a level file changes only as a designer saves it: each is
-// parsed once, and again only once its file has been written or replaced. A level is let go once its file is gone,
-// so that an editor that makes and removes levels leaves a long-running server no bigger.
+// parsed once, and again only once its file has been written or replaced; a racy one is read again at each look until
+// its times are safely old, and parsed only if its text changed. A level is let go once its file is gone, so that an
+// editor that makes and removes levels leaves a long-running server no bigger.
 class LevelCache {
  public:
   static LevelCache& Shared() {
@@ -110,23 +128,27 @@ class LevelCache {
   }
 
   std::optional<LevelFile> Read(const Path& content, int gid, const Path& path) {
+    const int64_t lookedAt = Now();
     const std::optional<FileStamp> stamp = StampOf(path);
     const std::scoped_lock lock(guard);
-    const auto folder = folders.find(content);
-    if (folder != folders.end()) {
-      if (const auto found = folder->second.find(gid); found != folder->second.end()) {
-        if (stamp && found->second.stamp == *stamp) return found->second.file;
-        folder->second.erase(found);
-      }
-      if (folder->second.empty()) folders.erase(folder);
-    }
-    if (!stamp) return std::nullopt;
-    const std::optional<std::string> text = ReadFile(path);
+    Entry* kept = Find(content, gid);
+    if (kept && stamp && kept->stamp == *stamp && !kept->racy) return kept->file;
+    const std::optional<std::string> text = stamp ? ReadFile(path) : std::nullopt;
     // Removed since it was looked at, as during a request.
-    if (!text && !StampOf(path)) return std::nullopt;
+    if (!stamp || (!text && !StampOf(path))) {
+      Forget(content, gid);
+      return std::nullopt;
+    }
+    const size_t digest = text ? std::hash<std::string>{}(*text) : 0;
+    // Read again, as its stamp changed or vouched only for an earlier look, and found as it was: nothing to parse.
+    if (kept && text && kept->digest == digest) {
+      kept->stamp = *stamp;
+      kept->racy = IsRacy(*stamp, lookedAt);
+      return kept->file;
+    }
     ++parses;
     LevelFile file = ParseText(path, text, [gid](std::string_view text) { return LevelFile::Parse(text, gid); });
-    folders[content].insert_or_assign(gid, Entry{*stamp, file});
+    folders[content].insert_or_assign(gid, Entry{*stamp, IsRacy(*stamp, lookedAt), digest, file});
     return file;
   }
 
@@ -139,9 +161,9 @@ class LevelCache {
     if (folder->second.empty()) folders.erase(folder);
   }
 
-  void Forget(const Path& content, int gid) {
+  void ForgetLevel(const Path& content, int gid) {
     const std::scoped_lock lock(guard);
-    if (const auto folder = folders.find(content); folder != folders.end()) folder->second.erase(gid);
+    Forget(content, gid);
   }
 
   int Parses() {
@@ -158,8 +180,26 @@ class LevelCache {
  private:
   struct Entry {
     FileStamp stamp;
+    bool racy = false;
+    // Of the file's text.
+    size_t digest = 0;
     LevelFile file;
   };
+
+  // Under the guard.
+  Entry* Find(const Path& content, int gid) {
+    const auto folder = folders.find(content);
+    if (folder == folders.end()) return nullptr;
+    const auto found = folder->second.find(gid);
+    return found == folder->second.end() ? nullptr : &found->second;
+  }
+  void Forget(const Path& content, int gid) {
+    const auto folder = folders.find(content);
+    if (folder == folders.end()) return;
+    folder->second.erase(gid);
+    if (folder->second.empty()) folders.erase(folder);
+  }
+
   std::mutex guard;
   // By content folder, then by level.
   std::map<Path, std::map<int, Entry>> folders;
@@ -188,7 +228,7 @@ std::optional<LevelFile> TableSources::ReadLevel(int gid) const {
 void TableSources::WriteLevel(const LevelFile& file) const {
   const Path path = LevelPath(file.level.gid);
   // Two saves within the clock's tick could leave a file of the same size on an inode used again, all times alike.
-  LevelCache::Shared().Forget(folder, file.level.gid);
+  LevelCache::Shared().ForgetLevel(folder, file.level.gid);
   if (!WriteFile(path, file.Format())) throw std::runtime_error(path.string() + ": cannot be written");
 }
 
