@@ -184,8 +184,10 @@ std::future<glm::ivec2> Engine::OpenWindowAside() {
   };
   // SDL's own rasteriser needs no window to draw the first frame into, only to show it.
   if (Renderer::DrawsBeforeWindow()) {
-    renderer = Renderer::OpenBeforeWindow(std::packaged_task<SDL_Window*()>(
-        [fit = std::move(fit), title = options.title]() mutable { return Renderer::OpenBareWindow(title, fit()); }));
+    renderer = Renderer::OpenBeforeWindow(
+        options.pixels, std::packaged_task<SDL_Window*()>([fit = std::move(fit), title = options.title]() mutable {
+          return Renderer::OpenBareWindow(title, fit());
+        }));
   } else {
     windowOpening = std::async(std::launch::async, [fit = std::move(fit), title = options.title]() mutable {
       return Renderer::OpenWindow(title, fit());

@@ -22,7 +22,7 @@ class WindowCanvasTest : public EngineTest {
     ASSERT_TRUE(Renderer::DrawsBeforeWindow());
     const glm::ivec2 size = Screen().Pixels();
     renderer = Renderer::OpenBeforeWindow(
-        std::packaged_task<SDL_Window*()>([this, size] { return window = Renderer::OpenBareWindow("", size); }));
+        size, std::packaged_task<SDL_Window*()>([this, size] { return window = Renderer::OpenBareWindow("", size); }));
   }
   void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
 
@@ -39,8 +39,8 @@ class WindowCanvasTest : public EngineTest {
     return true;
   }
 
-  // What the window shows, against what was drawn.
-  void ExpectShownAsDrawn(const std::string& when) {
+  // What the window shows, against what was drawn, and a pixel of it that shows `colour`.
+  void ExpectShownAsDrawn(const std::string& when, glm::ivec2 at, std::array<uint8_t, 4> colour) {
     ASSERT_TRUE(renderer->SavePicture(folder.path / "drawn.png"));
     const art::Bitmap drawn = art::Bitmap::Load(folder.path / "drawn.png");
     SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA32, 0);
@@ -54,6 +54,8 @@ class WindowCanvasTest : public EngineTest {
         differ += row[4 * x] != pixel.r || row[4 * x + 1] != pixel.g || row[4 * x + 2] != pixel.b;
       }
     }
+    const auto* pixel = static_cast<const uint8_t*>(shown->pixels) + (at.y * shown->pitch) + (4 * at.x);
+    EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), std::vector<uint8_t>(colour.begin(), colour.begin() + 3)) << when;
     SDL_FreeSurface(shown);
     EXPECT_EQ(differ, 0) << when;
   }
@@ -68,11 +70,11 @@ TEST_F(WindowCanvasTest, TheWindowShowsEachFrameAsDrawnAlsoOnceResized) {
   constexpr std::array<uint8_t, 4> kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
   ASSERT_TRUE(Draw({10, 10}, 40, kRed));
   ASSERT_TRUE(window);
-  ExpectShownAsDrawn("the first frame");
+  ExpectShownAsDrawn("the first frame", {15, 15}, kRed);
   // Only what changed is drawn and copied.
   ASSERT_TRUE(Draw({30, 20}, 40, kGreen));
   EXPECT_LT(renderer->DrawnAreas(), .1);
-  ExpectShownAsDrawn("a frame drawn in part");
+  ExpectShownAsDrawn("a frame drawn in part", {50, 40}, kGreen);
 
   const glm::ivec2 resized = Screen().Pixels() + glm::ivec2(70, -50);
   SDL_SetWindowSize(window, resized.x, resized.y);
@@ -81,13 +83,7 @@ TEST_F(WindowCanvasTest, TheWindowShowsEachFrameAsDrawnAlsoOnceResized) {
   Screen().SetPixels(renderer->Pixels());
   ASSERT_TRUE(Draw({30, 20}, 40, kGreen));
   EXPECT_GE(renderer->DrawnAreas(), 1);
-  ExpectShownAsDrawn("the first frame at the new size");
-  // The square was drawn at all.
-  SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_TRUE(shown);
-  const auto* pixel = static_cast<const uint8_t*>(shown->pixels) + 40 * shown->pitch + 4 * 50;
-  EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), std::vector<uint8_t>({0, 255, 0}));
-  SDL_FreeSurface(shown);
+  ExpectShownAsDrawn("the first frame at the new size", {50, 40}, kGreen);
 }
 
 }  // namespace

@@ -211,11 +211,11 @@ std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
 
 bool Renderer::DrawsBeforeWindow() { return WindowCanvas::IsChosen(); }
 
-std::unique_ptr<Renderer> Renderer::OpenBeforeWindow(std::packaged_task<SDL_Window*()> open) {
+std::unique_ptr<Renderer> Renderer::OpenBeforeWindow(glm::ivec2 size, std::packaged_task<SDL_Window*()> open) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   auto renderer = std::unique_ptr<Renderer>(new Renderer());
   Device& device = *renderer->device;
-  device.canvas = std::make_unique<WindowCanvas>(std::move(open));
+  device.canvas = std::make_unique<WindowCanvas>(size, std::move(open));
   device.renderer = device.canvas->Renderer();
   device.isSoftware = true;
   device.hasTargets = true;

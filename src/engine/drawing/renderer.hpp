@@ -24,9 +24,9 @@ class Renderer {
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
   // Whether the window would be drawn by SDL's own rasteriser, which can draw before the window exists.
   static bool DrawsBeforeWindow();
-  // A renderer that draws frames at once and shows them in the window that `open` makes with OpenBareWindow, on a
-  // thread of its own; the first to be shown waits for it.
-  static std::unique_ptr<Renderer> OpenBeforeWindow(std::packaged_task<SDL_Window*()> open);
+  // A renderer that draws frames at once, at first `size` in pixels, and shows them in the window that `open` makes
+  // with OpenBareWindow, on a thread of its own; the first to be shown waits for it.
+  static std::unique_ptr<Renderer> OpenBeforeWindow(glm::ivec2 size, std::packaged_task<SDL_Window*()> open);
   // A visible window, and the pixels that SDL shows in it, but no renderer.
   static SDL_Window* OpenBareWindow(const std::string& title, glm::ivec2 size);
   // For taking pictures on a machine that may have no display.
