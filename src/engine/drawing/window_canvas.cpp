@@ -35,8 +35,9 @@ WindowCanvas::~WindowCanvas() {
   if (!window && opened.valid()) {
     try {
       window = opened.get();
-    } catch (...) {
-      // The window did not open, and the engine has said why.
+    } catch (const std::exception& error) {
+      // Where there is no display, the engine has already said so to the player.
+      LogInfo("The window did not open: {}", error.what());
     }
   }
   if (target) SDL_DestroyTexture(target);
