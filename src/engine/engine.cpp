@@ -214,6 +214,8 @@ const DrawList& Engine::BuildDrawList() {
 
 double Engine::DrawnAreas() const { return renderer ? renderer->DrawnAreas() : 0; }
 
+std::string Engine::RendererName() const { return renderer ? renderer->Name() : ""; }
+
 void Engine::RedrawWindow() {
   if (renderer) renderer->RedrawAll();
 }

@@ -84,6 +84,9 @@ TEST_F(WindowCanvasTest, TheWindowShowsEachFrameAsDrawnAlsoOnceResized) {
   ASSERT_TRUE(Draw({30, 20}, 40, kGreen));
   EXPECT_GE(renderer->DrawnAreas(), 1);
   ExpectShownAsDrawn("the first frame at the new size", {50, 40}, kGreen);
+  ASSERT_TRUE(Draw({90, 70}, 40, kRed));
+  EXPECT_LT(renderer->DrawnAreas(), .1);
+  ExpectShownAsDrawn("a frame drawn in part at the new size", {100, 100}, kRed);
 }
 
 }  // namespace

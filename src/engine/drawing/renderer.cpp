@@ -246,15 +246,20 @@ Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) {
   device->hasTargets = hasInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
+std::string Renderer::Name() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(device->renderer, &info) == 0 ? info.name : "";
+}
+
 bool Renderer::HasWindow() const { return !device->canvas || device->canvas->Window(); }
 
 glm::ivec2 Renderer::Pixels() const {
   glm::ivec2 size;
   if (device->canvas) {
-    // The frame before the window opens is drawn at the size that it was laid out for.
-    if (!device->window) return Screen().Pixels();
-    SDL_GetWindowSizeInPixels(device->window, &size.x, &size.y);
-    return size;
+    // The frame before the window opens is drawn at the size that it was laid out for, and then at the size of the
+    // pixels that SDL shows in the window, as SDL's own window renderer draws.
+    SDL_Surface* shown = device->window ? SDL_GetWindowSurface(device->window) : nullptr;
+    return shown ? glm::ivec2(shown->w, shown->h) : Screen().Pixels();
   }
   SDL_GetRendererOutputSize(device->renderer, &size.x, &size.y);
   return size;

@@ -59,6 +59,8 @@ class Renderer {
   bool drawsHidden = false;
   // What the last Render filled, in areas of the window.
   double DrawnAreas() const { return drawnAreas; }
+  // SDL's name for it.
+  std::string Name() const;
   // The pages read from files that are now held on the graphics card.
   size_t PicturesHeld() const { return picturesRead.size(); }
   void Present();
