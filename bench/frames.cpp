@@ -210,7 +210,8 @@ void Run(bool showWhere, bool windowed) {
     ReportHeaviest(heavy, heaviest, combos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
   }
   if (windowed) {
-    PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}", WindowDescription().substr(6)));
+    PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}",
+                          WindowDescription(Engine::Current().RendererName()).substr(6)));
     return;
   }
   std::vector<std::vector<Frame>> rest;

@@ -38,11 +38,15 @@ ResidentParts ResidentPartsNow() {
           .heapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024)};
 }
 
-std::string WindowDescription() {
+std::string WindowDescription(std::string_view drawnBy) {
   SDL_Window* window = SDL_GetWindowFromID(1);
+  int width = 0, height = 0;
+  if (window && !drawnBy.empty()) {
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    return fmt::format("frame {}x{} {}", width, height, drawnBy);
+  }
   SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
   SDL_RendererInfo info{};
-  int width = 0, height = 0;
   if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "frame ? no renderer";
   SDL_GetRendererOutputSize(renderer, &width, &height);
   return fmt::format("frame {}x{} {}", width, height, info.name);

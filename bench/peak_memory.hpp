@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plosk::bench {
 
@@ -19,8 +20,9 @@ ResidentParts ResidentPartsNow();
 // The processor time of all the process's threads so far, in seconds.
 double ProcessCpuSeconds();
 
-// The size and renderer of the first window, as "frame WIDTHxHEIGHT RENDERER".
-std::string WindowDescription();
+// The size of the first window and the renderer that draws it, as "frame WIDTHxHEIGHT RENDERER": the window's own
+// unless `drawnBy` names another.
+std::string WindowDescription(std::string_view drawnBy = {});
 
 // How long a scene at rest is measured for, in seconds of frames at 60 a second.
 constexpr int kRestSeconds = 4;

@@ -86,7 +86,7 @@ class LobbyWatch : public Component {
     do {
       co_await EndOfFrame();
     } while (SceneControlManager::Instance().CurrentSceneType != SceneType::Lobby);
-    Tell(WindowDescription());
+    Tell(WindowDescription(Engine::Current().RendererName()));
     Tell(fmt::format("peak {}", PeakMemoryKb()));
     Engine::Current().RequestQuit();
   }
@@ -119,7 +119,7 @@ int PlayLevels() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true});
   for (const char* level : kLevels) Play(driver, level);
-  Tell(WindowDescription());
+  Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
 }
@@ -223,7 +223,7 @@ int PlayPasses() {
     rest(pass);
   }
   Tell(fmt::format("levels {}", fmt::join(played, " ")));
-  Tell(WindowDescription());
+  Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
 }
@@ -260,7 +260,7 @@ int Rest(const std::string& which) {
     areas += engine.DrawnAreas();
   }
   const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
-  Tell(WindowDescription());
+  Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("rest {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;

@@ -131,13 +131,14 @@ void Engine::Step(float seconds) {
   if (options.windowed) {
     const DrawList& list = BuildDrawList();
     Renderer::ReadAhead(list);
-    // A frame that looks as the last one did is not drawn again.
-    if (Window().Render(list)) Window().Present();
+    // A frame that looks as the last one did is not drawn again. One drawn before its window opens waits for it only
+    // to be shown.
+    if (Drawing().Render(list)) Window().Present();
   }
   world.EndFrame();
   // Loading a library holds up the loading of any other and the mapping of memory, which the window and the first
   // frame's pages need; the network's and the mixer's wait till the first frame is shown.
-  if (librariesHeld && renderer) {
+  if (librariesHeld && renderer && renderer->HasWindow()) {
     librariesHeld.reset();
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     speakerLibrary = std::async(std::launch::async, &Speaker::OpenLibrary);
@@ -171,20 +172,31 @@ std::future<glm::ivec2> Engine::OpenWindowAside() {
   // The size is known, and a missing display found, soon enough for the first frame to be laid out for the window.
   std::promise<glm::ivec2> size;
   std::future<glm::ivec2> sizeKnown = size.get_future();
-  windowOpening = std::async(std::launch::async,
-                             [size = std::move(size), title = options.title, wanted = options.pixels]() mutable {
-                               glm::ivec2 fitted;
-                               try {
-                                 fitted = Renderer::StartWindowSystem(wanted);
-                               } catch (...) {
-                                 size.set_exception(std::current_exception());
-                                 throw;
-                               }
-                               size.set_value(fitted);
-                               return Renderer::OpenWindow(title, fitted);
-                             });
+  auto fit = [size = std::move(size), wanted = options.pixels]() mutable {
+    try {
+      const glm::ivec2 fitted = Renderer::StartWindowSystem(wanted);
+      size.set_value(fitted);
+      return fitted;
+    } catch (...) {
+      size.set_exception(std::current_exception());
+      throw;
+    }
+  };
+  // SDL's own rasteriser needs no window to draw the first frame into, only to show it.
+  if (Renderer::DrawsBeforeWindow()) {
+    renderer = Renderer::OpenBeforeWindow(
+        options.pixels, std::packaged_task<SDL_Window*()>([fit = std::move(fit), title = options.title]() mutable {
+          return Renderer::OpenBareWindow(title, fit());
+        }));
+  } else {
+    windowOpening = std::async(std::launch::async, [fit = std::move(fit), title = options.title]() mutable {
+      return Renderer::OpenWindow(title, fit());
+    });
+  }
   return sizeKnown;
 }
+
+Renderer& Engine::Drawing() { return renderer ? *renderer : Window(); }
 
 Renderer& Engine::Window() {
   if (windowOpening.valid()) {
@@ -201,6 +213,8 @@ const DrawList& Engine::BuildDrawList() {
 }
 
 double Engine::DrawnAreas() const { return renderer ? renderer->DrawnAreas() : 0; }
+
+std::string Engine::RendererName() const { return renderer ? renderer->Name() : ""; }
 
 void Engine::RedrawWindow() {
   if (renderer) renderer->RedrawAll();

@@ -66,6 +66,8 @@ class Engine {
   bool SavePicture(const Path& file);
   // What the window's last frame filled, in areas of the window: none for a frame that looked as the one before.
   double DrawnAreas() const;
+  // SDL's name for the renderer that draws the frames, which may not be the window's own.
+  std::string RendererName() const;
   // The window system lost the window's pixels, as when it was covered: the next frame draws all of it.
   void RedrawWindow();
 
@@ -77,6 +79,8 @@ class Engine {
   std::future<glm::ivec2> OpenWindowAside();
   // Waits for the window, if it is still opening.
   Renderer& Window();
+  // The renderer, which may draw before its window has opened.
+  Renderer& Drawing();
 
   EngineOptions options;
   // Held until the preferences have been closed.

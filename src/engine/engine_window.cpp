@@ -42,6 +42,8 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED: engine.SetPaused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
+    // A window made another size may have new pixels.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED: engine.RedrawWindow(); break;
     // SDL sends its quit event only once no other window of the process is open, such as a message box.
     case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); break;
@@ -53,7 +55,7 @@ void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
 
 void Engine::PumpWindowEvents() {
   // Nothing can have happened yet to a window that is still opening.
-  if (windowOpening.valid()) return;
+  if (windowOpening.valid() || (renderer && !renderer->HasWindow())) return;
   Renderer& window = Window();
   const auto point = [&window](int x, int y) { return Screen().FromPixel(Vec2(x, y) * window.PixelDensity()); };
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -13,18 +13,25 @@
 #include "engine/drawing/page_file.hpp"
 #include "engine/drawing/png_file.hpp"
 #include "engine/drawing/screen.hpp"
+#include "engine/drawing/window_canvas.hpp"
 #include "engine/scene/game_time.hpp"
 
 namespace plosk {
 
 struct Renderer::Device {
   ~Device() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (canvas) {
+      canvas.reset();
+    } else {
+      if (renderer) SDL_DestroyRenderer(renderer);
+      if (window) SDL_DestroyWindow(window);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // Holds the renderer and the window, where the frame is drawn before the window opens.
+  std::unique_ptr<WindowCanvas> canvas;
   // SDL's own rasteriser, as on a machine without a graphics driver.
   bool isSoftware = false;
   // The renderer can draw into a texture, which keeps its pixels from one frame to the next.
@@ -202,7 +209,32 @@ std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
   return std::unique_ptr<Renderer>(new Renderer("", size, SDL_WINDOW_HIDDEN));
 }
 
-Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : device(std::make_shared<Device>()) {
+bool Renderer::DrawsBeforeWindow() { return WindowCanvas::IsChosen(); }
+
+std::unique_ptr<Renderer> Renderer::OpenBeforeWindow(glm::ivec2 size, std::packaged_task<SDL_Window*()> open) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  auto renderer = std::unique_ptr<Renderer>(new Renderer());
+  Device& device = *renderer->device;
+  device.canvas = std::make_unique<WindowCanvas>(size, std::move(open));
+  device.renderer = device.canvas->Renderer();
+  device.isSoftware = true;
+  device.hasTargets = true;
+  return renderer;
+}
+
+SDL_Window* Renderer::OpenBareWindow(const std::string& title, glm::ivec2 size) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Its pixels take longest, as SDL shows them through the graphics driver where it can.
+  if (!window || !SDL_GetWindowSurface(window)) FailToOpen(SDL_GetError());
+  ShowIcon(window);
+  // Where SDL shows them through the graphics driver, its drawing context is let go, for the thread that shows frames
+  // to take it.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) != 0) SDL_GL_MakeCurrent(window, nullptr);
+  return window;
+}
+
+Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   device->window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -214,8 +246,21 @@ Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) : 
   device->hasTargets = hasInfo && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
+std::string Renderer::Name() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(device->renderer, &info) == 0 ? info.name : "";
+}
+
+bool Renderer::HasWindow() const { return !device->canvas || device->canvas->Window(); }
+
 glm::ivec2 Renderer::Pixels() const {
   glm::ivec2 size;
+  if (device->canvas) {
+    // The frame before the window opens is drawn at the size that it was laid out for, and then at the size of the
+    // pixels that SDL shows in the window, as SDL's own window renderer draws.
+    SDL_Surface* shown = device->window ? SDL_GetWindowSurface(device->window) : nullptr;
+    return shown ? glm::ivec2(shown->w, shown->h) : Screen().Pixels();
+  }
   SDL_GetRendererOutputSize(device->renderer, &size.x, &size.y);
   return size;
 }
@@ -355,6 +400,7 @@ bool Renderer::Render(const DrawList& list) {
   }
 
   const glm::ivec2 window = Pixels();
+  if (device->canvas && !device->canvas->Hold(window)) RedrawAll();
   HoldFrame(window);
   FindOccluders(list, 0, list.batches.size(), window, top.occluders);
   const std::vector<PixelRect>& rects =
@@ -381,8 +427,9 @@ bool Renderer::Render(const DrawList& list) {
   if (intoFrame) SDL_SetRenderTarget(renderer, frame.texture.get());
   DrawParts(list, rects, beneath, above, damage, top, beneath > 0 ? underlay.texture.get() : nullptr);
   if (above < end) CopyOverlay(rects, true);
+  if (device->canvas) device->canvas->Drew(rects);
   if (intoFrame) {
-    SDL_SetRenderTarget(renderer, nullptr);
+    TargetWindow();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, frame.texture.get(), nullptr, nullptr);
   }
@@ -403,7 +450,9 @@ bool Renderer::IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window) {
 std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size, bool hasAlpha) {
   // In the window's own format, so that its pixels are blended as the window's would be and copied unchanged; one with
   // alpha keeps how much of what lies beneath its pixels hide.
-  const Uint32 format = hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_GetWindowPixelFormat(device->window);
+  const Uint32 format = hasAlpha         ? SDL_PIXELFORMAT_ARGB8888
+                        : device->canvas ? device->canvas->Format()
+                                         : SDL_GetWindowPixelFormat(device->window);
   SDL_Texture* made = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!made) return nullptr;
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
@@ -606,7 +655,7 @@ bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 w
   underlayDrawn = underlay.damage.DrawnPixels(under.parts, 0);
   SDL_SetRenderTarget(renderer, underlay.texture.get());
   DrawParts(list, rects, 0, layers, underlay.damage, under, nullptr);
-  SDL_SetRenderTarget(renderer, nullptr);
+  TargetWindow();
   return true;
 }
 
@@ -655,7 +704,7 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
   overlayDrawn = overlay.damage.DrawnPixels(over.parts, first);
   SDL_SetRenderTarget(device->renderer, overlay.texture.get());
   DrawParts(list, due, first, end, overlay.damage, over, nullptr, true);
-  SDL_SetRenderTarget(device->renderer, nullptr);
+  TargetWindow();
   return true;
 }
 
@@ -728,7 +777,22 @@ int64_t Renderer::CopyOverlay(std::span<const PixelRect> rects, bool draws) {
   return copied;
 }
 
-void Renderer::Present() { SDL_RenderPresent(device->renderer); }
+void Renderer::TargetWindow() {
+  if (device->canvas) {
+    device->canvas->Target();
+  } else {
+    SDL_SetRenderTarget(device->renderer, nullptr);
+  }
+}
+
+void Renderer::Present() {
+  if (!device->canvas) {
+    SDL_RenderPresent(device->renderer);
+    return;
+  }
+  if (!device->canvas->Show()) RedrawAll();
+  device->window = device->canvas->Window();
+}
 
 bool Renderer::SavePicture(const Path& file) {
   const glm::ivec2 size = Pixels();

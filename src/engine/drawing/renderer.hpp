@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/drawing/opacity.hpp"
 
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace plosk {
 
@@ -20,6 +22,13 @@ class Renderer {
   // A visible window of that size, once the window system has started. It may be opened on another thread than the
   // one that then draws into it, and nothing else of SDL's may be started meanwhile.
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
+  // Whether the window would be drawn by SDL's own rasteriser, which can draw before the window exists.
+  static bool DrawsBeforeWindow();
+  // A renderer that draws frames at once, at first `size` in pixels, and shows them in the window that `open` makes
+  // with OpenBareWindow, on a thread of its own; the first to be shown waits for it.
+  static std::unique_ptr<Renderer> OpenBeforeWindow(glm::ivec2 size, std::packaged_task<SDL_Window*()> open);
+  // A visible window, and the pixels that SDL shows in it, but no renderer.
+  static SDL_Window* OpenBareWindow(const std::string& title, glm::ivec2 size);
   // For taking pictures on a machine that may have no display.
   static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
 
@@ -27,6 +36,8 @@ class Renderer {
   // them. It needs no window, so a frame can start it while the window is still opening.
   static void ReadAhead(const DrawList& list);
 
+  // False while a renderer that draws before its window waits for it.
+  bool HasWindow() const;
   glm::ivec2 Pixels() const;
   // Pixels to a point of the window system, which counts the mouse in points.
   float PixelDensity() const;
@@ -48,6 +59,8 @@ class Renderer {
   bool drawsHidden = false;
   // What the last Render filled, in areas of the window.
   double DrawnAreas() const { return drawnAreas; }
+  // SDL's name for it.
+  std::string Name() const;
   // The pages read from files that are now held on the graphics card.
   size_t PicturesHeld() const { return picturesRead.size(); }
   void Present();
@@ -57,6 +70,9 @@ class Renderer {
  private:
   struct Device;
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
+  Renderer() = default;
+  // After drawing into a texture of its own, draws into the window again.
+  void TargetWindow();
   // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
   void ReleasePicturesUndrawnSince(double time);
@@ -113,7 +129,7 @@ class Renderer {
   int64_t CopyOverlay(std::span<const PixelRect> rects, bool draws);
 
   // Shared with the uploaded textures, which must be released before it.
-  std::shared_ptr<Device> device;
+  std::shared_ptr<Device> device = std::make_shared<Device>();
   std::vector<Vec2> positions;
   std::vector<DrawList::Vertex> cutQuads;
   PartCutter cutter;
