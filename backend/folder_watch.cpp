@@ -39,11 +39,10 @@ FolderWatch::FolderWatch(const std::vector<Path>& folders) {
 FolderWatch::~FolderWatch() { Stop(); }
 
 bool FolderWatch::Changed() {
-  if (events < 0) {
-    Start();
-    return true;
-  }
-  return TakeEvents();
+  if (events >= 0 && !TakeEvents()) return false;
+  // A watch that has just ended starts again at once, before the caller reads, so that one change is told once.
+  if (events < 0) Start();
+  return true;
 }
 
 void FolderWatch::Start() {

@@ -107,8 +107,11 @@ TEST_F(TableCacheTest, ALevelsFolderPointedElsewhereIsWatchedThere) {
   const std::map<int, int> before = Moves();
   fs::create_symlink("second", content.path / "levels.next");
   fs::rename(content.path / "levels.next", levels);
+  const int builds = cache.Builds();
   EXPECT_EQ(Moves(), before);
   EXPECT_EQ(Moves(), before);
+  // The change is told once, and the watch is at once of the new folder.
+  EXPECT_EQ(cache.Builds(), builds + 1);
   WriteFile(sources.LevelPath(5), WithMoves(5, 141));
   EXPECT_EQ(Moves().at(5), 141);
 }
@@ -125,8 +128,10 @@ TEST_F(TableCacheTest, AContentFolderPointedElsewhereIsWatchedThere) {
   const std::map<int, int> before = Moves(linkedCache);
   fs::create_symlink("second", content.path / "content.next");
   fs::rename(content.path / "content.next", linked);
+  const int repointed = linkedCache.Builds();
   EXPECT_EQ(Moves(linkedCache), before);
   EXPECT_EQ(Moves(linkedCache), before);
+  EXPECT_EQ(linkedCache.Builds(), repointed + 1);
   // What else comes and goes beside it is no change.
   const int builds = linkedCache.Builds();
   WriteFile(content.path / "notes.txt", "");
