@@ -106,9 +106,7 @@ bool Renderer::IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window) {
 
 void Renderer::HoldFrame(glm::ivec2 window) {
   if (device->isSoftware && !composesApart) return;
-  glm::ivec2 size{0};
-  if (frame.texture) SDL_QueryTexture(frame.texture.get(), nullptr, nullptr, &size.x, &size.y);
-  if (size == window || frame.cannotMake || !device->hasTargets) return;
+  if (SizeOf(frame.texture.get()) == window || frame.cannotMake || !device->hasTargets) return;
   frame.texture = MakeTarget(window);
   if (!frame.texture) {
     LogWarning("Each frame is drawn whole, as the renderer cannot keep one: {}", SDL_GetError());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/drawing/quad_cutting.hpp"
 #include "engine/drawing/renderer_device.hpp"
 
 // The underlay, which keeps what lies beneath a layer that sweeps the window every frame, and the overlay, which keeps
@@ -40,9 +41,7 @@ size_t Renderer::UnderlayLayers(const DrawList& list) {
 
 bool Renderer::ComposeUnderlay(const DrawList& list, size_t layers, glm::ivec2 window) {
   SDL_Renderer* renderer = device->renderer;
-  glm::ivec2 size{0};
-  if (underlay.texture) SDL_QueryTexture(underlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
-  if (size != window) {
+  if (SizeOf(underlay.texture.get()) != window) {
     underlay.texture = MakeTarget(window);
     if (!underlay.texture) return false;
     underlay.damage.RedrawAll();
@@ -116,7 +115,6 @@ bool Renderer::ComposeOverlay(const DrawList& list, size_t beneath, std::span<co
 }
 
 bool Renderer::MostlyStill(const DrawList& list, size_t first) {
-  constexpr size_t kQuad = 6;
   const auto same = [](const DrawList::Vertex& a, const DrawList::Vertex& b) {
     return a.position == b.position && a.color == b.color && a.uv == b.uv;
   };
@@ -129,10 +127,10 @@ bool Renderer::MostlyStill(const DrawList& list, size_t first) {
     const bool isSameShape = index < before.size() && before[index].texture == batch.texture &&
                              before[index].vertexCount == batch.vertexCount;
     const auto count = static_cast<size_t>(batch.vertexCount);
-    for (size_t quad = 0; quad + kQuad <= count; quad += kQuad) {
+    for (size_t quad = 0; quad + kQuadVertices <= count; quad += kQuadVertices) {
       const DrawList::Vertex* corners = &list.vertices[static_cast<size_t>(batch.firstVertex) + quad];
       Rect box{corners[0].position, corners[0].position};
-      for (size_t corner = 1; corner < kQuad; ++corner) {
+      for (size_t corner = 1; corner < kQuadVertices; ++corner) {
         box.min = glm::min(box.min, corners[corner].position);
         box.max = glm::max(box.max, corners[corner].position);
       }
@@ -144,7 +142,7 @@ bool Renderer::MostlyStill(const DrawList& list, size_t first) {
       }
       const DrawList::Vertex* was =
           &overlay.lastVertices[static_cast<size_t>(before[index].firstVertex - before[0].firstVertex) + quad];
-      if (!std::equal(corners, corners + kQuad, was, same)) moved += size;
+      if (!std::equal(corners, corners + kQuadVertices, was, same)) moved += size;
     }
   }
   overlay.lastBatches.assign(now.begin(), now.end());
@@ -153,9 +151,7 @@ bool Renderer::MostlyStill(const DrawList& list, size_t first) {
 }
 
 bool Renderer::HoldOverlay(glm::ivec2 window) {
-  glm::ivec2 size{0};
-  if (overlay.texture) SDL_QueryTexture(overlay.texture.get(), nullptr, nullptr, &size.x, &size.y);
-  if (size == window) return true;
+  if (SizeOf(overlay.texture.get()) == window) return true;
   overlay.texture = MakeTarget(window, true);
   overlay.isStale = true;
   const SDL_BlendMode premultiplied =
