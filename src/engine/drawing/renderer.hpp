@@ -69,18 +69,23 @@ class Renderer {
 
  private:
   struct Device;
+
+  // Opening the window and the device, and what the other parts draw into: renderer.cpp.
   Renderer(const std::string& title, glm::ivec2 size, unsigned flags);
   Renderer() = default;
   // After drawing into a texture of its own, draws into the window again.
   void TargetWindow();
+  // A texture of `size` that the renderer draws into, in the window's format, or with an alpha channel.
+  std::shared_ptr<SDL_Texture> MakeTarget(glm::ivec2 size, bool hasAlpha = false);
+
+  // Reading, uploading and letting go of picture pages: renderer_pages.cpp.
   // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
   void ReleasePicturesUndrawnSince(double time);
   void Keep(Texture& texture, SDL_Texture* made);
   SDL_Texture* Upload(Texture& texture);
-  // Fills `cutQuads` with the batch, its largest quads cut smaller for SDL's software rasteriser and those turned a
-  // quarter turn parted; false if none is.
-  bool CutLargeQuads(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture);
+
+  // The frame's composition, what hides what, and the parts left to draw: renderer_frame.cpp.
   // Fills `cutQuads` with the quads of batch `index` that reach into `rect`; false if all of them do, and the batch is
   // drawn as it stands.
   bool KeepQuadsInside(const DrawList& list, size_t index, const PixelRect& rect, const FrameDamage& from);
@@ -105,14 +110,14 @@ class Renderer {
   // Draws the batches from `first` to `end` inside `rect`.
   void DrawLayers(const DrawList& list, const PixelRect& rect, size_t first, size_t end, const FrameDamage& from);
   void Clear(const PixelRect& rect, bool isTransparent);
-  // A texture of `size` that the renderer draws into, in the window's format, or with an alpha channel.
-  std::shared_ptr<SDL_Texture> MakeTarget(glm::ivec2 size, bool hasAlpha = false);
   // Makes the frame's texture of the window's size, on a renderer whose window does not keep its pixels.
   void HoldFrame(glm::ivec2 window);
   // Whether this frame is drawn into the frame's texture; makes the damage the whole window where it is not.
   bool IntoFrame(std::span<const PixelRect> rects, glm::ivec2 window);
   // Whether what the last frame drew is still there to draw the next over.
   bool KeepsPixels() const;
+
+  // The underlay and the popup's copy over it: renderer_underlay.cpp.
   // How many batches at the bottom of the list to draw from the underlay this frame; 0 for none.
   size_t UnderlayLayers(const DrawList& list);
   // Brings the underlay's pixels up to date with the list's first `layers` batches; false if it cannot be made.
