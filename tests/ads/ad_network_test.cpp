@@ -2,6 +2,7 @@
 #include "ads/event_watch.hpp"
 #include "ads/service/combined_advertisements_service.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/drawing/screen.hpp"
 #include "engine/services/settings.hpp"
 #include "platform/platform.hpp"
 #include "playerdata/player_data_manager.hpp"
@@ -71,6 +72,19 @@ TEST_F(AdsTest, TheLobbyGetsItsBannerAndNextShowsOneInterstitial) {
   EXPECT_EQ(watch.Count("Interstitial show"), 1);
   EXPECT_EQ(watch.Last("POPUP_LEVEL_CLEARED")["parameters"]["PLAYER_ACTION"], "Next");
   EXPECT_TRUE(!Ads().IsFullScreenShowing() && Audio().EffectsEnabled());
+}
+
+// A phone's banner lies along the bottom of its screen, however much taller than the game's layouts the screen is.
+TEST_F(AdsTest, TheBannerLiesOnTheWindowsBottomEdge) {
+  for (const char* size : {"640x1136", "720x1600"}) {
+    SCOPED_TRACE(size);
+    Launch(fmt::format("--size {}", size));
+    const Node* banner = Platform::Device().Find("BannerAd");
+    ASSERT_TRUE(banner);
+    const Node* plate = banner->Find("Plate");
+    ASSERT_TRUE(plate);
+    EXPECT_NEAR(plate->ToWorld({0, -plate->Size().y / 2}).y, -Screen().VisibleSize().y / 2, .5f);
+  }
 }
 
 TEST_F(AdsTest, VeteranNonPayersOfSomeCountriesAreDueAfterOneWin) {

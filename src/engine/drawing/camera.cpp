@@ -8,6 +8,6 @@ Camera::Camera(int depth) : depth(depth) { node.SetSize(Screen().Size()); }
 
 Camera& Camera::Main() { return Node::Root().Require<Camera>(); }
 
-void Camera::OnUpdate() { node.SetSize(Screen().Size()); }
+void Camera::OnUpdate() { node.SetSize(spansWindow ? Screen().VisibleSize() : Screen().Size()); }
 
 }  // namespace plosk

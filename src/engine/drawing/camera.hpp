@@ -19,6 +19,9 @@ class Camera : public Component {
   float zoom = 1;
   // For what belongs to the device rather than the game: it takes input while the game's is locked.
   bool ignoresInputLock = false;
+  // Keeps its node the size of the whole window rather than of the layouts' canvas, which stops growing on a screen
+  // taller than any layout: for what the device draws at the window's edges, as an advertisement's banner.
+  bool spansWindow = false;
 
   Vec2 WorldToScreen(Vec2 world) const { return (world - centre) * zoom; }
   Vec2 ScreenToWorld(Vec2 point) const { return point / zoom + centre; }

@@ -7,7 +7,10 @@ namespace plosk::device_ui {
 
 Node& Overlay(std::string name, int depth) {
   Node& canvas = Platform::Device().AddChild(std::move(name));
-  canvas.Add<Camera>(depth).ignoresInputLock = true;
+  Camera& camera = canvas.Add<Camera>(depth);
+  camera.ignoresInputLock = true;
+  camera.spansWindow = true;
+  camera.OnUpdate();
   return canvas;
 }
 

@@ -9,7 +9,7 @@ inline constexpr int kDepth = 100;
 inline constexpr Color kInk = Color::Rgb(0x20242c);
 inline constexpr Color kAccent = Color::Rgb(0x1a73e8);
 
-// A canvas above the game's popups and fades, which takes input even while the game's is locked.
+// A canvas over the whole window, above the game's popups and fades, which takes input even while the game's is locked.
 Node& Overlay(std::string name, int depth = kDepth);
 // An overlay that covers the game and swallows its taps and its back key. Destroy it to close it.
 Node& Modal(std::string name, Color cover, Action onBack);
