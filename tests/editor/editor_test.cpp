@@ -170,6 +170,16 @@ TEST_F(EditorTest, ALevelThatBreaksARuleOfDesignIsNeitherTriedNorSaved) {
   EXPECT_EQ(log.Count("Level 1 breaks a rule of design: board 1: cell 33: gravity runs in a ring"), 2);
 }
 
+// As a click beside it does, Escape closes an open list and chooses nothing.
+TEST_F(EditorTest, EscapeClosesAnOpenListAndChoosesNothing) {
+  const MapData before = tool().level;
+  Do({"tap DropDownMoveCount", R"(expect buttons has "1 MOVE")", "key escape", "wait .1",
+      R"(expect buttons lacks "1 MOVE")", R"(expect scene "MapTool")", "expect popups []"});
+  EXPECT_TRUE(tool().level == before);
+  Do({"tap DropDownMoveCount", "tap \"1 MOVE\"", "wait .1"});
+  EXPECT_EQ(tool().level.moveCount, 1) << "the list opens and picks again";
+}
+
 TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNothing) {
   Tap("Slot/J 4x4");
   const MapData edited = tool().level;

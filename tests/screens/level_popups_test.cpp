@@ -33,6 +33,17 @@ TEST_F(LevelPopupsTest, AFinishedGoalShowsItsTickWithoutACount) {
       R"(expect texts lacks "<color=#ff0000ff>0 </color>/3")"});
 }
 
+// Only collect goals win a level: one without them is lost when its moves run out, whatever its score, and the card
+// shows that score where it would list what is left to collect.
+TEST_F(LevelPopupsTest, ALevelWithoutCollectGoalsIsLostAndShowsItsScore) {
+  BootAt(1);
+  PlayRows({"N1 N1 N2 N1", "N3 N4 N3 N4"}, {{"moves", 1}, {"collect", ""}});
+  Do({"swap 2 1 3 1", "settle", "expect level.stars 3"});
+  AwaitPopup(PopupType::PopupGameOver);
+  Do({"wait 2", "expect level.result \"lost\"", R"(expect texts has "Score")"});
+  EXPECT_EQ(Named("PopupGameOver", "Score").Get<Text>()->Value(), std::to_string(game().Score()));
+}
+
 TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
   BootAt(1, "--pref CCC=8");
   RunOutOfMoves();

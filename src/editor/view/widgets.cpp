@@ -3,6 +3,7 @@
 #include "editor/view/tool_pictures.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/drawing/camera.hpp"
+#include "engine/input/input.hpp"
 
 namespace plosk::tool_ui {
 namespace {
@@ -21,12 +22,14 @@ void LightWhile(Button& button, Getter<bool> isOn) {
   Watch(button.node, [&image = button.node.Require<Image>(), isOn] { image.color = isOn() ? kChosen : kControl; });
 }
 
-// Long lists run into further columns rather than scroll, so that everything is one click away.
+// Long lists run into further columns rather than scroll, so that everything is one click away. A click beside the
+// list or Escape closes it and chooses nothing; the Escape goes no further.
 void OpenList(Node& under, const std::vector<std::string>& items, std::function<void(int)> onPick) {
   constexpr int kPerColumn = 15;
   Node& canvas = Camera::Of(under).node;
   Node& shade = canvas.AddChild("List").Stretch();
   shade.Add<Button>().OnClick(shade, [&shade] { shade.Destroy(); }).reacts = false;
+  shade.Add<BackKeyCatcher>().onBack.Connect(shade, [&shade] { shade.Destroy(); });
 
   const int count = static_cast<int>(items.size());
   const float width = under.Size().x;

@@ -113,6 +113,8 @@ void PopupGameOver::ShowGoals() {
     if (goal.count > 0 && (remaining > 0 || m_PopupType == PopupType::PopupGameOverCollectInfo))
       AddGoalCell(goal, std::max(remaining, 0));
   }
+  // A level without collect goals is played for its score alone, and an empty box would say nothing.
+  if (TargetList->Children().empty()) AddScoreCell(game.Score());
 }
 
 void PopupGameOver::OnEventOK() {

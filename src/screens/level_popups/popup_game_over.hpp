@@ -29,6 +29,7 @@ class PopupGameOver : public Popup {
   static bool IsMoveRewardAvailable();
   void ShowGoals();
   void AddGoalCell(const ShownGoal& goal, int remaining);
+  void AddScoreCell(int score);
   void Continue(int moves);
 };
 

@@ -2,6 +2,7 @@
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_popups/popup_game_over.hpp"
 #include "shell/theme/theme.hpp"
+#include "shell/util/utils.hpp"
 
 namespace plosk {
 namespace {
@@ -28,6 +29,16 @@ void PopupGameOver::AddGoalCell(const ShownGoal& goal, int remaining) {
                       .at = {0, -42},
                       .box = {94, 40},
                       .look = theme::Plain(30)});
+}
+
+void PopupGameOver::AddScoreCell(int score) {
+  Node& cell = TargetList->AddChild("ScoreCell").SetSize({420, 124});
+  theme::Label(cell, {.key = "GAME_SCORE", .at = {0, 35}, .box = {360, 40}, .look = theme::Plain(28)});
+  theme::Label(cell, {.name = "Score",
+                      .text = Utils::GetCurrencyNumberString(score),
+                      .at = {0, -17},
+                      .box = {380, 70},
+                      .look = theme::Plain(58, theme::kBerry)});
 }
 
 void BuildGameOverView(Node& root) {
