@@ -67,10 +67,10 @@ constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
-// How long the lobby is left at the end of a pass, in seconds of real time: the sound card lets an effect go within a
-// second of its having been unheard for ten, the last of them heard a few frames before the rest begins, and pages
+// How long the lobby is left at the end of a pass, in seconds of real time: the sound card lets an effect go within ten
+// seconds of its having been unheard for ten, the last of them heard a few frames before the rest begins, and pages
 // undrawn for ten seconds of the game's time go too.
-constexpr int kLobbyRestSeconds = 12;
+constexpr int kLobbyRestSeconds = 21;
 
 // --- The measured processes
 

@@ -198,7 +198,7 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 // As in a lobby left alone after a level, where nothing plays for a while.
-TEST(SpeakerTest, LetsAnEffectGoTenSecondsAfterItWasLastHeardThoughNothingElsePlays) {
+TEST(SpeakerTest, LetsGoOfAnEffectUnheardForTenSecondsThoughNothingElsePlays) {
   LogWatch log;
   TemporaryFolder folder;
   const Path pop = folder.path / "pop.wav", ding = folder.path / "ding.wav", loop = folder.path / "loop.wav",

@@ -74,8 +74,9 @@ constexpr uint64_t kRepeatGapMilliseconds = 15;
 // An effect decoded is some hundreds of kilobytes a second of sound, and most are heard in one scene only, so one
 // unheard this long is let go, as art pages undrawn are, and decoded again if it plays again.
 constexpr uint64_t kUnheardMilliseconds = 10'000;
-// How often the speaker looks for effects unheard so long, whether or not anything plays meanwhile.
-constexpr uint64_t kSweepMilliseconds = 1'000;
+// How often the speaker looks for effects unheard so long, whether or not anything plays meanwhile, so that one goes
+// within ten more seconds: looking every second let effects go that were soon heard again, and decoded a third more.
+constexpr uint64_t kSweepMilliseconds = kUnheardMilliseconds;
 
 struct Effect {
   std::unique_ptr<Mix_Chunk, decltype(&::Mix_FreeChunk)> samples{nullptr, Mix().FreeChunk};
