@@ -67,12 +67,10 @@ constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
-// How long the lobby is left at the end of a pass before the player taps in it, in seconds of real time: the sound card
-// lets an effect go once it has been unheard so long, as the next sound starts, and pages undrawn for as long of the
-// game's time go too.
-constexpr int kLobbyRestSeconds = 11;
-// Then after the taps, in seconds of the game's clock, for the popup to close.
-constexpr double kLobbySettleSeconds = 2;
+// How long the lobby is left at the end of a pass, in seconds of real time: the sound card lets an effect go within ten
+// seconds of its having been unheard for ten, the last of them heard a few frames before the rest begins, and pages
+// undrawn for ten seconds of the game's time go too.
+constexpr int kLobbyRestSeconds = 21;
 
 // --- The measured processes
 
@@ -178,19 +176,15 @@ void BackToLobby(Driver& driver) {
       kPatience, "the lobby");
 }
 
-// The lobby left a while, as a player looks at it, and then its settings opened and closed: the taps' sounds let go of
-// every effect that the levels played, and their pages are let go by then too, so that what the process holds is the
-// lobby's own and whatever the levels left behind. At a level's result, or in the lobby just after, the heap in use
-// swings by megabytes with what the deal left: effects, decoded sounds and pages.
+// The lobby left a while, as a player looks at it: every effect that the levels played is let go, and so are their
+// pages, so that what the process holds is the lobby's own and whatever the levels left behind. At a level's result,
+// or in the lobby just after, the heap in use swings by megabytes with what the deal left: effects, decoded sounds and
+// pages.
 void RestInLobby(Driver& driver) {
   constexpr double kGlance = .25;
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kLobbyRestSeconds);
        std::chrono::steady_clock::now() < end;)
     driver.Wait(kGlance);
-  BackToLobby(driver);
-  for (const char* button : {"Option", "Close"}) TapWhenShown(driver, button);
-  BackToLobby(driver);
-  driver.Wait(kLobbySettleSeconds);
 }
 
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying

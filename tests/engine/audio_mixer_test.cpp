@@ -1,8 +1,10 @@
 #include "engine/audio/audio_mixer.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/speaker.hpp"
 #include "engine/core/json.hpp"
 
 #include "support/engine_test.hpp"
@@ -161,6 +163,74 @@ TEST(SpeakerTest, WarnsOnceOfAFileThatCannotBeReadAndClosesWithDecodesInHand) {
     }
   }
   unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(log.Count("Cannot play"), 1);
+}
+
+// The speaker's own clock, in milliseconds, which the test moves on.
+uint64_t speakerNow = 0;
+
+// A millisecond of silence, stereo at 16 bits: played out as soon as it starts.
+std::string Blip() {
+  constexpr uint32_t kRate = 44100;
+  constexpr uint32_t kBytes = kRate / 1000 * 4;
+  std::string wave;
+  const auto put = [&](uint32_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) wave += static_cast<char>(value >> (8 * byte));
+  };
+  wave += "RIFF";
+  put(36 + kBytes, 4);
+  wave += "WAVEfmt ";
+  for (const auto [value, size] : {std::pair(16u, 4), {1u, 2}, {2u, 2}, {kRate, 4}, {kRate * 4, 4}, {4u, 2}, {16u, 2}})
+    put(value, size);
+  wave += "data";
+  put(kBytes, 4);
+  wave.append(kBytes, '\0');
+  return wave;
+}
+
+// The speaker's thread carries out what it is told a moment later.
+bool Eventually(const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5); !condition();) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// As in a lobby left alone after a level, where nothing plays for a while.
+TEST(SpeakerTest, LetsGoOfAnEffectUnheardForTenSecondsThoughNothingElsePlays) {
+  LogWatch log;
+  TemporaryFolder folder;
+  const Path pop = folder.path / "pop.wav", ding = folder.path / "ding.wav", loop = folder.path / "loop.wav",
+             crack = folder.path / "crack.wav";
+  for (const Path& file : {pop, ding, loop}) WriteFile(file, Blip());
+  WriteFile(crack, "RIFF, and then no sound at all");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  speakerNow = 0;
+  const std::unique_ptr<Speaker> speaker = Speaker::Open(3, [] { return speakerNow; });
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(speaker);
+  speaker->Play(0, loop, true);
+  speaker->Play(1, pop, false);
+  speaker->Play(2, crack, false);
+  speaker->Update();
+  ASSERT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 2; }));
+  // Long enough for the blip to have played out on the sound card.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  speakerNow = 9'999;
+  speaker->Update();
+  speaker->Play(1, ding, false);
+  ASSERT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 3; }));
+
+  // The loop still sounds, and a file that could not be read is not read again.
+  speakerNow = 11'000;
+  speaker->Update();
+  EXPECT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 2; }));
+  speaker->Play(2, crack, false);
+  speaker->Play(1, pop, false);
+  EXPECT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 3; }));
+  speaker->Update();
   EXPECT_EQ(log.Count("Cannot play"), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -73,6 +74,9 @@ constexpr uint64_t kRepeatGapMilliseconds = 15;
 // An effect decoded is some hundreds of kilobytes a second of sound, and most are heard in one scene only, so one
 // unheard this long is let go, as art pages undrawn are, and decoded again if it plays again.
 constexpr uint64_t kUnheardMilliseconds = 10'000;
+// How often the speaker looks for effects unheard so long, whether or not anything plays meanwhile, so that one goes
+// within ten more seconds: looking every second let effects go that were soon heard again, and decoded a third more.
+constexpr uint64_t kSweepMilliseconds = kUnheardMilliseconds;
 
 struct Effect {
   std::unique_ptr<Mix_Chunk, decltype(&::Mix_FreeChunk)> samples{nullptr, Mix().FreeChunk};
@@ -102,7 +106,8 @@ struct Speaker::Card {
   std::map<Path, Effect> effects;
   std::unique_ptr<Mix_Music, decltype(&::Mix_FreeMusic)> music{nullptr, Mix().FreeMusic};
   const int channelCount;
-  uint64_t nextSweep = 0;
+  // Read on any thread.
+  std::atomic<size_t> effectsHeld = 0;
   bool paused = false;
 
   std::mutex saidMutex;
@@ -150,10 +155,9 @@ struct Speaker::Card {
   }
 
   // A file that could not be read keeps its entry, so that it is not read and warned of again.
-  void LetUnheardGo(uint64_t now) {
-    if (now < nextSweep) return;
-    nextSweep = now + kUnheardMilliseconds;
-    std::erase_if(effects, [&](const auto& entry) {
+  void LetUnheardGo(const Command& command) {
+    const uint64_t now = command.ticks;
+    effectsHeld -= std::erase_if(effects, [&](const auto& entry) {
       const Effect& effect = entry.second;
       return effect.samples && now - effect.lastPlayed >= kUnheardMilliseconds && !Sounding(effect.samples.get());
     });
@@ -162,12 +166,12 @@ struct Speaker::Card {
 
 void Speaker::Card::Play(const Command& command) {
   const uint64_t now = command.ticks;
-  LetUnheardGo(now);
   const auto [entry, isNew] = effects.try_emplace(*command.file);
   Effect& effect = entry->second;
   if (isNew) {
     effect.samples.reset(Mix().LoadWAV(command.file->c_str()));
-    if (!effect.samples) WarnUnreadable(*command.file);
+    if (!effect.samples) return WarnUnreadable(*command.file);
+    ++effectsHeld;
   }
   const bool loop = command.on;
   if (!effect.samples || (!loop && now < effect.quietUntil)) return;
@@ -201,7 +205,7 @@ void Speaker::Card::SetPaused(const Command& command) {
 
 void Speaker::OpenLibrary() { OpenMixer(); }
 
-std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
+std::unique_ptr<Speaker> Speaker::Open(int channelCount, Clock clock) {
   if (!OpenMixer()) return nullptr;
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!hasDriver || Mix().OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
@@ -210,11 +214,12 @@ std::unique_ptr<Speaker> Speaker::Open(int channelCount) {
     return nullptr;
   }
   Mix().AllocateChannels(channelCount);
-  return std::unique_ptr<Speaker>(new Speaker(channelCount));
+  return std::unique_ptr<Speaker>(new Speaker(channelCount, clock ? clock : &SDL_GetTicks64));
 }
 
-Speaker::Speaker(int channelCount)
-    : card(std::make_unique<Card>(channelCount)),
+Speaker::Speaker(int channelCount, Clock clock)
+    : clock(clock),
+      card(std::make_unique<Card>(channelCount)),
       thread(std::make_unique<CommandThread<Command>>(
           [card = card.get()](const Command& command) { (card->*command.action)(command); },
           [card = card.get()](const std::string& what) { card->Failed(what); })) {}
@@ -231,7 +236,7 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Post(Command command) {
-  command.ticks = SDL_GetTicks64();
+  command.ticks = clock();
   thread->Post(command);
 }
 
@@ -251,6 +256,14 @@ void Speaker::SetMusicVolume(float volume) { Post({.action = &Card::SetMusicVolu
 
 void Speaker::SetPaused(bool value) { Post({.action = &Card::SetPaused, .on = value}); }
 
-void Speaker::Update() { card->TellWhatWasSaid(); }
+void Speaker::Update() {
+  if (const uint64_t now = clock(); now >= nextSweep) {
+    nextSweep = now + kSweepMilliseconds;
+    Post({.action = &Card::LetUnheardGo});
+  }
+  card->TellWhatWasSaid();
+}
+
+size_t Speaker::EffectsHeld() const { return card->effectsHeld; }
 
 }  // namespace plosk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/files.hpp"
@@ -15,8 +17,11 @@ class CommandThread;
 // read there later, and so must last as long as the speaker.
 class Speaker {
  public:
+  // Milliseconds by which effects are timed: SDL's ticks, unless the one who opens the speaker keeps its own time.
+  using Clock = uint64_t (*)();
+
   // Null, with a warning, if there is no sound card.
-  static std::unique_ptr<Speaker> Open(int channelCount);
+  static std::unique_ptr<Speaker> Open(int channelCount, Clock clock = nullptr);
   // Does the slow part of Open, loading the mixer's libraries, on any thread: for a launch to do while it waits.
   static void OpenLibrary();
   ~Speaker();
@@ -31,16 +36,22 @@ class Speaker {
 
   void SetPaused(bool value);
 
-  // Logs what the speaker's thread found, such as a file that cannot be read, on the thread that asked.
+  // Once a frame: lets go, every ten seconds, of the effects unheard for as long, and logs what the speaker's thread
+  // found, such as a file that cannot be read, on the thread that asked.
   void Update();
+
+  // How many effects are decoded and kept, as of the last command carried out.
+  size_t EffectsHeld() const;
 
  private:
   struct Card;
   struct Command;
 
-  explicit Speaker(int channelCount);
+  Speaker(int channelCount, Clock clock);
   void Post(Command command);
 
+  const Clock clock;
+  uint64_t nextSweep = 0;
   std::unique_ptr<Card> card;
   std::unique_ptr<CommandThread<Command>> thread;
 };
