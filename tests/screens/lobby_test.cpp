@@ -62,6 +62,29 @@ TEST_F(LobbyTest, ALongListBuildsEachRowAsItComesNear) {
   EXPECT_TRUE(list.node.Find("Episode8")->Find("Heading"));
 }
 
+// Where the trail turns, a ball stands below the one before it: a cleared level's star must leave it the room that
+// the trail leaves between two neighbours, even as the current level swells.
+TEST_F(LobbyTest, AClearedLevelsStarKeepsClearOfTheOtherLevelButtons) {
+  constexpr float kRoom = 8;
+  for (const int current : {5, 9, 20}) {
+    SCOPED_TRACE(current);
+    ShowLobby(current, 40, "--size 640x1136");
+    const Node& balls = Named("Episode1", "Balls");
+    for (int cleared = 1; cleared < current; ++cleared) {
+      Rect star = OnScreen(*balls.Find(std::to_string(cleared))->Find("Star"));
+      star = {star.min - kRoom, star.max + kRoom};
+      for (int level = 1; level <= 20; ++level) {
+        if (level == cleared) continue;
+        const Node& button = *balls.Find(std::to_string(level));
+        for (const char* look : {"Cleared", "Current", "Disabled"}) {
+          if (const Node* ball = button.Find(look))
+            EXPECT_TRUE(star.Intersect(OnScreen(*ball)).IsEmpty()) << cleared << "'s star and " << level;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
   ShowLobby(19, 40, "--size 640x1386");
   Do({R"(expect texts has "1~20 Levels")", "tap 20", "tap Episode2/Heading", "wait 1", "expect popups []"});
