@@ -1,3 +1,4 @@
+#include "engine/drawing/screen.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/lobby/scene_lobby.hpp"
@@ -82,6 +83,29 @@ TEST_F(LobbyTest, AClearedLevelsStarKeepsClearOfTheOtherLevelButtons) {
         }
       }
     }
+  }
+}
+
+// The icons beside the list show how long their events and offers last.
+TEST_F(LobbyTest, TheIconsCountdownsKeepAMarginFromTheScreensSidesAndTheList) {
+  constexpr float kMargin = 6;
+  for (const char* size : {"640x1136", "1280x720"}) {
+    SCOPED_TRACE(size);
+    ShowLobby(25, 40, fmt::format("--now 2026-03-12T10:00:00 --size {}", size));
+    const Rect screen = Rect::Around({0, 0}, Screen().VisibleSize() - 2 * kMargin);
+    Rect list = OnScreen(Named("LobbyUI", "Episodes"));
+    list = {list.min - kMargin, list.max + kMargin};
+    int shown = 0;
+    for (const char* column : {"Offers", "Events"}) {
+      for (const Node* icon : Named("LobbyUI", column).Children()) {
+        if (!icon->IsActiveInHierarchy() || !icon->Find("Countdown")) continue;
+        ++shown;
+        const Rect countdown = OnScreen(*icon->Find("Countdown"));
+        EXPECT_EQ(screen.Intersect(countdown), countdown) << icon->name;
+        EXPECT_TRUE(list.Intersect(countdown).IsEmpty()) << icon->name;
+      }
+    }
+    EXPECT_EQ(shown, 2) << "the starter pack and the clover";
   }
 }
 
