@@ -8,6 +8,7 @@
 #include "engine/ui.hpp"
 #include "playtest/screen_reader.hpp"
 #include "support/game_test.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -127,6 +128,23 @@ TEST_F(EditorTest, TheSidePanelAndTheScoresGoAwayAndComeBack) {
   Do("wait 1");
   EXPECT_FALSE(Try("tap Console")["ok"]);
   Do({"tap ToggleShowButton", "wait 0.6", "tap Console"});
+}
+
+// The tabs share the palettes' top edge, each with its name at full size.
+TEST_F(EditorTest, EveryTabsNameFitsItAndTheTabsFitThePanel) {
+  const Node& panel = *Node::Root().Find("Palettes");
+  const Rect room = OnScreen(panel);
+  std::optional<Rect> before;
+  for (const MenuType menu : AllOf<MenuType>()) {
+    const std::string name(NameOf(menu));
+    const Node& tab = *panel.Find("Tab" + name);
+    const Node& label = *tab.Find("Label");
+    EXPECT_LE(label.Require<Text>().PreferredSize().x, label.Size().x) << name << " is shrunk";
+    const Rect box = OnScreen(tab);
+    EXPECT_EQ(room.Intersect(box), box) << name;
+    if (before) EXPECT_TRUE(before->Intersect(box).IsEmpty()) << name;
+    before = box;
+  }
 }
 
 TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
