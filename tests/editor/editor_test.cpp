@@ -147,6 +147,24 @@ TEST_F(EditorTest, EveryTabsNameFitsItAndTheTabsFitThePanel) {
   }
 }
 
+// The editor's buttons and notes show their texts at full size; only the words drawn into a tool's picture are fitted
+// into its square.
+TEST_F(EditorTest, NoTextOfTheControlsIsShrunk) {
+  const auto isPictured = [](const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+      if (at->name == "Picture") return true;
+    }
+    return false;
+  };
+  for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
+    const Node& node = text->node;
+    if (!node.IsActiveInHierarchy() || isPictured(node)) continue;
+    const Vec2 wanted = text->PreferredSize(), room = node.Size();
+    EXPECT_TRUE((room.x == 0 || wanted.x <= room.x) && (room.y == 0 || wanted.y <= room.y))
+        << text->Value() << " takes " << wanted.x << " by " << wanted.y << " in " << room.x << " by " << room.y;
+  }
+}
+
 TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {
   for (int gid = 1; gid < FirstUnlistedLevel(); ++gid) {
     const std::string before = Served(gid);
