@@ -119,7 +119,7 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideUntouched) {
 
 // A file that holds more than the game's table runs whatever it holds at each read or save: a view in the table's
 // place could as well give endless rows, and a trigger grow the file at every save.
-TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsSetAsideUntouched) {
+TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsNotReadAndIsSetAsideUntouched) {
   constexpr std::pair<const char*, const char*> kCases[] = {
       {"a view", R"(
         CREATE TABLE kept (key TEXT, value);
@@ -140,6 +140,12 @@ TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsSetAsideUntouched) {
     ASSERT_EQ(sqlite3_exec(made, schema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(made);
     sqlite3_close(made);
     const std::string hostile = ReadFile(file).value();
+    {
+      // Read where nothing may be written, it is not read either.
+      const ReadOnlyFolder readOnly(folder.path, file.parent_path());
+      EXPECT_TRUE(InChildWithoutRoot([&] { return !Preferences(file).HasKey("coins"); })) << what;
+    }
+    EXPECT_TRUE(ReadFile(file) == hostile) << what;
     {
       const LogRecord log;
       Preferences prefs(file);
