@@ -1,6 +1,7 @@
 #include "engine/services/preferences.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,49 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideUntouched) {
     EXPECT_EQ(Preferences(file).GetInt("coins"), 1);
   }
   for (const auto& [suffix, damaged] : kCases) EXPECT_TRUE(ReadFile(file.string() + suffix) == damaged) << suffix;
+}
+
+// A file that holds more than the game's table runs whatever it holds at each read or save: a view in the table's
+// place could as well give endless rows, and a trigger grow the file at every save.
+TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsNotReadAndIsSetAsideUntouched) {
+  constexpr std::pair<const char*, const char*> kCases[] = {
+      {"a view", R"(
+        CREATE TABLE kept (key TEXT, value);
+        CREATE VIEW preferences AS SELECT 'coins' AS key, 5 AS value;
+        CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN INSERT INTO kept VALUES (new.key, new.value); END;
+        CREATE TRIGGER cut INSTEAD OF DELETE ON preferences BEGIN DELETE FROM kept WHERE key = old.key; END;)"},
+      {"a trigger", R"(
+        CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+        INSERT INTO preferences VALUES ('coins', 5);
+        CREATE TABLE grown (x);
+        CREATE TRIGGER grow AFTER INSERT ON preferences BEGIN INSERT INTO grown VALUES (zeroblob(4096)); END;)"},
+  };
+  std::filesystem::create_directories(file.parent_path());
+  for (const auto& [what, schema] : kCases) {
+    RemovePath(file.string() + ".damaged");
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &made), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(made, schema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(made);
+    sqlite3_close(made);
+    const std::string hostile = ReadFile(file).value();
+    {
+      // Read where nothing may be written, it is not read either.
+      const ReadOnlyFolder readOnly(folder.path, file.parent_path());
+      EXPECT_TRUE(InChildWithoutRoot([&] { return !Preferences(file).HasKey("coins"); })) << what;
+    }
+    EXPECT_TRUE(ReadFile(file) == hostile) << what;
+    {
+      const LogRecord log;
+      Preferences prefs(file);
+      EXPECT_EQ(log.levels, std::vector{LogLevel::Error}) << what;
+      EXPECT_FALSE(prefs.HasKey("coins")) << what;
+      prefs.SetInt("coins", 1);
+      prefs.Save();
+    }
+    EXPECT_EQ(Preferences(file).GetInt("coins"), 1) << what;
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged") == hostile) << what;
+    RemovePath(file);
+  }
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenToIsReadAndLeftAsItWas) {

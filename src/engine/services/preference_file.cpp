@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLockWaitMilliseconds = 1000;
+// The one table that the file holds, as SQLite keeps its statement.
+constexpr const char* kTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 struct StoreFailure : std::runtime_error {
   explicit StoreFailure(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
@@ -106,6 +108,7 @@ Preferences::Values PreferenceFile::ReadUnchanged(const Path& path) {
     file.database.reset(opened);
     try {
       Check(code);
+      file.RequireOwnSchema();
       return file.ReadAll();
     } catch (const StoreFailure&) {
       if (std::string_view(query) != "mode=ro") throw;
@@ -125,7 +128,7 @@ PreferenceFile::PreferenceFile(const Path& path) {
   RequireIntact();
   // A save need not wait for the disk: a power cut can then lose the last saves, but cannot tear one.
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
   put = Prepare("REPLACE INTO preferences (key, value) VALUES (?, ?)");
   remove = Prepare("DELETE FROM preferences WHERE key = ?");
 }
@@ -136,7 +139,17 @@ void PreferenceFile::RequireIntact() {
   const Statement check = Prepare("PRAGMA integrity_check(1)");
   Check(sqlite3_step(check.get()));
   if (TextAt(check.get(), 0) != "ok") throw StoreFailure(SQLITE_CORRUPT);
+  RequireOwnSchema();
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// A view, a trigger or a computed column would run whatever the file says at each read or save, such as a view of
+// endless rows that no read finishes, so the file may hold nothing but the table as the game makes it.
+void PreferenceFile::RequireOwnSchema() {
+  const Statement others = Prepare("SELECT count(*) FROM sqlite_schema WHERE sql IS NOT 'CREATE TABLE ' || ?");
+  Check(sqlite3_bind_text(others.get(), 1, kTable, -1, SQLITE_STATIC));
+  Check(sqlite3_step(others.get()));
+  if (sqlite3_column_int(others.get(), 0) != 0) throw StoreFailure(SQLITE_CORRUPT);
 }
 
 Preferences::Values PreferenceFile::ReadAll() {

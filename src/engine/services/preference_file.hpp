@@ -34,6 +34,7 @@ class PreferenceFile {
   // Reads without changing anything on the disk, not even a journal.
   static Preferences::Values ReadUnchanged(const Path& path);
   void RequireIntact();
+  void RequireOwnSchema();
   Preferences::Values ReadAll();
   void WriteKey(const std::string& key, const Preferences::Value* value);
   void Execute(const char* sql);
