@@ -151,6 +151,9 @@ std::shared_ptr<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size, bool hasAlpha
   SDL_Texture* made = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!made) return nullptr;
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  // It is only ever copied pixel for pixel, which filtering would give back unchanged from four reads a pixel; a
+  // rasteriser in software copies it at a fraction of the cost without.
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
   return {made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); }};
 }
 
