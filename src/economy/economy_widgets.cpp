@@ -47,6 +47,8 @@ Text& Countdown(Node& parent, Vec2 at, Vec2 size) {
       {.at = {size.y * .3f, 0}, .box = size - Vec2(size.y * 1.2f, 4), .look = theme::Plain(size.y * .58f, kWhite)});
 }
 
+Text& IconCountdown(Node& icon) { return Countdown(icon, {0, -48}, {88, 24}); }
+
 void Sway(Node& node, float degrees, float seconds) {
   node.SetRotation(-degrees).RotateTo(degrees, seconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
 }

@@ -22,6 +22,9 @@ Button& RowButton(Node& row, std::string name, std::string text, float y = 3);
 Text& Rosette(Node& parent, Vec2 at, float size, std::string text);
 // A dark pill with a clock, which is the text's parent.
 Text& Countdown(Node& parent, Vec2 at, Vec2 size = {220, 46});
+// The countdown under a lobby icon. The icons stand in the lobby's columns beside the episode list, 104 units wide,
+// and the pill keeps 8 of them clear on either side, as the icons' pictures do, off the screen's edge and the list.
+Text& IconCountdown(Node& icon);
 // Rocks a node gently for ever.
 void Sway(Node& node, float degrees = 5, float seconds = 1.1f);
 

@@ -8,6 +8,7 @@
 #include "engine/ui.hpp"
 #include "playtest/screen_reader.hpp"
 #include "support/game_test.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -127,6 +128,41 @@ TEST_F(EditorTest, TheSidePanelAndTheScoresGoAwayAndComeBack) {
   Do("wait 1");
   EXPECT_FALSE(Try("tap Console")["ok"]);
   Do({"tap ToggleShowButton", "wait 0.6", "tap Console"});
+}
+
+// The tabs share the palettes' top edge, each with its name at full size.
+TEST_F(EditorTest, EveryTabsNameFitsItAndTheTabsFitThePanel) {
+  const Node& panel = *Node::Root().Find("Palettes");
+  const Rect room = OnScreen(panel);
+  std::optional<Rect> before;
+  for (const MenuType menu : AllOf<MenuType>()) {
+    const std::string name(NameOf(menu));
+    const Node& tab = *panel.Find("Tab" + name);
+    const Node& label = *tab.Find("Label");
+    EXPECT_LE(label.Require<Text>().PreferredSize().x, label.Size().x) << name << " is shrunk";
+    const Rect box = OnScreen(tab);
+    EXPECT_EQ(room.Intersect(box), box) << name;
+    if (before) EXPECT_TRUE(before->Intersect(box).IsEmpty()) << name;
+    before = box;
+  }
+}
+
+// The editor's buttons and notes show their texts at full size; only the words drawn into a tool's picture are fitted
+// into its square.
+TEST_F(EditorTest, NoTextOfTheControlsIsShrunk) {
+  const auto isPictured = [](const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+      if (at->name == "Picture") return true;
+    }
+    return false;
+  };
+  for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
+    const Node& node = text->node;
+    if (!node.IsActiveInHierarchy() || isPictured(node)) continue;
+    const Vec2 wanted = text->PreferredSize(), room = node.Size();
+    EXPECT_TRUE((room.x == 0 || wanted.x <= room.x) && (room.y == 0 || wanted.y <= room.y))
+        << text->Value() << " takes " << wanted.x << " by " << wanted.y << " in " << room.x << " by " << room.y;
+  }
 }
 
 TEST_F(EditorTest, EveryShippedLevelOpensAndSavesUnchanged) {

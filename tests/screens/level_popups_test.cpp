@@ -44,6 +44,26 @@ TEST_F(LevelPopupsTest, ALevelWithoutCollectGoalsIsLostAndShowsItsScore) {
   EXPECT_EQ(Named("PopupGameOver", "Score").Get<Text>()->Value(), std::to_string(game().Score()));
 }
 
+// The start message says what the level is played for: its goals, or its score where it has none to collect.
+TEST_F(LevelPopupsTest, TheStartMessageShowsTheGoalsOrElseTheScore) {
+  BootAt(1);
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"N1:10,N5:3", {"NormalRed", "NormalBlue"}},
+      {"", {"ScorePlate"}},
+  };
+  for (const auto& [collect, plates] : cases) {
+    SCOPED_TRACE(collect);
+    PlayRows({"N1 N1 N2 N1", "N3 N4 N3 N4"}, {{"collect", collect}});
+    game().OnEventGameRetry();
+    AwaitPopup(PopupType::PopupGameMessageStart);
+    Do("wait 3");  // It has slid in.
+    std::vector<std::string> shown;
+    for (const Node* plate : Named("PopupGameMessageStart", "Goals").Children()) shown.push_back(plate->name);
+    EXPECT_EQ(shown, plates);
+    Do(collect.empty() ? R"(expect texts has "Score")" : R"(expect texts lacks "Score")");
+  }
+}
+
 TEST_F(LevelPopupsTest, EightCoinsLeadToTheShopAndClosingGivesUp) {
   BootAt(1, "--pref CCC=8");
   RunOutOfMoves();

@@ -1,3 +1,4 @@
+#include "engine/drawing/screen.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/lobby/scene_lobby.hpp"
@@ -60,6 +61,52 @@ TEST_F(LobbyTest, ALongListBuildsEachRowAsItComesNear) {
   EXPECT_FALSE(list.node.Find("Episode8")->Find("Heading"));
   Do({"wait 0.1", "tap Episode3/Heading", "wait 1"});
   EXPECT_TRUE(list.node.Find("Episode8")->Find("Heading"));
+}
+
+// Where the trail turns, a ball stands below the one before it: a cleared level's star must leave it the room that
+// the trail leaves between two neighbours, even as the current level swells.
+TEST_F(LobbyTest, AClearedLevelsStarKeepsClearOfTheOtherLevelButtons) {
+  constexpr float kRoom = 8;
+  for (const int current : {5, 9, 20}) {
+    SCOPED_TRACE(current);
+    ShowLobby(current, 40, "--size 640x1136");
+    const Node& balls = Named("Episode1", "Balls");
+    for (int cleared = 1; cleared < current; ++cleared) {
+      Rect star = OnScreen(*balls.Find(std::to_string(cleared))->Find("Star"));
+      star = {star.min - kRoom, star.max + kRoom};
+      for (int level = 1; level <= 20; ++level) {
+        if (level == cleared) continue;
+        const Node& button = *balls.Find(std::to_string(level));
+        for (const char* look : {"Cleared", "Current", "Disabled"}) {
+          if (const Node* ball = button.Find(look))
+            EXPECT_TRUE(star.Intersect(OnScreen(*ball)).IsEmpty()) << cleared << "'s star and " << level;
+        }
+      }
+    }
+  }
+}
+
+// The icons beside the list show how long their events and offers last.
+TEST_F(LobbyTest, TheIconsCountdownsKeepAMarginFromTheScreensSidesAndTheList) {
+  constexpr float kMargin = 6;
+  for (const char* size : {"640x1136", "1280x720"}) {
+    SCOPED_TRACE(size);
+    ShowLobby(25, 40, fmt::format("--now 2026-03-12T10:00:00 --size {}", size));
+    const Rect screen = Rect::Around({0, 0}, Screen().VisibleSize() - 2 * kMargin);
+    Rect list = OnScreen(Named("LobbyUI", "Episodes"));
+    list = {list.min - kMargin, list.max + kMargin};
+    int shown = 0;
+    for (const char* column : {"Offers", "Events"}) {
+      for (const Node* icon : Named("LobbyUI", column).Children()) {
+        if (!icon->IsActiveInHierarchy() || !icon->Find("Countdown")) continue;
+        ++shown;
+        const Rect countdown = OnScreen(*icon->Find("Countdown"));
+        EXPECT_EQ(screen.Intersect(countdown), countdown) << icon->name;
+        EXPECT_TRUE(list.Intersect(countdown).IsEmpty()) << icon->name;
+      }
+    }
+    EXPECT_EQ(shown, 2) << "the starter pack and the clover";
+  }
 }
 
 TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {

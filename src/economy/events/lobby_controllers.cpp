@@ -45,7 +45,7 @@ void ControllerLobbyIcon::Add(eEventKey key, std::string iconName, std::string_v
   Node& icon = node.AddChild(std::move(iconName)).SetSize({96, 116});
   icon.Add<Button>().OnClick(*this, [key] { SwitchButtonHandler(key); });
   widgets::Sway(AddImage(icon, picture, {.at = {0, 12}, .size = {96, 0}}).node);
-  dictIcon.push_back({key, icon, widgets::Countdown(icon, {0, -48}, {104, 30})});
+  dictIcon.push_back({key, icon, widgets::IconCountdown(icon)});
 }
 
 void ControllerLobbyIcon::OnUpdate() {

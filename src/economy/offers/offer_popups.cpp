@@ -115,7 +115,7 @@ UIIconStarterPack::UIIconStarterPack() {
                                   {.enableBackCloseButton = true, .enableOverlapPopup = true});
   });
   widgets::Sway(AddImage(node, "shop/gift_starter", {.at = {0, 12}, .size = {96, 0}}).node);
-  txtremainTime = widgets::Countdown(node, {0, -48}, {104, 30});
+  txtremainTime = widgets::IconCountdown(node);
 }
 
 Routine UIIconStarterPack::KeepShown(Ref<UIIconStarterPack> icon) {

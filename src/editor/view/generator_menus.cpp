@@ -102,10 +102,10 @@ void BuildGeneratorMenus(Node& panel, MapToolManager& tool) {
   BuildFixedMenu(section([&key] { return key == "G"; }), tool);
   BuildWeightedMenu(section([&key] { return key == "GS"; }), tool);
   Node& help = section([&key] { return key != "G" && key != "GS"; });
-  for (float y = 0; const char* line : {"Click or drag to apply the chosen tool.", "Right-click to clear a cell.",
-                                        "Choose G or GS to edit what generators drop here.",
-                                        "Shift-click an entry: the levels that have it.",
-                                        "Ctrl-click an entry: the levels that drop it."}) {
+  for (float y = 0; const char* line :
+                    {"Click or drag to apply the chosen tool.", "Right-click to clear a cell.",
+                     "Choose G or GS to edit what generators drop.", "Shift-click an entry: the levels that have it.",
+                     "Ctrl-click an entry: the levels that drop it."}) {
     Caption(help, line, {0, std::exchange(y, y + kRow)}, help.Size().x);
   }
 }

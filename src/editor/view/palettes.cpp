@@ -111,12 +111,21 @@ float AddToolRows(Node& tab, MapToolManager& tool, MenuType menu, const std::str
 void BuildPalettes(Node& panel, MapToolManager& tool) {
   constexpr std::array kTabs{BuildDropMenu,    BuildSlotTab,  BuildDirectionTab, BuildBlockTab,
                              BuildObstacleTab, BuildModeMenu, BuildCollectMenu};
+  constexpr float kInset = 12, kGap = 3;
+  const std::vector<MenuType> menus = AllOf<MenuType>();
+  // Each tab is as wide as its name, and the row's room to spare is shared out among them.
+  float spare = panel.Size().x - 2 * kInset - kGap * static_cast<float>(menus.size() - 1);
+  for (const MenuType menu : menus) spare -= FittingWidth(std::string(NameOf(menu)));
+  spare /= static_cast<float>(menus.size());
+
   const auto open = std::make_shared<MenuType>(MenuType::Slot);
-  for (const MenuType menu : AllOf<MenuType>()) {
+  float x = kInset;
+  for (const MenuType menu : menus) {
+    const std::string name(NameOf(menu));
+    const float width = FittingWidth(name) + spare;
     const auto isOpen = [open, menu] { return *open == menu; };
-    Switch(panel, std::string(NameOf(menu)), {12 + ToInt(menu) * 83, 12}, 80, isOpen, [open, menu] {
-      *open = menu;
-    }).node.name = fmt::format("Tab{}", NameOf(menu));
+    Switch(panel, name, {x, 12}, width, isOpen, [open, menu] { *open = menu; }).node.name = "Tab" + name;
+    x += width + kGap;
     Node& tab = ShownWhile(panel, {14, 64}, panel.Size() - Vec2(28, 76), isOpen);
     tab.name = NameOf(menu);
     kTabs[ToInt(menu)](tab, tool);

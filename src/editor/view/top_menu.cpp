@@ -58,8 +58,9 @@ void AddScorePanel(Node& bar, MapData& level) {
                 [&level, star]() -> int& { return level.scorePoint[star]; });
   }
   auto& menu = bar.Add<MapToolTopMenu>(panel);
+  const float width = FittingWidth("Scores");
   Switch(
-      bar, "Scores", {kLeft - 74, 14}, 68, [&menu] { return menu.IsScorePanelShown(); },
+      bar, "Scores", {kLeft - 6 - width, 14}, width, [&menu] { return menu.IsScorePanelShown(); },
       [&menu] { menu.ToggleScoreDetailPanel(!menu.IsScorePanelShown()); })
       .node.name = "ToggleScoreDetailPanel";
 }
@@ -71,7 +72,7 @@ void AddRules(Node& bar, MapData& level) {
       [&level] { return GoalName(ToInt(level.target)); },
       [&level](int index) { level.target = static_cast<GoalTarget>(index - 1); });
   Dropdown(
-      bar, "DropDownMoveCount", {708, 14}, 140, [] { return Names(1, kMostMoves, MoveName); },
+      bar, "DropDownMoveCount", {708, 14}, 134, [] { return Names(1, kMostMoves, MoveName); },
       [&level] { return MoveName(level.moveCount); },
       [&level](int index) { level.moveCount = level.orgMoveCount = index + 1; });
   AddScorePanel(bar, level);

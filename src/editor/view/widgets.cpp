@@ -8,6 +8,9 @@
 namespace plosk::tool_ui {
 namespace {
 
+// A button's caption, and the room it leaves on either side of it.
+constexpr float kCaptionSize = 20, kLabelInset = 4;
+
 class Watcher : public Component {
  public:
   explicit Watcher(Action update) : update(std::move(update)) {}
@@ -70,13 +73,18 @@ Text& Caption(Node& parent, std::string text, Vec2 at, float width, Color color)
 }
 
 Text& Centred(Node& parent, std::string text, float size, Color color) {
-  return parent.AddChild("Label").Stretch({4, 1}).Add<Text>(std::move(text),
-                                                            TextLook{.size = size, .color = color, .heavy = false});
+  return parent.AddChild("Label")
+      .Stretch({kLabelInset, 1})
+      .Add<Text>(std::move(text), TextLook{.size = size, .color = color, .heavy = false});
+}
+
+float FittingWidth(const std::string& caption) {
+  return Shaper().Measure(caption, TextLook{.size = kCaptionSize, .heavy = false}).x + 2 * kLabelInset;
 }
 
 Button& Push(Node& parent, const std::string& caption, Vec2 at, float width, Action onClick, Color color) {
   Node& box = Box(parent, caption, at, {width, kRow}, color);
-  Centred(box, caption);
+  Centred(box, caption, kCaptionSize);
   return box.Add<Button>().OnClick(box, std::move(onClick));
 }
 

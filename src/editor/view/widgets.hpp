@@ -43,6 +43,8 @@ Text& Caption(Node& parent, std::string text, Vec2 at, float width, Color color 
 // In the middle of a node.
 Text& Centred(Node& parent, std::string text, float size = 20, Color color = kWhite);
 
+// How wide a button must be to show its caption at full size.
+float FittingWidth(const std::string& caption);
 // Its node is named like its caption.
 Button& Push(Node& parent, const std::string& caption, Vec2 at, float width, Action onClick, Color color = kControl);
 // A button that is lit while `isOn`.

@@ -21,6 +21,13 @@ bool DeservesAdMoves() {
          player.CurrentLevelNo >= kFirstLevelWithAdMoves;
 }
 
+void AddScorePlate(Node& goals) {
+  Node& plate = theme::Panel(goals, {0, 0}, {320, 116});
+  plate.name = "ScorePlate";
+  AddImage(plate, "ui/star", {.at = {-100, 3}, .size = {76, 76}});
+  theme::Label(plate, {.key = "GAME_SCORE", .at = {42, 3}, .box = {200, 70}, .look = theme::Plain(52, theme::kBerry)});
+}
+
 }  // namespace
 
 float PopupGameMessage::TimeToArrive() { return SceneControlManager::kFadeOutTime + kSlideInTime; }
@@ -70,6 +77,8 @@ void PopupGameMessageStart::ShowGoals() {
         AddImage(*TargetList, "ui/button_cream", {.name = std::string(NameOf(goal.kind)), .size = {116, 116}}).node;
     AddImage(plate, goal.icon, {.at = {0, 3}, .size = {88, 88}});
   }
+  // A level without collect goals is played for its score alone, and an empty row would say nothing.
+  if (TargetList->Children().empty()) AddScorePlate(*TargetList);
 }
 
 void PopupGameMessageStart::OnPressButtonAddMoveCountByAD() {

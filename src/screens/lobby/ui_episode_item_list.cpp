@@ -15,11 +15,13 @@ constexpr float kFoldTime = .5f, kTurnTime = .4f;
 constexpr int kColumns = 4;
 constexpr Vec2 kPitch{98, 118};
 
-// From the top of the row. The trail winds: every other line runs backwards.
+// From the top of the row. The trail winds: every other line runs backwards. The lines lean alike, so that a ball
+// and the one below it, where the trail turns, stand a whole pitch apart and its star has room.
 Vec2 BallPlace(int index) {
   const int line = index / kColumns;
   const float step = float(index % kColumns) - (kColumns - 1) / 2.f;
-  return {(line % 2 == 0 ? step : -step) * kPitch.x, -178 - kPitch.y * float(line) - step * 7};
+  const float column = line % 2 == 0 ? step : -step;
+  return {column * kPitch.x, -178 - kPitch.y * float(line) - column * 7};
 }
 
 Node& BuildTray(Node& row) {

@@ -38,7 +38,7 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
                        .box = Vec2(look.diameter - 16),
                        .look = theme::Outlined(look.diameter * .44f, look.rim)});
   if (level == current) theme::Pulse(*ball, .09f, .55f);
-  if (level < current) AddImage(*ball, "ui/star", {.at = {0, -38}, .size = {36, 36}});
+  if (level < current) AddImage(*ball, "ui/star", {.name = "Star", .at = {0, -38}, .size = {36, 36}});
   if (player.HasBonusBox(level))
     AddImage(node, "ui/gift", {.name = "RewardBox", .at = {28, 34}, .size = {52, 52}}).node.SetRotation(-12);
   if (const auto* season = SeasonSpinEventData::Current(); season && level >= current && level % 10 == 5)
