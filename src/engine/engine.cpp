@@ -88,6 +88,7 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   }
   if (!options.dataFolder.empty()) services->settings.Load(options.dataFolder / "settings.json");
   // A window that then opens at another size still, as one of more pixels to the point, sets it before it is drawn.
+  // Once the size is known SDL's video has started, and this thread may call SDL again.
   const glm::ivec2 pixels = windowSize.valid() ? windowSize.get() : options.pixels;
   currentEngine = this;
   currentServices = services.get();
@@ -168,6 +169,7 @@ void Engine::Quit() {
 
 std::future<glm::ivec2> Engine::OpenWindowAside() {
   if (!options.windowed) return {};
+  Renderer::SettleBeforeThreads();
   librariesHeld.emplace();
   // The size is known, and a missing display found, soon enough for the first frame to be laid out for the window.
   std::promise<glm::ivec2> size;

@@ -48,6 +48,12 @@ void ShowIcon(SDL_Window* window) {
 
 }  // namespace
 
+void Renderer::SettleBeforeThreads() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Else each thread that first makes a picture's pixels works it out anew, over what another may be reading.
+  SDL_SIMDGetAlignment();
+}
+
 glm::ivec2 Renderer::StartWindowSystem(glm::ivec2 size) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
   // SDL falls back on drivers that show nothing, which would leave the game running unseen.
@@ -70,6 +76,7 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const std::string& title, glm::iv
 std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SettleBeforeThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
   return std::unique_ptr<Renderer>(new Renderer("", size, SDL_WINDOW_HIDDEN));
 }
@@ -77,7 +84,7 @@ std::unique_ptr<Renderer> Renderer::OpenOffscreen(glm::ivec2 size) {
 bool Renderer::DrawsBeforeWindow() { return WindowCanvas::IsChosen(); }
 
 std::unique_ptr<Renderer> Renderer::OpenBeforeWindow(glm::ivec2 size, std::packaged_task<SDL_Window*()> open) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SettleBeforeThreads();
   auto renderer = std::unique_ptr<Renderer>(new Renderer());
   Device& device = *renderer->device;
   device.canvas = std::make_unique<WindowCanvas>(size, std::move(open));
@@ -100,7 +107,6 @@ SDL_Window* Renderer::OpenBareWindow(const std::string& title, glm::ivec2 size) 
 }
 
 Renderer::Renderer(const std::string& title, glm::ivec2 size, unsigned flags) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   device->window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (device->window) device->renderer = SDL_CreateRenderer(device->window, -1, 0);

@@ -16,8 +16,13 @@ namespace plosk {
 // A window and the graphics card behind it.
 class Renderer {
  public:
+  // SDL keeps its hints, and what it has found the processor can do, without a lock. This sets the hints that drawing
+  // needs and has SDL look at the processor, on the thread that draws, before the window's thread or any that decodes
+  // pictures starts: from then on those threads only read them.
+  static void SettleBeforeThreads();
   // Starts SDL's window system, and says how large a window as near to `size` as the desktop allows will be. Throws
-  // when there is no display.
+  // when there is no display. SDL's video adds hints of its own as it starts, so no other thread may call SDL until
+  // this has returned.
   static glm::ivec2 StartWindowSystem(glm::ivec2 size);
   // A visible window of that size, once the window system has started. It may be opened on another thread than the
   // one that then draws into it, and nothing else of SDL's may be started meanwhile.
