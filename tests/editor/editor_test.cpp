@@ -147,8 +147,8 @@ TEST_F(EditorTest, EveryTabsNameFitsItAndTheTabsFitThePanel) {
   }
 }
 
-// The editor's buttons and notes show their texts at full size; only the words drawn into a tool's picture are fitted
-// into its square.
+// The editor's buttons and notes show their texts at full size, on every tab; only the words drawn into a tool's
+// picture are fitted into its square.
 TEST_F(EditorTest, NoTextOfTheControlsIsShrunk) {
   const auto isPictured = [](const Node& node) {
     for (const Node* at = &node; at; at = at->Parent()) {
@@ -156,12 +156,19 @@ TEST_F(EditorTest, NoTextOfTheControlsIsShrunk) {
     }
     return false;
   };
-  for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
-    const Node& node = text->node;
-    if (!node.IsActiveInHierarchy() || isPictured(node)) continue;
-    const Vec2 wanted = text->PreferredSize(), room = node.Size();
-    EXPECT_TRUE((room.x == 0 || wanted.x <= room.x) && (room.y == 0 || wanted.y <= room.y))
-        << text->Value() << " takes " << wanted.x << " by " << wanted.y << " in " << room.x << " by " << room.y;
+  // A text laid out to fit its room exactly may come out a hair wider.
+  constexpr float kHair = .01f;
+  const auto fits = [](float wanted, float room) { return room == 0 || wanted <= room + kHair; };
+  for (const MenuType menu : AllOf<MenuType>()) {
+    Do(fmt::format("tap Tab{}", NameOf(menu)));
+    for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
+      const Node& node = text->node;
+      if (!node.IsActiveInHierarchy() || isPictured(node)) continue;
+      const Vec2 wanted = text->PreferredSize(), room = node.Size();
+      EXPECT_TRUE(fits(wanted.x, room.x) && fits(wanted.y, room.y))
+          << NameOf(menu) << ": " << text->Value() << " takes " << wanted.x << " by " << wanted.y << " in " << room.x
+          << " by " << room.y;
+    }
   }
 }
 

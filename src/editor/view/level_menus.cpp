@@ -118,7 +118,7 @@ void BuildDropMenu(Node& tab, MapToolManager& tool) {
 void BuildModeMenu(Node& tab, MapToolManager& tool) {
   using enum GoalTarget;
   MapData& level = tool.level;
-  Caption(tab, "Road, digging, bring-down and versus goals have settings here", {0, 0}, 570);
+  Caption(tab, "Settings of road, digging, bring-down and versus goals", {0, 0}, 570);
   BuildSubMapMenu(ForGoals(tab, tool, 50, {TumbleVale, Digging}), tool);
 
   Node& digging = ForGoals(tab, tool, 160, {Digging});
