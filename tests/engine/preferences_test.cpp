@@ -131,6 +131,11 @@ TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsNotReadAndIsSetAsideUnt
         INSERT INTO preferences VALUES ('coins', 5);
         CREATE TABLE grown (x);
         CREATE TRIGGER grow AFTER INSERT ON preferences BEGIN INSERT INTO grown VALUES (zeroblob(4096)); END;)"},
+      {"a constraint that its check works out", R"(
+        CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+        INSERT INTO preferences VALUES ('coins', 5);
+        CREATE TABLE heavy (x CHECK (length(hex(zeroblob(20000000))) > 0));
+        INSERT INTO heavy VALUES (1);)"},
   };
   std::filesystem::create_directories(file.parent_path());
   for (const auto& [what, schema] : kCases) {
@@ -148,7 +153,10 @@ TEST_F(PreferencesTest, AStoreThatHoldsMoreThanItsTableIsNotReadAndIsSetAsideUnt
     EXPECT_TRUE(ReadFile(file) == hostile) << what;
     {
       const LogRecord log;
+      sqlite3_memory_highwater(1);
       Preferences prefs(file);
+      // Whatever the file holds, none of it was worked out.
+      EXPECT_LT(sqlite3_memory_highwater(0), 8 << 20) << what;
       EXPECT_EQ(log.levels, std::vector{LogLevel::Error}) << what;
       EXPECT_FALSE(prefs.HasKey("coins")) << what;
       prefs.SetInt("coins", 1);

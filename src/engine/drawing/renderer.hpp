@@ -24,8 +24,8 @@ class Renderer {
   // when there is no display. SDL's video adds hints of its own as it starts, so no other thread may call SDL until
   // this has returned.
   static glm::ivec2 StartWindowSystem(glm::ivec2 size);
-  // A visible window of that size, once the window system has started. It may be opened on another thread than the
-  // one that then draws into it, and nothing else of SDL's may be started meanwhile.
+  // A visible window of that size, once the window system has started and SettleBeforeThreads has run. It may be
+  // opened on another thread than the one that then draws into it, and nothing else of SDL's may be started meanwhile.
   static std::unique_ptr<Renderer> OpenWindow(const std::string& title, glm::ivec2 size);
   // Whether the window would be drawn by SDL's own rasteriser, which can draw before the window exists.
   static bool DrawsBeforeWindow();

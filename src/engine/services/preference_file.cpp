@@ -136,17 +136,19 @@ PreferenceFile::PreferenceFile(const Path& path) {
 void PreferenceFile::RequireIntact() {
   // Closing would otherwise write the journal into a file that is to be kept as it was found.
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // First, as the check of the rows works out each constraint that the file gives them.
+  RequireOwnSchema();
   const Statement check = Prepare("PRAGMA integrity_check(1)");
   Check(sqlite3_step(check.get()));
   if (TextAt(check.get(), 0) != "ok") throw StoreFailure(SQLITE_CORRUPT);
-  RequireOwnSchema();
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-// A view, a trigger or a computed column would run whatever the file says at each read or save, such as a view of
-// endless rows that no read finishes, so the file may hold nothing but the table as the game makes it.
+// A view, a trigger, a constraint or a computed column would run whatever the file says at each read, save or check,
+// such as a view of endless rows that no read finishes, so the file may hold nothing but the table as the game makes
+// it.
 void PreferenceFile::RequireOwnSchema() {
-  const Statement others = Prepare("SELECT count(*) FROM sqlite_schema WHERE sql IS NOT 'CREATE TABLE ' || ?");
+  const Statement others = Prepare("SELECT count(*) FROM sqlite_master WHERE sql IS NOT 'CREATE TABLE ' || ?");
   Check(sqlite3_bind_text(others.get(), 1, kTable, -1, SQLITE_STATIC));
   Check(sqlite3_step(others.get()));
   if (sqlite3_column_int(others.get(), 0) != 0) throw StoreFailure(SQLITE_CORRUPT);
