@@ -55,8 +55,8 @@ Answer Search(const TableSources& sources, const Request& request) {
     std::optional<LevelFile> level;
     try {
       level = sources.ReadLevel(gid);
-    } catch (const LevelFormatError&) {
-      continue;  // The packer names a damaged file; the search only looks past it.
+    } catch (const std::runtime_error&) {
+      continue;  // The packer names a damaged or unreadable file, with its path; the search only looks past it.
     }
     const int count = level ? CountUses(*level, *type, kind) : 0;
     if (count > 0) uses.push_back({gid, static_cast<GoalTarget>(level->level.game_mode), count});

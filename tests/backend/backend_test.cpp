@@ -16,6 +16,7 @@ namespace plosk {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class BackendTest : public testing::Test, protected WatchedBackend {
  protected:
@@ -205,6 +206,20 @@ TEST_F(BackendTest, ABoardThatBreaksARuleOfDesignIsRefusedByName) {
   EXPECT_EQ(answer.status, 400);
   EXPECT_THAT(answer.body, HasSubstr("board 1: cell 33: gravity runs in a ring"));
   EXPECT_EQ(ReadFile(sources.LevelPath(1)), before);
+}
+
+// A designer's damaged file is named by the packer; the search looks past it and counts the levels that read.
+TEST_F(BackendTest, TheBlockSearchLooksPastADamagedLevelFile) {
+  const std::string page = "/Publish/TumbleVale/MapToolSearcher/blockTypeSearch.php?searchType=obs&blockType=N1";
+  httplib::Client client(server->Url());
+  const std::string before = client.Get(page).value().body;
+  ASSERT_THAT(before, HasSubstr("<tr><td>1</td>"));
+  ASSERT_THAT(before, HasSubstr("<tr><td>2</td>"));
+  WriteFile(sources.LevelPath(1), "{\"game\": ");
+  const httplib::Response after = client.Get(page).value();
+  EXPECT_EQ(after.status, 200) << after.body;
+  EXPECT_THAT(after.body, Not(HasSubstr("<tr><td>1</td>")));
+  EXPECT_THAT(after.body, HasSubstr("<tr><td>2</td>"));
 }
 
 // Copying or writing out such a body would overflow the stack of the thread that serves it.
