@@ -80,7 +80,7 @@ void BoardManager::SetScore(int x, int y, ScoreType scoreType, int colorId, int 
   GameMain& game = *GameMain::main;
   int score = ScoreManager::GetScoreUnit(scoreType) + std::max(addScoreBlockCount, 0) * ScoreManager::baseBlockScore;
   if (!game.isBonusTime) score *= std::max(game.ComboCount, 1);
-  game.SetScore(game.Score() + score);
+  game.AddScore(score);
   ScoreEffect::SetScoreEffect(score, slot->node.Position(), colorId);
 }
 

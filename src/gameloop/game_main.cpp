@@ -1,5 +1,8 @@
 #include "gameloop/game_main.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
@@ -36,6 +39,12 @@ void GameMain::OnCreated() {
 void GameMain::SetScore(int value) {
   score = value;
   CPanelGameUI::Instance()->SetTargetScore(score);
+}
+
+// A level's moves come from its table, which may hold millions of them, and each one left at the win pays thousands.
+void GameMain::AddScore(int64_t points) {
+  using Limits = std::numeric_limits<int>;
+  SetScore(static_cast<int>(std::clamp<int64_t>(score + points, Limits::min(), Limits::max())));
 }
 
 void GameMain::SetMoveCount(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,8 @@ class GameMain : public Component {
   // The setters tell the panel.
   int Score() const { return score; }
   void SetScore(int value);
+  // Stops at the largest score that can be kept, rather than wrapping round to a negative one.
+  void AddScore(int64_t points);
   int MoveCount() const { return moveCount; }
   void SetMoveCount(int value);
   void IncreaseMoveCount(int count) { SetMoveCount(moveCount + count); }

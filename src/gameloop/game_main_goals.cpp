@@ -92,7 +92,7 @@ void GameMain::DecreaseCollect(CollectBlockType type, bool countPrevValue) {
 
   if (int& count = countOfEachTargetCount.at(ToInt(type)); count > 0) {
     --count;
-    SetScore(score + ScoreManager::GetScoreUnit(ScoreType::CollectItem));
+    AddScore(ScoreManager::GetScoreUnit(ScoreType::CollectItem));
     CPanelGameUI::Instance()->UpdateCollect(type, isFriend && !IsTestPlay() ? friendsLeft : count);
   } else if (type == CollectBlockType::TumbleValeConnect) {
     CPanelGameUI::Instance()->UpdateCollect(type, -1);

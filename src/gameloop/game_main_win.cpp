@@ -130,7 +130,7 @@ Routine GameMain::SpendMovesOnBombs() {
 
 void GameMain::CashInMoves(int count) {
   SetMoveCount(moveCount - count);
-  SetScore(score + count * kRemainMoveScore);
+  AddScore(int64_t{count} * kRemainMoveScore);
 }
 
 void GameMain::SkipGameEndBonus() {
@@ -139,7 +139,7 @@ void GameMain::SkipGameEndBonus() {
   Audio().StopMusic();
   Audio().StopEffects();
   isBonusTime = false;
-  SetScore(score + remainMoveCount * kSkippedMoveScore);
+  AddScore(int64_t{remainMoveCount} * kSkippedMoveScore);
   CPanelGameUI::Instance()->HideScore();
   PopupOpenWin();
 }

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "ads/ad_network_manager.hpp"
@@ -68,6 +69,22 @@ TEST_F(ResultTest, MovesAreStillPaidWhenThereAreTooFewPiecesToConvert) {
   Win({});
   AwaitPopup(PopupType::PopupGameClearNew);
   EXPECT_EQ(game().Score() / 1000, (kWinningScore + 5 * 3000) / 1000);
+}
+
+// A level's moves come from its table, which no rule holds to a handful: the moves left over pay at most the largest
+// score that can be kept, whether they are spent or skipped.
+TEST_F(ResultTest, MovesLeftOverPayNoMoreThanTheLargestScore) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "spent");
+    PlayRows({}, {{"collect", "N5:3"}, {"moves", 2'000'000'000}});
+    Do({kSpareMove, "settle", "expect level.result \"won\""});
+    if (skip) {
+      RunUntil([] { return game().isBonusTime; });
+      game().SkipGameEndBonus();
+    }
+    AwaitPopup(PopupType::PopupGameClearNew);
+    EXPECT_EQ(game().Score(), std::numeric_limits<int>::max());
+  }
 }
 
 TEST_F(ResultTest, TheLastMoveWinsThoughItsItemsAreStillFlying) {
