@@ -27,11 +27,15 @@ void ReadPendingTables() {
 
 void StoreBoard(const PacketGameMapData& board, size_t index);
 
-// Throws RecordError, having marked the file that it comes from as damaged.
+// Throws RecordError, having marked the file that it comes from as damaged. A row is listed under the first level that
+// it names and read as the last: one that names two would be stored as the other level's, which is read first, and a
+// chain of such rows would nest those reads as deep as the table is long.
 template <class Row>
-Row ReadRow(std::string_view text, bool& damaged) {
+Row ReadRow(std::string_view text, int gid, bool& damaged) {
   try {
-    return FromJsonText<Row>(text);
+    Row row = FromJsonText<Row>(text);
+    if (row.gid != gid) throw RecordError(fmt::format("a row of level {} names level {}", gid, row.gid));
+    return row;
   } catch (const RecordError&) {
     damaged = true;
     throw;
@@ -46,10 +50,10 @@ void ReadLevel(int gid) {
   if (unread.empty()) return;
   const bool damagedBefore = levelsDamaged || boardsDamaged;
   try {
-    const auto record = ReadRow<PacketGameLevelData>(unread.mapped().record, levelsDamaged);
+    const auto record = ReadRow<PacketGameLevelData>(unread.mapped().record, gid, levelsDamaged);
     std::vector<PacketGameMapData> boards;
     for (const std::string_view board : unread.mapped().boards)
-      boards.push_back(ReadRow<PacketGameMapData>(board, boardsDamaged));
+      boards.push_back(ReadRow<PacketGameMapData>(board, gid, boardsDamaged));
     MapData::dicServerGameData[gid] = record;
     for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);
   } catch (const RecordError& error) {

@@ -1,7 +1,10 @@
 #include "board/records/map_data.hpp"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
+#include "board/records/level_rows.hpp"
 #include "engine/core/random.hpp"
 
 namespace plosk {
@@ -78,6 +81,31 @@ TEST_F(LevelTables, APastedLevelIsAnUnsavedEditOfItsTarget) {
   EXPECT_FALSE(level.listBoardData[0].isNewMap);
   EXPECT_TRUE(level.listBoardData[1].isNewMap);
   EXPECT_EQ(MapData(2).SubMapCount(), 1);
+}
+
+// A stored or downloaded table is split into rows by the level that each names first, and a row is read as the last
+// it names. One that names two is refused, rather than stored as another level's: a chain of them nested the read of
+// each level in the one before, and two megabytes of tables ran out of stack.
+TEST(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
+  constexpr int kLevels = 20'000;
+  constexpr std::string_view kBoard = R"("drop_block_prob": "1,1,1,1,1,1")";
+  std::string levels = "[", boards = "[";
+  for (int gid = 1; gid <= kLevels; ++gid) {
+    levels += fmt::format(R"({}{{"gid": {}, "game_mode": 0, "map_count": 1}})", gid == 1 ? "" : ",", gid);
+    boards += fmt::format(R"({}{{"gid": {}, "mid": 1, {}, "gid": {}}})", gid == 1 ? "" : ",", gid, kBoard,
+                          gid < kLevels ? gid + 1 : gid);
+  }
+  const auto texts = std::make_shared<std::pair<std::string, std::string>>(levels + "]", boards + "]");
+  MapData::ReceiveUnreadTables([texts](bool, bool) {
+    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
+  });
+  EXPECT_EQ(MapData::LoadForPlay(1), nullptr);
+  EXPECT_EQ(MapData::LoadForPlay(kLevels - 1), nullptr);
+  const auto last = MapData::LoadForPlay(kLevels);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->listBoardData.at(0).GetChipCount(), 6);
+  MapData::ReceiveServerGameData({});
+  MapData::ReceiveServerMapData({});
 }
 
 TEST(FirstFill, MakesNoLineOfThreeAndNoSquare) {
