@@ -47,8 +47,8 @@ void GameMain::AddScore(int64_t points) {
   SetScore(static_cast<int>(std::clamp<int64_t>(score + points, Limits::min(), Limits::max())));
 }
 
-void GameMain::SetMoveCount(int value) {
-  moveCount = std::max(value, 0);
+void GameMain::SetMoveCount(int64_t value) {
+  moveCount = static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
   CPanelGameUI::Instance()->SetMoveCount(moveCount);
 }
 

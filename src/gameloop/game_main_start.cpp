@@ -95,7 +95,8 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   BoardManager::main->StartBoard();
   StartSession(level->target);
 
-  if (!IsTestPlay() && IsPartyTimeOn()) SetMoveCount(std::max(level->moveCount - levelEvents->PartyTimeMoves(), 1));
+  if (!IsTestPlay() && IsPartyTimeOn())
+    SetMoveCount(std::max<int64_t>(int64_t{level->moveCount} - levelEvents->PartyTimeMoves(), 1));
   CPanelGameUI& panel = *CPanelGameUI::Instance();
   panel.Reset(*level, moveCount);
   // The first move waits for the board's opening moves and the gifts.

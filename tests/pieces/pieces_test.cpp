@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "board/board_manager.hpp"
 #include "board/cells/slot.hpp"
@@ -25,7 +26,8 @@ class PiecesTest : public GameTest {
       for (int x = 0; x < kBoardSize; ++x) row += (cells.contains({x, y}) ? cells.at({x, y}) : "N0O") + floor + " ";
       rows.push_back(row);
     }
-    level.update({{"moves", 20}, {"stars", {900000, 900001, 900002}}, {"boards", {{{"rows", rows}}}}});
+    if (!level.contains("moves")) level["moves"] = 20;
+    level.update({{"stars", {900000, 900001, 900002}}, {"boards", {{{"rows", rows}}}}});
     const Path file = folder.path / "001.json";
     std::ofstream(file) << level;
     Do("level " + file.string());
@@ -217,6 +219,12 @@ TEST_F(PiecesTest, APlusMovePieceShowsAndGivesFiveMoves) {
   EXPECT_TRUE(piece.node.Find("Badge")->IsActiveInHierarchy());
   piece.DestroyChip();
   EXPECT_EQ(GameMain::main->MoveCount(), 25);
+
+  // A level's table may give it as many moves as a count can hold, and the piece then leaves them as they are.
+  constexpr int kMostMoves = std::numeric_limits<int>::max();
+  Play({{{4, 4}, "N0W"}, {{4, 5}, "N0W"}}, "", {{"goal", "Score"}, {"moves", kMostMoves}});
+  BoardManager::main->AddPowerup(0, 8, Powerup::Plus5Move, 2)->DestroyChip();
+  EXPECT_EQ(GameMain::main->MoveCount(), kMostMoves);
 }
 
 TEST_F(PiecesTest, AChameleonTakesAnotherColourAfterEveryMove) {
