@@ -49,7 +49,7 @@ const RestScene kRestScenes[] = {
     {"the lobby", {"level 1", "autoplay", "wait 6", "tap Skip", "wait 3", "tap Close", "wait 4"}},
     {"level 12", {"level 12", "wait 3"}},
 };
-constexpr int kRestRounds = 3;
+constexpr int kRestRounds = 5;
 // Paired runs of the levels against an empty window, for the peak memory.
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
@@ -335,40 +335,6 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Each scene at rest against the empty window, in turns; the figures are medians of the rounds, and each ratio is
-// taken against the empty window of its own round.
-void CompareRest(const Path& empty, const Path& self) {
-  std::vector<double> emptyCpu, emptyRate;
-  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes)),
-      rates(std::size(kRestScenes));
-  for (int round = 0; round < kRestRounds; ++round) {
-    const Measured emptyWindow = Measure(empty, "--rest");
-    emptyCpu.push_back(emptyWindow.cpu);
-    emptyRate.push_back(emptyWindow.rate);
-    for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
-      const Measured measured = Measure(self, "--rest", std::to_string(scene));
-      ratios[scene].push_back(measured.cpu / emptyCpu.back());
-      areas[scene].push_back(measured.areas);
-      rates[scene].push_back(measured.rate);
-    }
-  }
-  for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
-    const double drawn = Median(areas[scene]), ratio = Median(ratios[scene]);
-    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[scene].name), fmt::format("{:.2f}", drawn),
-                fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
-    PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
-                fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
-  }
-  std::vector<long> sceneRates;
-  for (const std::vector<double>& rate : rates) sceneRates.push_back(std::lround(Median(rate)));
-  PrintNote(
-      fmt::format("the empty window takes {:.1f} % of a core at {:.0f} frames a second, and the scenes ran at "
-                  "{} as the game paces them; medians of {} rounds of {} s",
-                  Median(emptyCpu) * 100, Median(emptyRate), fmt::join(sceneRates, ", "), kRestRounds, kRestSeconds));
-}
-
-// --- The launch
-
 // How busy the machine is, as /proc/loadavg tells it.
 struct Load {
   double average = 0;
@@ -383,6 +349,50 @@ Load LoadNow() {
   file >> load.average >> longer >> longer >> load.runnable;
   return load;
 }
+
+// Each scene at rest against the empty window, in turns; the figures are medians of the rounds, and each ratio is
+// taken against the empty window of its own round. The rasteriser's threads share the machine with whatever else runs,
+// so the note gives the ratios' spread and the load.
+void CompareRest(const Path& empty, const Path& self) {
+  std::vector<double> emptyCpu, emptyRate;
+  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes)),
+      rates(std::size(kRestScenes));
+  const Load before = LoadNow();
+  for (int round = 0; round < kRestRounds; ++round) {
+    const Measured emptyWindow = Measure(empty, "--rest");
+    emptyCpu.push_back(emptyWindow.cpu);
+    emptyRate.push_back(emptyWindow.rate);
+    for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
+      const Measured measured = Measure(self, "--rest", std::to_string(scene));
+      ratios[scene].push_back(measured.cpu / emptyCpu.back());
+      areas[scene].push_back(measured.areas);
+      rates[scene].push_back(measured.rate);
+    }
+  }
+  const Load after = LoadNow();
+  std::vector<std::string> spreads;
+  for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
+    const double drawn = Median(areas[scene]), ratio = Median(ratios[scene]);
+    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[scene].name), fmt::format("{:.2f}", drawn),
+                fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
+    PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
+                fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
+    const auto [least, most] = std::ranges::minmax(ratios[scene]);
+    spreads.push_back(fmt::format("{:.1f} to {:.1f}", least, most));
+  }
+  std::vector<long> sceneRates;
+  for (const std::vector<double>& rate : rates) sceneRates.push_back(std::lround(Median(rate)));
+  PrintNote(
+      fmt::format("the empty window takes {:.1f} % of a core at {:.0f} frames a second, and the scenes ran at "
+                  "{} as the game paces them; medians of {} rounds of {} s",
+                  Median(emptyCpu) * 100, Median(emptyRate), fmt::join(sceneRates, ", "), kRestRounds, kRestSeconds));
+  PrintNote(
+      fmt::format("the rounds' processor time against the empty window's: {}; load average {:.1f} as they "
+                  "began and {:.1f} at their end, {} and {} threads running",
+                  fmt::join(spreads, ", "), before.average, after.average, before.runnable, after.runnable));
+}
+
+// --- The launch
 
 // Keeps so many threads spinning at normal priority while it lives, as other programs would on a busy machine.
 class BusyThreads {
@@ -519,11 +529,13 @@ int Compare() {
   const Path self = Program("bench-window"), empty = Program("bench-empty-window");
   const double loadFound = LoadNow().average;
   const Launches asFound = TimeLaunches(empty, self);
-  const unsigned cores = std::thread::hardware_concurrency();
+  // As many threads spin as there are cores that nothing else keeps busy, this process's own thread aside.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int spinning = std::max(cores - (LoadNow().runnable - 1), 0);
   Launches loaded;
   double heldAt = 0;
   {
-    const BusyThreads busy(cores);
+    const BusyThreads busy(static_cast<unsigned>(spinning));
     loaded = TimeLaunches(empty, self);
     heldAt = LoadNow().average;
   }
@@ -537,8 +549,8 @@ int Compare() {
 
   PrintLaunch("launch to the first lobby frame, load as found", asFound,
               fmt::format("load average {:.1f} as they began", loadFound));
-  PrintLaunch(fmt::format("  the same with {} threads spinning", cores), loaded,
-              fmt::format("load average {:.1f} at their end", heldAt));
+  PrintLaunch(fmt::format("  the same, {} cores kept busy", cores), loaded,
+              fmt::format("{} threads spinning, load average {:.1f} at their end", spinning, heldAt));
   PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
                         kRounds, emptyWindow.window));
   PrintPeaks(peaks);
