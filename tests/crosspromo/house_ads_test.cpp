@@ -15,6 +15,7 @@
 #include "shell/settings/global_setting.hpp"
 #include "shell/util/utils.hpp"
 #include "support/lying_media.hpp"
+#include "support/on_screen.hpp"
 
 namespace plosk {
 namespace {
@@ -360,6 +361,20 @@ TEST_F(HouseAdsTest, ABannerThatDoesNotDecodeFallsBackWithoutAnImpression) {
   Do("wait 1");
   EXPECT_THAT(TakeLogs(), ElementsAre("loaded 1"));
   EXPECT_TRUE(Node::Root().Find("BannerAd"));
+}
+
+// Their buttons share rows, and a long caption must not come out smaller than the others.
+TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelShowEveryCaptionAtFullSize) {
+  const auto expectFullSize = [](std::string_view where) {
+    for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
+      if (text->node.IsActiveInHierarchy()) EXPECT_FALSE(IsShrunk(*text)) << where << ": " << text->Value();
+    }
+  };
+  Launch("--start promo-sample");
+  Do({"tap Initialize", R"(await texts has "Initialized")"});
+  expectFullSize("the sample");
+  Do({"tap Debugger", R"(await texts has "State: SDK Initialized")"});
+  expectFullSize("the debug panel");
 }
 
 TEST_F(HouseAdsTest, TheSampleAndTheDebugPanelEachWorkTheirOwnInstance) {

@@ -156,18 +156,14 @@ TEST_F(EditorTest, NoTextOfTheControlsIsShrunk) {
     }
     return false;
   };
-  // A text laid out to fit its room exactly may come out a hair wider.
-  constexpr float kHair = .01f;
-  const auto fits = [](float wanted, float room) { return room == 0 || wanted <= room + kHair; };
   for (const MenuType menu : AllOf<MenuType>()) {
     Do(fmt::format("tap Tab{}", NameOf(menu)));
     for (const Text* text : Node::Root().GetAllInChildren<Text>()) {
       const Node& node = text->node;
       if (!node.IsActiveInHierarchy() || isPictured(node)) continue;
       const Vec2 wanted = text->PreferredSize(), room = node.Size();
-      EXPECT_TRUE(fits(wanted.x, room.x) && fits(wanted.y, room.y))
-          << NameOf(menu) << ": " << text->Value() << " takes " << wanted.x << " by " << wanted.y << " in " << room.x
-          << " by " << room.y;
+      EXPECT_FALSE(IsShrunk(*text)) << NameOf(menu) << ": " << text->Value() << " takes " << wanted.x << " by "
+                                    << wanted.y << " in " << room.x << " by " << room.y;
     }
   }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/drawing/screen.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
@@ -83,6 +85,37 @@ TEST_F(LobbyTest, AClearedLevelsStarKeepsClearOfTheOtherLevelButtons) {
         }
       }
     }
+  }
+}
+
+// Where a node comes in a walk of the whole tree: the order in which the lobby, which sorts nothing, draws.
+int TreeOrder(const Node& wanted) {
+  int order = 0;
+  const std::function<bool(const Node&)> reaches = [&](const Node& node) {
+    if (&node == &wanted) return true;
+    ++order;
+    return std::ranges::any_of(node.Children(), [&](const Node* child) { return reaches(*child); });
+  };
+  if (!reaches(Node::Root())) throw std::runtime_error("the node is not in the tree");
+  return order;
+}
+
+// The current level's light reaches the buttons around it, before it on the trail as well as after: it must lie
+// beneath them all, not over the one before it and its star.
+TEST_F(LobbyTest, TheCurrentLevelsLightLiesBeneathEveryLevelButton) {
+  for (const int current : {5, 12, 20}) {
+    SCOPED_TRACE(current);
+    ShowLobby(current, 40, "--size 640x1136");
+    const Node& balls = Named("Episode1", "Balls");
+    const Node& light = Named("Episode1", "Rays");
+    int reached = 0;
+    for (int level = 1; level <= 20; ++level) {
+      const Node& button = *balls.Find(std::to_string(level));
+      if (level == current || !Overlap(light, button)) continue;
+      ++reached;
+      EXPECT_LT(TreeOrder(light), TreeOrder(button)) << level;
+    }
+    EXPECT_GE(reached, 2) << "the light reaches its neighbours";
   }
 }
 

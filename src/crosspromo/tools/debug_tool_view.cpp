@@ -39,13 +39,15 @@ DebugToolView::DebugToolView(std::string devKey, std::string liveKey)
   initializeStateText = Note(panel, {0, 50}, 40);
   Choice(panel, "Close", {0, -340}, "ClosePanel").OnClick(*this, [this] { panel.SetActive(false); });
 
-  float x = -208;
+  // One above the other, as "Interstitial" takes more than a third of the row.
+  constexpr float kPageButtonWidth = 240;
+  float y = -20;
   for (const AdType placement : kPromotionPlacements) {
     const std::string name(NameOf(placement));
     auto& page = Page(node, name, kDebuggerDepth + 1).Add<DebugToolAdView>(*this, placement);
     page.node.SetActive(false);
-    pageButtons.emplace_back(
-        Choice(panel, name, {std::exchange(x, x + 208), -50}, "Open" + name).OnClick(page, &DebugToolAdView::Show));
+    pageButtons.emplace_back(Choice(panel, name, {0, std::exchange(y, y - 90)}, "Open" + name, kPageButtonWidth)
+                                 .OnClick(page, &DebugToolAdView::Show));
   }
   toolCallbacks.OnInitializedEvent.Connect(*this, [this] { ShowSessionState("State: SDK Initialized", true); });
   toolCallbacks.OnInitializeFailedEvent.Connect(

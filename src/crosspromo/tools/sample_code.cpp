@@ -11,8 +11,12 @@ using namespace tool_widgets;
 SampleCode::SampleCode() {
   const std::string key = Settings().String("ZentrelCrossPromotionKey.sample");
   Node& page = Page(node, "Cross-promotion sample", kSampleDepth);
-  Choice(page, "Initialize", {-104, 320}).OnClick(*this, [key] { CrossPromotionSdk::Initialize(key, true); });
-  Choice(page, "Debugger", {104, 320}).OnClick(*this, [key] { CrossPromotionSdk::OpenDebugger(key, key); });
+  // Two to the row, so each has the room that "Debugger" needs.
+  constexpr float kWide = 208;
+  Choice(page, "Initialize", {-110, 320}, "", kWide).OnClick(*this, [key] {
+    CrossPromotionSdk::Initialize(key, true);
+  });
+  Choice(page, "Debugger", {110, 320}, "", kWide).OnClick(*this, [key] { CrossPromotionSdk::OpenDebugger(key, key); });
   log = Note(page, {0, -260}, 50);
   loadingUI =
       AddImage(page, "ui/spinner", {.name = "Loading", .at = {0, -330}, .size = {64, 64}}).node.SetActive(false);

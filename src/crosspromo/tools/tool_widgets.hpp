@@ -15,12 +15,16 @@ inline Node& Page(Node& parent, const std::string& title, int depth) {
   return canvas;
 }
 
+// Three of them fill a row; a wider one has room for a longer caption at full size.
+inline constexpr float kChoiceWidth = 196;
+
 // Its node is named `name`, or else like its caption.
-inline Button& Choice(Node& parent, const std::string& caption, Vec2 at, const std::string& name = {}) {
+inline Button& Choice(Node& parent, const std::string& caption, Vec2 at, const std::string& name = {},
+                      float width = kChoiceWidth) {
   return theme::Button(parent, {.name = name.empty() ? caption : name,
                                 .text = caption,
                                 .at = at,
-                                .size = {196, 72},
+                                .size = {width, 72},
                                 .flavour = theme::Flavour::Blue});
 }
 

@@ -84,6 +84,9 @@ void UIEpisodeItemList::BuildLevelBalls() {
   const int current = PlayerDataManager::Instance().CurrentLevelNo;
   for (int i = 1; i < kLevelCount; ++i)
     AddTrail(*PosLevelBallParent, BallPlace(i - 1), BallPlace(i), FirstLevel() + i <= current);
+  // The current level's light lies on the trail beneath every ball, so that it lights none of its neighbours.
+  if (const int at = current - FirstLevel(); at >= 0 && at < kLevelCount)
+    theme::Rays(*PosLevelBallParent, BallPlace(at), 190, theme::kGold);
   for (int i = 0; i < kLevelCount; ++i) {
     const int level = FirstLevel() + i;
     PosLevelBallParent->AddChild(std::to_string(level), BallPlace(i)).Add<UILevelBallButtonEvent>(level);

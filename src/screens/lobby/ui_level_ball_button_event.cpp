@@ -30,7 +30,6 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
   node.SetSize({90, 96}).Add<Button>().OnClick(*this, &UILevelBallButtonEvent::OnPressLevelBallButton).reacts =
       level <= current;
 
-  if (level == current) theme::Rays(node, {0, 0}, 190, theme::kGold);
   ball = AddImage(node, look.sprite, {.name = look.name, .size = Vec2(1, 1.06f) * look.diameter}).node;
   theme::Label(*ball, {.name = "TextLevel",
                        .text = std::to_string(level),
