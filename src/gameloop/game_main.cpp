@@ -1,8 +1,5 @@
 #include "gameloop/game_main.hpp"
 
-#include <algorithm>
-#include <limits>
-
 #include "ads/analytics/app_event_manager.hpp"
 #include "ads/attribution/adjust_log_event.hpp"
 #include "board/board_manager.hpp"
@@ -13,6 +10,7 @@
 #include "gameloop/panel/c_panel_game_ui.hpp"
 #include "pieces/animation_controller.hpp"
 #include "pieces/chips/simple_chip.hpp"
+#include "playerdata/stored_count.hpp"
 #include "shell/settings/global_setting.hpp"
 #include "shell/sound/sound_sfx.hpp"
 #include "shell/util/utils.hpp"
@@ -42,15 +40,14 @@ void GameMain::SetScore(int value) {
 }
 
 // A level's moves come from its table, which may hold millions of them, and each one left at the win pays thousands.
-void GameMain::AddScore(int64_t points) {
-  using Limits = std::numeric_limits<int>;
-  SetScore(static_cast<int>(std::clamp<int64_t>(score + points, Limits::min(), Limits::max())));
-}
+void GameMain::AddScore(int64_t points) { SetScore(SaturatingSum(score, points)); }
 
-void GameMain::SetMoveCount(int64_t value) {
-  moveCount = static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
+void GameMain::SetMoveCount(int value) {
+  moveCount = std::max(value, 0);
   CPanelGameUI::Instance()->SetMoveCount(moveCount);
 }
+
+void GameMain::IncreaseMoveCount(int count) { SetMoveCount(SaturatingSum(moveCount, count)); }
 
 void GameMain::PlaySoundBlockRemove() { PlayOncePerFrame(SFXIndex::BlockRemove, blockRemoveSoundFrame); }
 

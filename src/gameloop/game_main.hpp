@@ -99,9 +99,9 @@ class GameMain : public Component {
   // Stops at the largest score that can be kept, rather than wrapping round to a negative one.
   void AddScore(int64_t points);
   int MoveCount() const { return moveCount; }
-  // Held between 0 and the most that a count can hold.
-  void SetMoveCount(int64_t value);
-  void IncreaseMoveCount(int count) { SetMoveCount(int64_t{moveCount} + count); }
+  void SetMoveCount(int value);
+  // Stops at the most moves that a count can hold, which a level's table may give it.
+  void IncreaseMoveCount(int count);
   // The panel sets it as the score passes each star.
   int StarPoint = 0;
   // Matches resolved in this turn.

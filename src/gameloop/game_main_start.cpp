@@ -13,6 +13,7 @@
 #include "pieces/chip.hpp"
 #include "playerdata/player_data_manager.hpp"
 #include "playerdata/server/net_requests.hpp"
+#include "playerdata/stored_count.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/resources/game_pools.hpp"
@@ -96,7 +97,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   StartSession(level->target);
 
   if (!IsTestPlay() && IsPartyTimeOn())
-    SetMoveCount(std::max<int64_t>(int64_t{level->moveCount} - levelEvents->PartyTimeMoves(), 1));
+    SetMoveCount(std::max(SaturatingSum(level->moveCount, -int64_t{levelEvents->PartyTimeMoves()}), 1));
   CPanelGameUI& panel = *CPanelGameUI::Instance();
   panel.Reset(*level, moveCount);
   // The first move waits for the board's opening moves and the gifts.

@@ -28,7 +28,7 @@ float StoredAmount(std::string_view key) {
   return Mended(key, stored, std::isfinite(stored) ? std::max(stored, 0.f) : 0.f);
 }
 
-int SaturatingSum(int a, int b) {
+int SaturatingSum(int a, int64_t b) {
   using Limits = std::numeric_limits<int>;
   return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -12,6 +13,6 @@ int StoredCount(std::string_view key, int fallback = 0, int lowest = 0, int high
 float StoredAmount(std::string_view key);
 
 // Stops at the ends of an int rather than wrapping round.
-int SaturatingSum(int a, int b);
+int SaturatingSum(int a, int64_t b);
 
 }  // namespace plosk

@@ -102,6 +102,15 @@ TEST_F(EconomyTest, APurchaseLeftOverFromTheLastRunIsGrantedAndAnUnknownOneIsKep
   EXPECT_EQ(Prefs().GetString("StandInUnconsumed"), "mystery,");
 }
 
+// One product's name may end another's, as the VIP bundle's ends the VVIP bundle's.
+TEST_F(EconomyTest, LeftOverPurchasesWhoseNamesEndAlikeAreEachGrantedOnce) {
+  Arrive("--pref StandInUnconsumed=vip_bundle_os,vvip_bundle_os,");
+  EXPECT_EQ(Prefs().GetString("StandInUnconsumed"), "");
+  const Stock granted = StockNow();
+  Do({"restart", "wait 2"});
+  EXPECT_EQ(StockNow(), granted);
+}
+
 TEST_F(EconomyTest, CancelAndFailureGrantNothingAndLeaveTheShopUsable) {
   Arrive("--setting store.purchase=fail");
   const Stock before = StockNow();

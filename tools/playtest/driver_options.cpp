@@ -17,6 +17,13 @@ glm::ivec2 ParseSize(Value text) {
   return {ParseInt(sides.at(0)).value(), ParseInt(sides.at(1)).value()};
 }
 
+// A sweep of no seeds would play nothing, and call that a clean sweep.
+int ParseSeeds(Value text) {
+  const int seeds = ParseInt(text).value();
+  if (seeds < 1) throw std::invalid_argument("a sweep plays each level at least once");
+  return seeds;
+}
+
 StartScene ParseStart(Value name) {
   static const std::map<std::string, StartScene> kScenes{{"game", StartScene::Game},
                                                          {"editor", StartScene::Editor},
@@ -41,7 +48,7 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& words) {
       {"--setting", [&](Value text) { options.settings.push_back(text); }},
       {"--sweep", [&](Value text) { options.sweep = text; }},
       {"--record", [&](Value text) { options.record = text; }},
-      {"--seeds", [&](Value text) { options.seeds = ParseInt(text).value(); }},
+      {"--seeds", [&](Value text) { options.seeds = ParseSeeds(text); }},
       {"--kills", [&](Value text) { options.kills = ParseInt(text).value(); }},
   };
   for (size_t i = 0; i < words.size(); ++i) {

@@ -65,7 +65,8 @@ void ReadLevel(int gid) {
   }
 }
 
-// Throws LevelFormatError when the level is not listed, or its rows do not read.
+// Throws LevelFormatError when the level is not listed, or its rows do not read. The record is good only until another
+// level is read: a damaged row found then reads the tables afresh, letting go of every level read before.
 const PacketGameLevelData& ListedLevel(int gid) {
   ReadPendingTables();
   try {
@@ -212,8 +213,8 @@ void MapData::AddNewServerData(int newGid, const MapData& level) {
 }
 
 MapData MapData::CopyAndPasteGameData(int toGid, int fromGid) {
-  const PacketGameLevelData* saved = FindLevel(toGid);
   MapData level(fromGid);
+  const PacketGameLevelData* saved = FindLevel(toGid);
   level.gid = toGid;
   level.isNewLevel = !saved;
   level.receivedServerMapCount = saved ? saved->map_count : 0;

@@ -1,5 +1,9 @@
 #include "platform/standins/store_stand_in.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/core/random.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/services/preferences.hpp"
@@ -78,9 +82,14 @@ void StoreStandIn::Deliver(const std::string& productId) {
   const std::string transaction = fmt::format("test-{:016x}", CosmeticRandom().Next());
   const StorePurchase purchase{Find(productId), transaction, "receipt-" + transaction};
   if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Pending) return;
-  std::string unconsumed = Prefs().GetString(kUnconsumedKey);
-  if (const size_t at = unconsumed.rfind(productId + ','); at != std::string::npos)
-    unconsumed.erase(at, productId.size() + 1);
+  // By whole names, as one product's may end another's.
+  std::vector<std::string> ids = Split(Prefs().GetString(kUnconsumedKey), ',');
+  if (const auto last = std::ranges::find(ids.rbegin(), ids.rend(), productId); last != ids.rend())
+    ids.erase(std::next(last).base());
+  std::string unconsumed;
+  for (const std::string& id : ids) {
+    if (!id.empty()) unconsumed += id + ',';
+  }
   Prefs().SetString(kUnconsumedKey, unconsumed);
   Prefs().Save();
 }

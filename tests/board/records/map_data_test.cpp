@@ -108,6 +108,24 @@ TEST(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
   MapData::ReceiveServerMapData({});
 }
 
+// A row found damaged as a level is read has the tables read afresh, which lets go of the levels read before: a paste
+// onto a level already read, from one whose row does not read, must ask for its target only after its source.
+TEST(UnreadLevels, APasteFromALevelThatDoesNotReadKeepsItsTarget) {
+  const auto texts = std::make_shared<std::pair<std::string, std::string>>(
+      R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
+      R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
+  MapData::ReceiveUnreadTables([texts](bool, bool) {
+    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
+  });
+  ASSERT_TRUE(MapData::IsListed(1));
+  const MapData pasted = MapData::CopyAndPasteGameData(1, 2);
+  EXPECT_EQ(pasted.gid, 1);
+  EXPECT_FALSE(pasted.isNewLevel);
+  EXPECT_EQ(pasted.receivedServerMapCount, 1);
+  MapData::ReceiveServerGameData({});
+  MapData::ReceiveServerMapData({});
+}
+
 TEST(FirstFill, MakesNoLineOfThreeAndNoSquare) {
   for (int seed = 0; seed < 200; ++seed) {
     SeedRandom(seed);

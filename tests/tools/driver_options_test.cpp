@@ -1,0 +1,16 @@
+#include "playtest/driver_options.hpp"
+
+#include <gtest/gtest.h>
+
+namespace plosk {
+namespace {
+
+TEST(DriverOptions, ASweepPlaysEachLevelAtLeastOnce) {
+  EXPECT_EQ(DriverOptions::Parse({"--sweep", "1-3", "--seeds", "5"}).seeds, 5);
+  for (const char* seeds : {"0", "-2", "many"}) {
+    EXPECT_THROW(DriverOptions::Parse({"--sweep", "1-3", "--seeds", seeds}), std::invalid_argument) << seeds;
+  }
+}
+
+}  // namespace
+}  // namespace plosk
