@@ -154,6 +154,18 @@ TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
   EXPECT_EQ(Shown("ClamOpened"), 0);
 }
 
+// The heading's name is the biggest type of the list: one too tall for its box would be drawn smaller.
+TEST_F(LobbyTest, EpisodeHeadingsAreDrawnAtTheirFullSizeInEveryLanguage) {
+  for (const char* language : {"en", "kr", "jp", "fr", "it", "de", "es", "ru", "id", "pt",
+                               "ar", "cn", "tw", "th", "fi", "nl", "tr", "vi", "uk", "pl"}) {
+    BootAt(1, fmt::format("--language {}", language));
+    Do(R"(await scene "Lobby")");
+    const Text& name = *Named("Episode1", "TextEpisodeNo").Get<Text>();
+    EXPECT_FALSE(IsShrunk(name)) << language << ": " << name.Value() << " takes " << name.PreferredSize().y << " of "
+                                 << name.node.Size().y;
+  }
+}
+
 TEST_F(LobbyTest, OnlyTheFirstClearOfATenthLevelOpensTheRewardBoxes) {
   const Json easy{{"collect", "N5:3"}, {"moves", 1}};
   BootAt(10);

@@ -4,6 +4,7 @@
 #include "screens/level_screens_test.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/widgets/banner_manager.hpp"
+#include "shell/sound/sound_sfx.hpp"
 
 namespace plosk {
 namespace {
@@ -47,6 +48,16 @@ TEST_F(MenusTest, ALevelCanBeResumedRetriedOrGivenUp) {
   Do({"tap Retry", fmt::format("await level.moves {}", moves), "wait 8", "tap PopupLiteTutorial/OK"});
   OpenQuitPopup();
   Do({"tap OK", R"(await scene "Lobby")", "expect currentLevel 1"});
+}
+
+TEST_F(MenusTest, TheSettingsQuitButtonClicksOnce) {
+  BootAt(1);
+  Do("level 1");
+  TapWhenReady("Option");
+  Do({"wait 1", "log", "tap Quit"});
+  const Json heard = Do("log")["sounds"];
+  EXPECT_EQ(std::ranges::count(heard, Json(SoundSFX::ClipOf(SFXIndex::ButtonClick))), 1) << heard;
+  Do(R"(expect popups has "PopupGameQuit")");
 }
 
 TEST_F(MenusTest, BoostersCostWhatTheirRowSaysAndAreKeptThoughTheGameEndsAtOnce) {

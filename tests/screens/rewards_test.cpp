@@ -2,6 +2,7 @@
 #include "screens/level_screens_test.hpp"
 #include "screens/rewards/popup_bonus_level_clear_reward.hpp"
 #include "screens/rewards/popup_daily_spin_reward.hpp"
+#include "shell/sound/sound_sfx.hpp"
 #include "shell/ui/ui_manager.hpp"
 
 namespace plosk {
@@ -96,6 +97,14 @@ TEST_F(RewardsTest, TheFirstBoxIsFreeAndTheOthersCostThreeCoinsOrFiveTogether) {
     EXPECT_EQ(Shown("Item", *boxes), c.prizes);
     EXPECT_EQ(Wealth() - PrizesShown(*boxes), before - (c.coins - c.coinsLeft));
   }
+}
+
+TEST_F(RewardsTest, BoxesOpenedTogetherOpenWithOneChime) {
+  OpenBoxes(11, 0);
+  player().Coin = PopupBonusLevelClearReward::PRICE_COIN_FOR_OPEN_ALL;
+  Do({R"(await buttons has "OpenAll")", "log", "tap OpenAll"});
+  const Json heard = Do("log")["sounds"];
+  EXPECT_EQ(std::ranges::count(heard, Json(SoundSFX::ClipOf(SFXIndex::SpecificLevelBonus))), 1) << heard;
 }
 
 // The counter shows the price at once, and the prize only once it has been shown.

@@ -4,6 +4,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/sound/sound_sfx.hpp"
 #include "shell/ui/ui_manager.hpp"
 #include "shell/ui/ui_server.hpp"
 #include "support/game_test.hpp"
@@ -155,6 +156,26 @@ TEST_F(EngineTest, APanelInterruptedInItsClipDoesNotBlockPagesForGood) {
   server.ShowPreviousPage();
   node.SetActive(false);
   EXPECT_FALSE(CPanel::IsAnyClipRunning());
+}
+
+// The close buttons chime as the second part of the list does; one clip twice in a frame would be one loud click.
+TEST_F(EngineTest, APopupsOpeningChimesNoClipTwiceAtOnce) {
+  std::vector<std::pair<int64_t, std::string>> heard;
+  Audio().onPlayed = [&](std::string_view clip) { heard.emplace_back(Time().frame, clip); };
+  Node& card = root.AddChild("Card");
+  auto& popup = card.Add<Popup>();
+  popup.ShowOpenCloseTweenEffect = false;
+  popup.CloseTweeningButtons = {&card.AddChild("Close")};
+  for (const char* part : {"First", "Second", "Last"}) popup.ListTweenObjects.push_back(&card.AddChild(part));
+  engine.RunFor(1);
+
+  std::ranges::sort(heard);
+  EXPECT_TRUE(std::ranges::adjacent_find(heard) == heard.end()) << heard.size() << " chimes";
+  const auto chimes = [&](SFXIndex sound) {
+    return std::ranges::count(heard, SoundSFX::ClipOf(sound), [](const auto& entry) { return entry.second; });
+  };
+  EXPECT_EQ(chimes(SFXIndex::PopupOpenEffectHigh), 2);
+  EXPECT_EQ(chimes(SFXIndex::PopupOpenEffectLow), 1);
 }
 
 }  // namespace

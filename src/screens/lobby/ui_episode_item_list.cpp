@@ -68,7 +68,7 @@ void UIEpisodeItemList::BuildHeading() {
   theme::Label(heading, {.name = "TextEpisodeNo",
                          .text = Localized("LOBBY_EPISODE_PREFIX") + std::to_string(EpisodeNo),
                          .at = {10, 20},
-                         .box = {250, 50},
+                         .box = {250, 60},
                          .look = theme::Outlined(38, rim)});
   theme::Label(heading,
                {.name = "TextLevelRange",

@@ -74,8 +74,9 @@ void PopupSetting::OnPressTitle() {
 }
 
 void PopupSetting::OnPressGameQuit() {
+  // Asking whether to quit clicks of itself, and two clicks at once would sound as one loud one.
+  if (GameMain::main && !GameMain::main->isFirstBoardSetting) return GameMain::main->OnPressButtonExit();
   SoundSFX::Play(SFXIndex::ButtonClick);
-  if (GameMain::main && !GameMain::main->isFirstBoardSetting) GameMain::main->OnPressButtonExit();
 }
 
 void PopupSetting::OnPressCopyToClipboard() {

@@ -107,7 +107,8 @@ Routine PopupBonusLevelClearReward::OpenRewardBox(Ref<RewardBox> box, bool compl
   if (completesOpenAll)
     AppEventManager::Instance().SendAppEventRandomBoxResult(boxNumber, prize.item, prize.count, true);
   AppEventManager::Instance().SendAppEventRandomBoxResult(boxNumber, prize.item, prize.count, false);
-  SoundSFX::Play(SFXIndex::SpecificLevelBonus);
+  // Boxes opened together chime once: the same clip twice at once is one loud one.
+  if (std::exchange(chimedFrame, Time().frame) != Time().frame) SoundSFX::Play(SFXIndex::SpecificLevelBonus);
   co_await Seconds(RewardBox::kOpeningTime);
 
   box->Reveal({prize.item, prize.count});

@@ -25,6 +25,7 @@ class PopupBonusLevelClearReward : public Popup {
 
   const bool IsPriceTypeAD;
   int openingCount = 0;
+  int64_t chimedFrame = -1;
   std::vector<Ref<RewardBox>> ObjRewardBox;
   Ref<Node> hint, buttonOpenAll, ObjCloseButton;
 };

@@ -1,5 +1,8 @@
 #include "shell/popups/popup.hpp"
 
+#include <cmath>
+
+#include "engine/memory/fixed_list.hpp"
 #include "engine/services/wall_clock.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
@@ -85,7 +88,14 @@ void Popup::StartTweeningObjects() {
   const auto pop = [this](Node* part, float duration, float delay) {
     if (IsShown(part)) TweenScaleObject(*part, duration, delay);
   };
-  const auto chime = [this](float delay, SFXIndex sound) { SoundSFX::PlayCapDelay(*this, delay, sound); };
+  // The close buttons' chime falls on the second list part's: the same clip twice at once is one loud click.
+  FixedList<std::pair<float, SFXIndex>, 32> chimed;
+  const auto chime = [this, &chimed](float delay, SFXIndex sound) {
+    const auto same = [&](const auto& other) { return other.second == sound && std::abs(other.first - delay) < 1e-4f; };
+    if (std::ranges::any_of(chimed, same)) return;
+    if (chimed.size() < 32) chimed.push_back({delay, sound});
+    SoundSFX::PlayCapDelay(*this, delay, sound);
+  };
 
   for (Node* part : DefaultTweeningButtons) pop(part, kPopTime, 0);
   if (!DefaultTweeningButtons.empty()) SoundSFX::PlayCap(SFXIndex::PopupOpenEffectLow);
