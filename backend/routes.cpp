@@ -41,6 +41,17 @@ Json BaseAnswer(const Request& request) {
   return ToJson(ResPacketBase{.order = request.fields.contains("order") ? request.Int("order") : 0});
 }
 
+// Moves a damaged file to a name that no earlier damaged one has.
+void SetAside(const Path& path) {
+  std::error_code error;
+  std::string aside = path.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged{}", path.string(), number);
+  }
+  std::filesystem::rename(path, aside, error);
+  fmt::print(stderr, "backend: {} was damaged and has been set aside as {}\n", path.filename().string(), aside);
+}
+
 }  // namespace
 
 const std::string& Request::Text(const std::string& name) const {
@@ -115,9 +126,15 @@ Answer Routes::Dispatch(const Request& request) const {
   }
 }
 
-Json Routes::LoadState(std::string_view fileName) const {
-  Json object = ParseJson(ReadFile(state / fileName).value_or(""), /*allowExceptions=*/false);
-  return object.is_object() ? object : Json::object();
+Json Routes::LoadState(std::string_view fileName, OnDamage onDamage) const {
+  const Path path = state / fileName;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return Json::object();
+  Json object = ParseJson(ReadFile(path).value_or(""), /*allowExceptions=*/false);
+  if (object.is_object()) return object;
+  if (onDamage == OnDamage::Refuse) throw std::runtime_error(fmt::format("the state file {} is damaged", fileName));
+  SetAside(path);
+  return Json::object();
 }
 
 void Routes::SaveState(std::string_view fileName, const Json& object) const {

@@ -82,8 +82,13 @@ class Routes {
   // An exception from the handler becomes an error answer.
   Answer Serve(const Request& request);
 
-  // A JSON object kept in the state folder; empty when it is missing or damaged.
-  Json LoadState(std::string_view fileName) const;
+  // What to do with a state file that is there but does not read as a JSON object.
+  enum class OnDamage {
+    Refuse,    // Throws, so that the request fails and the file stays for someone to mend.
+    SetAside,  // Renames it out of the way and starts empty, for a file that the backend can build again.
+  };
+  // A JSON object kept in the state folder; empty when it is missing.
+  Json LoadState(std::string_view fileName, OnDamage onDamage) const;
   void SaveState(std::string_view fileName, const Json& object) const;
   // Adds one line to a file in the state folder.
   void AppendLog(std::string_view fileName, const Json& entry) const;

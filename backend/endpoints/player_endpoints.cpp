@@ -12,6 +12,8 @@ namespace {
 using Notice = PackageDataUserCSRewardData;
 
 constexpr std::string_view kNoticesFile = "notices.json";
+// The only record of the gifts already given: a damaged one fails the requests that read it, as reading it as empty
+// would give them all again.
 constexpr std::string_view kConfirmedFile = "confirmed_notices.json";
 constexpr std::string_view kLevelLogFile = "levels.jsonl";
 
@@ -22,7 +24,8 @@ std::vector<Notice> AllNotices(const Routes& routes) {
 }
 
 Json UnreadNotices(const Routes& routes, const Request& request) {
-  const auto confirmed = routes.LoadState(kConfirmedFile).value(request.Text("device_id"), std::set<int>());
+  const auto confirmed =
+      routes.LoadState(kConfirmedFile, Routes::OnDamage::Refuse).value(request.Text("device_id"), std::set<int>());
   std::vector<Notice> notices = AllNotices(routes);
   std::erase_if(notices, [&](const Notice& notice) { return confirmed.contains(notice.nid); });
   return ToJson(ResPacketUserCSReward{{}, {kSuccess, notices}});
@@ -31,7 +34,7 @@ Json UnreadNotices(const Routes& routes, const Request& request) {
 Json ConfirmNotice(const Routes& routes, const Request& request) {
   const int nid = request.Int("nid");
   if (std::ranges::count(AllNotices(routes), nid, &Notice::nid) == 0) throw BadRequest("no such notice");
-  Json confirmed = routes.LoadState(kConfirmedFile);
+  Json confirmed = routes.LoadState(kConfirmedFile, Routes::OnDamage::Refuse);
   confirmed[request.Text("device_id")].push_back(nid);
   routes.SaveState(kConfirmedFile, confirmed);
   return Json::object();

@@ -19,7 +19,7 @@ int VersionAfter(int previous) {
 }
 
 Json TableVersions(Routes& routes) {
-  Json known = routes.LoadState(kVersionsFile);
+  Json known = routes.LoadState(kVersionsFile, Routes::OnDamage::SetAside);
   ResPacketCheckTableVersion answer;
   for (const ServerTable& table : kServerTables) {
     const std::string name(table.name);

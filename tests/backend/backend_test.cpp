@@ -133,6 +133,24 @@ TEST_F(BackendTest, AConfirmedNoticeIsGoneForThatDeviceOnly) {
   EXPECT_EQ(unread().size(), 2u);
 }
 
+TEST_F(BackendTest, ADamagedRecordOfGiftsFailsTheirRequestsAndIsKept) {
+  WriteFile(content.path / "notices.json", R"([{"nid": 4}, {"nid": 5}])");
+  for (const std::string damaged : {R"({"phone": [4)", "[4]", "\xff"}) {
+    WriteFile(state.path / "confirmed_notices.json", damaged);
+    EXPECT_EQ(Post("get_user_notice", Json::object()).status, 500) << damaged;
+    EXPECT_EQ(Post("read_user_notice", {{"nid", "5"}}).status, 500) << damaged;
+    EXPECT_EQ(ReadFile(state.path / "confirmed_notices.json"), damaged);
+  }
+}
+
+TEST_F(BackendTest, DamagedTableVersionsAreSetAsideAndBuiltAgain) {
+  const std::map<std::string, int> before = Versions();
+  WriteFile(state.path / "table_versions.json", "{\"game\":");
+  const std::map<std::string, int> after = Versions();
+  for (const auto& [table, version] : before) EXPECT_GE(after.at(table), version) << table;
+  EXPECT_EQ(ReadFile(state.path / "table_versions.json.damaged"), "{\"game\":");
+}
+
 TEST_F(BackendTest, LevelLogsAreAppendedWithoutTheToken) {
   Ask("game_start", {{"gid", 3}, {"used_move", 0}, {"access_token", "hush"}});
   Ask("game_end", {{"gid", 3}, {"used_move", 12}});
