@@ -68,6 +68,18 @@ TEST_F(ServerClient, AnAnswerThatReportsAnErrorIsNotDelivered) {
   }
 }
 
+TEST_F(ServerClient, AGiftThatAnAnswerListsTwiceIsHandedOnOnce) {
+  Sabotage([](const auto&) {
+    return backend::Answer{R"({"m_USER_NOTICE":{"result":"success","user_notice":[{"nid":3},{"nid":4},{"nid":3}]}})"};
+  });
+  std::vector<int> nids;
+  NetRequestUserCSReward::Request([&nids](const ResPacketUserCSReward* answer) {
+    for (const PackageDataUserCSRewardData& notice : answer->m_USER_NOTICE.user_notice) nids.push_back(notice.nid);
+  });
+  Settle();
+  EXPECT_THAT(nids, ElementsAre(3, 4));
+}
+
 TEST_F(ServerClient, ASilentServerLosesTheGamesCommandsButTellsTheEditor) {
   std::promise<void> release;
   Sabotage([silence = release.get_future().share()](const backend::Request& request) {

@@ -1,5 +1,7 @@
 #include "playerdata/server/net_requests.hpp"
 
+#include <set>
+
 #include "playerdata/app_event_temp_box.hpp"
 #include "playerdata/server/network_manager.hpp"
 
@@ -37,8 +39,17 @@ void NetRequestLoadGameTable::Request(NetReqCompleteHandler<ResPacketLoadGameTab
 
 void NetRequestResume::Request() { Send("resume"); }
 
+// A gift that an answer lists twice is one gift, and is handed on once.
 void NetRequestUserCSReward::Request(NetReqCompleteHandler<ResPacketUserCSReward> onComplete) {
-  Send("get_user_notice", Json::object(), std::move(onComplete));
+  if (!onComplete) return Send<ResPacketUserCSReward>("get_user_notice");
+  Send<ResPacketUserCSReward>("get_user_notice", Json::object(), [onComplete](ResPacketUserCSReward* answer) {
+    if (answer) {
+      std::set<int> seen;
+      std::erase_if(answer->m_USER_NOTICE.user_notice,
+                    [&seen](const auto& notice) { return !seen.insert(notice.nid).second; });
+    }
+    onComplete(answer);
+  });
 }
 
 void NetRequestUserCSReward::RequestRewarded(int nid) {
