@@ -180,7 +180,14 @@ void MapData::ReceiveServerGameData(std::span<const PacketGameLevelData> levels)
 
 void MapData::ReceiveServerMapData(std::span<const PacketGameMapData> boards) {
   ReadPendingTables();
-  for (auto& [gid, level] : unreadLevels) level.boards.clear();
+  const auto dropFileBoards = [] {
+    for (auto& [gid, level] : unreadLevels) level.boards.clear();
+  };
+  // A level read here may find its file damaged and read the tables afresh, which would let go of the boards stored
+  // before it: the levels are all read before any board is.
+  dropFileBoards();
+  for (const PacketGameMapData& board : boards) FindLevel(board.gid);
+  dropFileBoards();
   dicArrayServerMapData.clear();
   for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);
 }

@@ -126,6 +126,25 @@ TEST(UnreadLevels, APasteFromALevelThatDoesNotReadKeepsItsTarget) {
   MapData::ReceiveServerMapData({});
 }
 
+// The same, as new boards arrive: a level found damaged while they are taken must not let go of those taken before.
+TEST(UnreadLevels, NewBoardsOverALevelThatDoesNotReadAreAllKept) {
+  const auto stored = std::make_shared<std::pair<std::string, std::string>>(
+      R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
+      R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
+  const auto builtIn = std::make_shared<std::pair<std::string, std::string>>(
+      R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": 1}])", stored->second);
+  MapData::ReceiveUnreadTables([stored, builtIn](bool levelsDamaged, bool) {
+    const auto& texts = levelsDamaged ? builtIn : stored;
+    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
+  });
+  MapData::ReceiveServerMapData(std::vector<PacketGameMapData>{{.drop_block_prob = "1,1,1,1,1", .gid = 1, .mid = 1},
+                                                               {.drop_block_prob = "1,1,1,1", .gid = 2, .mid = 1}});
+  EXPECT_EQ(MapData(1).listBoardData.at(0).GetChipCount(), 5);
+  EXPECT_EQ(MapData(2).listBoardData.at(0).GetChipCount(), 4);
+  MapData::ReceiveServerGameData({});
+  MapData::ReceiveServerMapData({});
+}
+
 TEST(FirstFill, MakesNoLineOfThreeAndNoSquare) {
   for (int seed = 0; seed < 200; ++seed) {
     SeedRandom(seed);
