@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -137,6 +140,18 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndIsLoggedOnce) {
       lines, [](const std::string& line) { return line.find("Cannot write") != std::string::npos; });
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(ReadFile(file), "newer");
+}
+
+TEST(Files, APipeInPlaceOfAFileIsNotReadNorWaitedFor) {
+  const TemporaryFolder folder;
+  const Path pipe = folder.path / "Option.txt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&pipe] { return ReadFile(pipe); });
+  if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "the read waits for a writer";
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  EXPECT_EQ(reading.get(), std::nullopt);
 }
 
 TEST(WorkerPool, DoesEveryItemOnceAndHandsOnAnError) {

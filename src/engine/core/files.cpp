@@ -51,8 +51,10 @@ void NoteWrite(const Path& path, bool written) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& path) {
+  // Opening a pipe or a device in its place could wait for ever, so it is never opened.
+  if (!FileExists(path)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
-  if (!file || !FileExists(path)) return std::nullopt;
+  if (!file) return std::nullopt;
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
