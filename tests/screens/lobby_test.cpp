@@ -1,5 +1,7 @@
 #include <functional>
+#include <optional>
 
+#include "board/records/map_data.hpp"
 #include "engine/drawing/screen.hpp"
 #include "playerdata/tables/server_data_table.hpp"
 #include "screens/level_screens_test.hpp"
@@ -12,10 +14,15 @@ namespace {
 
 class LobbyTest : public LevelScreensTest {
  protected:
-  // Goes by way of a level, since the first lobby is built from the game's own tables.
-  void ShowLobby(int currentLevel, int maxLevel, std::string_view options = "") {
+  // Goes by way of a level, since the first lobby is built from the game's own tables. The levels beyond those that
+  // ship are copies of the first, as far as `lastListed` (by default, `maxLevel`).
+  void ShowLobby(int currentLevel, int maxLevel, std::string_view options = "", std::optional<int> lastListed = {}) {
     BootAt(1, options);
     Do("level 1");
+    MapData copy(1);
+    for (copy.gid = MapData::LevelCount() + 1; copy.gid <= lastListed.value_or(maxLevel); ++copy.gid) {
+      MapData::ListLevel(copy.ToRecord(), copy.ToBoardRecords());
+    }
     player().CurrentLevelNo = currentLevel;
     ServerDataTable::MAX_LEVEL = maxLevel;
     SceneControlManager::Instance().LoadScene(SceneType::Lobby);
@@ -38,6 +45,17 @@ TEST_F(LobbyTest, OpensAtTheCurrentLevelEvenOnAShortScreenOrBeyondTheLastFullEpi
     EXPECT_EQ(Shown("TextLevel"), 20);
     EXPECT_EQ(Shown("RewardBox"), c.boxes);
   }
+}
+
+// Stored options may count more levels than the table in hand lists, as they do once a damaged stored level table has
+// given way to the built-in one: only the levels that open have a button.
+TEST_F(LobbyTest, HasNoButtonForALevelThatIsNotListed) {
+  ShowLobby(120, 140, "--size 640x960 --pref P_Count=1", 120);
+  ScrollView& list = *FindActive<SceneLobby>()->LevelBallScrollRect;
+  list.ScrollTo(list.MaxOffset());
+  Do({"wait 0.1", R"(expect buttons has "120")"});
+  EXPECT_TRUE(list.content.Find("Episode6"));
+  EXPECT_FALSE(list.content.Find("Episode7"));
 }
 
 // Each row of a long list is built as a scroll brings it near, or a row above it folds and draws it up; only the rows

@@ -105,6 +105,12 @@ void ServerDataTable::Apply(const ResPacketLoadGameTable& tables) {
   if (PlayerDataManager::economyParts) PlayerDataManager::economyParts->ApplyTables(*this);
 }
 
+int ServerDataTable::OpenableLevelCount() {
+  int count = 0;
+  while (count < MAX_LEVEL && MapData::IsListed(count + 1)) ++count;
+  return count;
+}
+
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
   // Boards are kept only for levels that are listed.
   if (MapData::LevelCount() == 0) {

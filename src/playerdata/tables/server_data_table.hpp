@@ -26,6 +26,9 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   // --- Options
 
   static inline int MAX_LEVEL = kDefaultMaxLevel;
+  // The levels from the first that can be opened: MAX_LEVEL, or fewer where the levels in hand end before it, as they
+  // do when a damaged level table has given way to the built-in one and the stored options still count the other's.
+  static int OpenableLevelCount();
   // The minutes away after which a new session begins.
   int SessionTimeMinute = 10;
   std::array<int, 7> TutorialOpenLevel{};

@@ -64,8 +64,8 @@ Routine SceneLobby::OnSceneShow() {
 void SceneLobby::OnSceneHideEnd() { UIManager::Instance().HideCoinCurrentMenuLayer(); }
 
 void SceneLobby::LoadLevelBallList() {
-  const int maxLevel = ServerDataTable::MAX_LEVEL;
-  LogInfo("max level = {}", maxLevel);
+  const int maxLevel = ServerDataTable::OpenableLevelCount();
+  LogInfo("max level = {}", ServerDataTable::MAX_LEVEL);
   GameDataLoadManager::Instance().LobbyLoadedLevelBallCount = maxLevel;
   for (int episode = 1; episode <= maxLevel / UIEpisodeItemList::kLevelCount; ++episode) {
     Node& row = LevelBallScrollRect->content.AddChild(fmt::format("Episode{}", episode));
@@ -82,7 +82,7 @@ void SceneLobby::LoadLevelBallList() {
 void SceneLobby::CompletedVGCrossProtmotion() {
   constexpr int kEpisode = UIEpisodeItemList::kLevelCount;
   const int level = PlayerDataManager::Instance().CurrentLevelNo;
-  if (level > ServerDataTable::MAX_LEVEL - kEpisode) {
+  if (level > GameDataLoadManager::Instance().LobbyLoadedLevelBallCount - kEpisode) {
     episodeRows->Move(*VGCPBannerListItem, episodeRows->Count() - 2);
   } else if (level > kEpisode) {
     episodeRows->Move(*VGCPBannerListItem, (level - 1) / kEpisode);
