@@ -83,10 +83,27 @@ TEST_F(LevelTables, APastedLevelIsAnUnsavedEditOfItsTarget) {
   EXPECT_EQ(MapData(2).SubMapCount(), 1);
 }
 
+// Tables handed to the levels as stored ones are, unread until a level is asked for.
+class UnreadLevels : public testing::Test {
+ protected:
+  using Texts = std::shared_ptr<const std::pair<std::string, std::string>>;
+
+  static Texts Tables(std::string levels, std::string boards) {
+    return std::make_shared<const std::pair<std::string, std::string>>(std::move(levels), std::move(boards));
+  }
+  static MapData::UnreadLevels Rows(const Texts& texts) {
+    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
+  }
+  void TearDown() override {
+    MapData::ReceiveServerGameData({});
+    MapData::ReceiveServerMapData({});
+  }
+};
+
 // A stored or downloaded table is split into rows by the level that each names first, and a row is read as the last
 // it names. One that names two is refused, rather than stored as another level's: a chain of them nested the read of
 // each level in the one before, and two megabytes of tables ran out of stack.
-TEST(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
+TEST_F(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
   constexpr int kLevels = 20'000;
   constexpr std::string_view kBoard = R"("drop_block_prob": "1,1,1,1,1,1")";
   std::string levels = "[", boards = "[";
@@ -95,54 +112,42 @@ TEST(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
     boards += fmt::format(R"({}{{"gid": {}, "mid": 1, {}, "gid": {}}})", gid == 1 ? "" : ",", gid, kBoard,
                           gid < kLevels ? gid + 1 : gid);
   }
-  const auto texts = std::make_shared<std::pair<std::string, std::string>>(levels + "]", boards + "]");
-  MapData::ReceiveUnreadTables([texts](bool, bool) {
-    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
-  });
+  const Texts texts = Tables(levels + "]", boards + "]");
+  MapData::ReceiveUnreadTables([texts](bool, bool) { return Rows(texts); });
   EXPECT_EQ(MapData::LoadForPlay(1), nullptr);
   EXPECT_EQ(MapData::LoadForPlay(kLevels - 1), nullptr);
   const auto last = MapData::LoadForPlay(kLevels);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->listBoardData.at(0).GetChipCount(), 6);
-  MapData::ReceiveServerGameData({});
-  MapData::ReceiveServerMapData({});
 }
 
 // A row found damaged as a level is read has the tables read afresh, which lets go of the levels read before: a paste
 // onto a level already read, from one whose row does not read, must ask for its target only after its source.
-TEST(UnreadLevels, APasteFromALevelThatDoesNotReadKeepsItsTarget) {
-  const auto texts = std::make_shared<std::pair<std::string, std::string>>(
-      R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
-      R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
-  MapData::ReceiveUnreadTables([texts](bool, bool) {
-    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
-  });
+TEST_F(UnreadLevels, APasteFromALevelThatDoesNotReadKeepsItsTarget) {
+  const Texts texts =
+      Tables(R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
+             R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
+  MapData::ReceiveUnreadTables([texts](bool, bool) { return Rows(texts); });
   ASSERT_TRUE(MapData::IsListed(1));
   const MapData pasted = MapData::CopyAndPasteGameData(1, 2);
   EXPECT_EQ(pasted.gid, 1);
   EXPECT_FALSE(pasted.isNewLevel);
   EXPECT_EQ(pasted.receivedServerMapCount, 1);
-  MapData::ReceiveServerGameData({});
-  MapData::ReceiveServerMapData({});
 }
 
 // The same, as new boards arrive: a level found damaged while they are taken must not let go of those taken before.
-TEST(UnreadLevels, NewBoardsOverALevelThatDoesNotReadAreAllKept) {
-  const auto stored = std::make_shared<std::pair<std::string, std::string>>(
-      R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
-      R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
-  const auto builtIn = std::make_shared<std::pair<std::string, std::string>>(
+TEST_F(UnreadLevels, NewBoardsOverALevelThatDoesNotReadAreAllKept) {
+  const Texts stored =
+      Tables(R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": "one"}])",
+             R"([{"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"}, {"gid": 2, "mid": 1}])");
+  const Texts builtIn = Tables(
       R"([{"gid": 1, "game_mode": 0, "map_count": 1}, {"gid": 2, "game_mode": 0, "map_count": 1}])", stored->second);
-  MapData::ReceiveUnreadTables([stored, builtIn](bool levelsDamaged, bool) {
-    const auto& texts = levelsDamaged ? builtIn : stored;
-    return JoinLevelRows(SplitLevelRows(texts->first, "game"), SplitLevelRows(texts->second, "map"), texts);
-  });
+  MapData::ReceiveUnreadTables(
+      [stored, builtIn](bool levelsDamaged, bool) { return Rows(levelsDamaged ? builtIn : stored); });
   MapData::ReceiveServerMapData(std::vector<PacketGameMapData>{{.drop_block_prob = "1,1,1,1,1", .gid = 1, .mid = 1},
                                                                {.drop_block_prob = "1,1,1,1", .gid = 2, .mid = 1}});
   EXPECT_EQ(MapData(1).listBoardData.at(0).GetChipCount(), 5);
   EXPECT_EQ(MapData(2).listBoardData.at(0).GetChipCount(), 4);
-  MapData::ReceiveServerGameData({});
-  MapData::ReceiveServerMapData({});
 }
 
 TEST(FirstFill, MakesNoLineOfThreeAndNoSquare) {
