@@ -25,6 +25,23 @@ TEST(DataEncryption, DamagedTextsGiveNothing) {
   for (const char* text : {"====", "!!!!", "<html></html>"}) EXPECT_EQ(kCipher.DecryptString(text), std::nullopt);
 }
 
+TEST(Base64, DecodesWhatItEncodes) {
+  std::string bytes;
+  for (int length = 0; length < 80; ++length) {
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes) << length;
+    bytes += static_cast<char>(length * 167 + 13);
+  }
+}
+
+TEST(Base64, RefusesWhatIsNotOfTheAlphabetOrPadding) {
+  const std::pair<std::string_view, std::optional<std::string_view>> kCases[] = {
+      {"", ""},       {"QQ==", "A"}, {"QUI=", "AB"},  {"QUJD", "ABC"},  {"+/+/", "\xfb\xff\xbf"},
+      {"Q===", {}},   {"QQ=A", {}},  {"=QUJ", {}},    {"QUJ", {}},      {"QU J", {}},
+      {"QUJD\n", {}}, {"QU-D", {}},  {"QUJ\xc3", {}}, {"QQ==QUJD", {}},
+  };
+  for (const auto& [text, bytes] : kCases) EXPECT_EQ(DecodeBase64(text), bytes) << text;
+}
+
 TEST(Gzip, UnpacksOnlyWholeStreams) {
   std::string text;
   for (int i = 0; i < 100000; ++i) text += std::to_string(i * 7919);
