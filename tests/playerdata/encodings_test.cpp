@@ -1,5 +1,6 @@
 #include "playerdata/records/encodings.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playerdata/records/data_encryption.hpp"
@@ -15,12 +16,13 @@ constexpr std::string_view kEnciphered = "S6aUjiWKfUl5hpQ5yfCErsA/3KTWwSBAAVtkxI
 
 TEST(DataEncryption, AgreesWithOpenSsl) {
   EXPECT_EQ(kCipher.EncryptString(kPlain), kEnciphered);
-  EXPECT_EQ(kCipher.DecryptString(kEnciphered), kPlain);
+  EXPECT_EQ(kCipher.DecryptString(std::string(kEnciphered)), kPlain);
+  EXPECT_EQ(kCipher.DecryptString(fmt::format(" \n{}\r\n", kEnciphered)), kPlain);
 }
 
 TEST(DataEncryption, DamagedTextsGiveNothing) {
   for (size_t length = 1; length < kEnciphered.size(); ++length) {
-    EXPECT_EQ(kCipher.DecryptString(kEnciphered.substr(0, length)), std::nullopt) << length;
+    EXPECT_EQ(kCipher.DecryptString(std::string(kEnciphered.substr(0, length))), std::nullopt) << length;
   }
   for (const char* text : {"====", "!!!!", "<html></html>"}) EXPECT_EQ(kCipher.DecryptString(text), std::nullopt);
 }
@@ -39,7 +41,7 @@ TEST(Base64, RefusesWhatIsNotOfTheAlphabetOrPadding) {
       {"Q===", {}},   {"QQ=A", {}},  {"=QUJ", {}},    {"QUJ", {}},      {"QU J", {}},
       {"QUJD\n", {}}, {"QU-D", {}},  {"QUJ\xc3", {}}, {"QQ==QUJD", {}},
   };
-  for (const auto& [text, bytes] : kCases) EXPECT_EQ(DecodeBase64(text), bytes) << text;
+  for (const auto& [text, bytes] : kCases) EXPECT_EQ(DecodeBase64(std::string(text)), bytes) << text;
 }
 
 TEST(Gzip, UnpacksOnlyWholeStreams) {

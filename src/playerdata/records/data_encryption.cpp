@@ -45,14 +45,16 @@ std::string DataEncryption::EncryptString(std::string_view plain) const {
   return EncodeBase64(RunCipher(key, std::string(plain), Direction::Encipher).value());
 }
 
-std::optional<std::string> DataEncryption::DecryptString(std::string_view text) const {
-  text = Trim(text);
-  if (text.empty()) return "";
-  if (text.size() % 4 != 0) {
+std::optional<std::string> DataEncryption::DecryptString(std::string text) const {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) return "";
+  if (trimmed.size() % 4 != 0) {
     LogWarning("Convert.FromBase64String length not match");
     return std::nullopt;
   }
-  std::optional<std::string> bytes = DecodeBase64(text);
+  text.resize(trimmed.data() - text.data() + trimmed.size());
+  text.erase(0, trimmed.data() - text.data());
+  std::optional<std::string> bytes = DecodeBase64(std::move(text));
   std::optional<std::string> plain = bytes ? RunCipher(key, std::move(*bytes), Direction::Decipher) : std::nullopt;
   if (!plain) LogWarning("decrypt failed : {}", bytes ? "bad padding" : "bad Base64");
   return plain;

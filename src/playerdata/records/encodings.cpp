@@ -62,30 +62,30 @@ std::string EncodeBase64(std::string_view bytes) {
   return text;
 }
 
-std::optional<std::string> DecodeBase64(std::string_view text) {
+std::optional<std::string> DecodeBase64(std::string text) {
   if (text.size() % 4 != 0) return std::nullopt;
-  if (text.empty()) return "";
+  if (text.empty()) return text;
   const size_t padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;
-  std::string bytes(text.size() / 4 * 3, '\0');
-  uint32_t seen = 0;
-  char* out = bytes.data();
-  // Each group but the last is written as four bytes, the last of which the next group writes over.
+  // The padding is read as zero bits, of which no byte is kept.
+  std::array<char, 4> last{'A', 'A', 'A', 'A'};
   const size_t lastGroup = text.size() - 4;
+  std::ranges::copy(std::string_view(text).substr(lastGroup, 4 - padding), last.begin());
+  // Each group's bytes go where its characters were, or before: three for four, written as four of which the next
+  // group writes over the last, once its own characters are read.
+  uint32_t seen = 0;
+  char* out = text.data();
   for (size_t at = 0; at < lastGroup; at += 4, out += 3) {
     const uint32_t bits = GroupBits(text.data() + at);
     seen |= bits;
     const uint32_t inOrder = __builtin_bswap32(bits << 8);
     std::memcpy(out, &inOrder, sizeof inOrder);
   }
-  // The padding is read as zero bits, of which no byte is kept.
-  std::array<char, 4> last{'A', 'A', 'A', 'A'};
-  std::ranges::copy(text.substr(lastGroup, 4 - padding), last.begin());
   const uint32_t bits = GroupBits(last.data());
   seen |= bits;
   for (int i = 0; i < 3; ++i) out[i] = static_cast<char>(bits >> (16 - 8 * i));
   if (seen & kNotBase64) return std::nullopt;
-  bytes.resize(bytes.size() - padding);
-  return bytes;
+  text.resize(text.size() / 4 * 3 - padding);
+  return text;
 }
 
 std::string Gzip(std::string_view bytes) {
