@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -77,7 +78,7 @@ std::optional<std::string> DecodeBase64(std::string text) {
   for (size_t at = 0; at < lastGroup; at += 4, out += 3) {
     const uint32_t bits = GroupBits(text.data() + at);
     seen |= bits;
-    const uint32_t inOrder = __builtin_bswap32(bits << 8);
+    const uint32_t inOrder = std::endian::native == std::endian::little ? __builtin_bswap32(bits << 8) : bits << 8;
     std::memcpy(out, &inOrder, sizeof inOrder);
   }
   const uint32_t bits = GroupBits(last.data());
