@@ -40,11 +40,14 @@ Text& Rosette(Node& parent, Vec2 at, float size, std::string text) {
 }
 
 Text& Countdown(Node& parent, Vec2 at, Vec2 size) {
+  // "hh:mm:ss" is so many times its type's size wide, as the digits are all of one width.
+  constexpr float kTimeWidth = 4.74f;
   Node& pill = AddImage(parent, "ui/pill", {.name = "Countdown", .at = at, .size = size, .color = theme::kPlum}).node;
   AddImage(pill, "ui/icon_clock", {.at = {(size.y - size.x) / 2, 0}, .size = Vec2(size.y * .72f)});
-  return theme::Label(
-      pill,
-      {.at = {size.y * .3f, 0}, .box = size - Vec2(size.y * 1.2f, 4), .look = theme::Plain(size.y * .58f, kWhite)});
+  const Vec2 room = size - Vec2(size.y * 1.2f, 4);
+  // A short pill, such as a lobby icon's, takes smaller type than its height would.
+  const float type = std::min(size.y * .58f, room.x / kTimeWidth);
+  return theme::Label(pill, {.at = {size.y * .3f, 0}, .box = room, .look = theme::Plain(type, kWhite)});
 }
 
 Text& IconCountdown(Node& icon) { return Countdown(icon, {0, -48}, {88, 24}); }

@@ -245,6 +245,15 @@ TEST_F(EconomyTest, TheStarterPackRunsOutAndComesBackAfterItsPause) {
   Do({"expect popups []", R"(expect buttons lacks "IconStarterPack")"});
 }
 
+// The icon's pill is short, and type as tall as it would not fit the time between the clock and the pill's end.
+TEST_F(EconomyTest, TheStarterPackIconShowsItsTimeAtFullSize) {
+  Arrive("--pref LocalGid=20");
+  Back();
+  const Text& time = *Named("IconStarterPack", "Countdown").GetInChildren<Text>();
+  EXPECT_THAT(time.Value(), testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}"));
+  EXPECT_FALSE(IsShrunk(time)) << time.PreferredSize().x << " in " << time.node.Size().x;
+}
+
 TEST_F(EconomyTest, ASpecialOfferFollowsFourLossesAndAsksBeforeItGoes) {
   Arrive("--pref lastLevelStreakFailCount=3 --pref OpenStartPackBuyAbled=1");
   EXPECT_EQ(Top(), Pop::PopupNone);

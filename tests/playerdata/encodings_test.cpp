@@ -1,5 +1,6 @@
 #include "playerdata/records/encodings.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "playerdata/records/data_encryption.hpp"
@@ -15,14 +16,32 @@ constexpr std::string_view kEnciphered = "S6aUjiWKfUl5hpQ5yfCErsA/3KTWwSBAAVtkxI
 
 TEST(DataEncryption, AgreesWithOpenSsl) {
   EXPECT_EQ(kCipher.EncryptString(kPlain), kEnciphered);
-  EXPECT_EQ(kCipher.DecryptString(kEnciphered), kPlain);
+  EXPECT_EQ(kCipher.DecryptString(std::string(kEnciphered)), kPlain);
+  EXPECT_EQ(kCipher.DecryptString(fmt::format(" \n{}\r\n", kEnciphered)), kPlain);
 }
 
 TEST(DataEncryption, DamagedTextsGiveNothing) {
   for (size_t length = 1; length < kEnciphered.size(); ++length) {
-    EXPECT_EQ(kCipher.DecryptString(kEnciphered.substr(0, length)), std::nullopt) << length;
+    EXPECT_EQ(kCipher.DecryptString(std::string(kEnciphered.substr(0, length))), std::nullopt) << length;
   }
   for (const char* text : {"====", "!!!!", "<html></html>"}) EXPECT_EQ(kCipher.DecryptString(text), std::nullopt);
+}
+
+TEST(Base64, DecodesWhatItEncodes) {
+  std::string bytes;
+  for (int length = 0; length < 80; ++length) {
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes) << length;
+    bytes += static_cast<char>(length * 167 + 13);
+  }
+}
+
+TEST(Base64, RefusesWhatIsNotOfTheAlphabetOrPadding) {
+  const std::pair<std::string_view, std::optional<std::string_view>> kCases[] = {
+      {"", ""},       {"QQ==", "A"}, {"QUI=", "AB"},  {"QUJD", "ABC"},  {"+/+/", "\xfb\xff\xbf"},
+      {"Q===", {}},   {"QQ=A", {}},  {"=QUJ", {}},    {"QUJ", {}},      {"QU J", {}},
+      {"QUJD\n", {}}, {"QU-D", {}},  {"QUJ\xc3", {}}, {"QQ==QUJD", {}},
+  };
+  for (const auto& [text, bytes] : kCases) EXPECT_EQ(DecodeBase64(std::string(text)), bytes) << text;
 }
 
 TEST(Gzip, UnpacksOnlyWholeStreams) {

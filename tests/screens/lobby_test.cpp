@@ -7,6 +7,7 @@
 #include "screens/level_screens_test.hpp"
 #include "screens/lobby/scene_lobby.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "shell/texts/lang_data.hpp"
 #include "support/watched_backend.hpp"
 
 namespace plosk {
@@ -172,15 +173,17 @@ TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
   EXPECT_EQ(Shown("ClamOpened"), 0);
 }
 
-// The heading's name is the biggest type of the list: one too tall for its box would be drawn smaller.
+// The heading's name is the biggest type of the list, and some scripts reach further below their line than others: a
+// line too tall for its box would be drawn smaller.
 TEST_F(LobbyTest, EpisodeHeadingsAreDrawnAtTheirFullSizeInEveryLanguage) {
-  for (const char* language : {"en", "kr", "jp", "fr", "it", "de", "es", "ru", "id", "pt",
-                               "ar", "cn", "tw", "th", "fi", "nl", "tr", "vi", "uk", "pl"}) {
+  for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do(R"(await scene "Lobby")");
-    const Text& name = *Named("Episode1", "TextEpisodeNo").Get<Text>();
-    EXPECT_FALSE(IsShrunk(name)) << language << ": " << name.Value() << " takes " << name.PreferredSize().y << " of "
-                                 << name.node.Size().y;
+    for (const char* line : {"TextEpisodeNo", "TextLevelRange"}) {
+      const Text& text = *Named("Episode1", line).Get<Text>();
+      EXPECT_FALSE(IsShrunk(text)) << language << ": " << text.Value() << " takes " << text.PreferredSize().y << " of "
+                                   << text.node.Size().y;
+    }
   }
 }
 

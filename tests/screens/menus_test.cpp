@@ -5,6 +5,7 @@
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/widgets/banner_manager.hpp"
 #include "shell/sound/sound_sfx.hpp"
+#include "shell/texts/lang_data.hpp"
 
 namespace plosk {
 namespace {
@@ -18,6 +19,20 @@ class MenusTest : public LevelScreensTest {
 
   bool Logged(std::string_view text) { return Do("log").dump().find(text) != std::string::npos; }
 };
+
+// The question is long in most languages: a ribbon too narrow for it would draw it smaller.
+TEST_F(MenusTest, TheAppQuitQuestionIsDrawnAtFullSizeInEveryLanguage) {
+  for (const std::string_view language : kLanguageColumns) {
+    BootAt(1, fmt::format("--language {}", language));
+    Do("wait 1");
+    Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
+    for (const char* popup : {"PopupAppQuit", "PopupAppQuitCrossPromotion"}) {
+      const Text& title = *Instantiate(popup, backstage).Find("Title")->Get<Text>();
+      EXPECT_FALSE(IsShrunk(title)) << language << ", " << popup << ": " << title.Value() << " takes "
+                                    << title.PreferredSize().x << " of " << title.node.Size().x;
+    }
+  }
+}
 
 TEST_F(MenusTest, TheSoundSwitchesOutliveARestart) {
   BootAt(1);

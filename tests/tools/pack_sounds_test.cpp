@@ -32,6 +32,16 @@ TEST(SoundRecipe, AMistakeNamesItsLine) {
   }
 }
 
+// A step as far as the integers go once wrapped the note round to a negative place in the scale.
+TEST(SoundRecipe, AFamilyMemberMovesAtMostTenOctavesUpTheScale) {
+  EXPECT_EQ(ParseRecipe("up", "family 1=70\nbell C0").at(0).notes.at(0).tone.pitch, 132);
+  for (const char* member : {"2=71", "2=2147483647", "2=-1", "2=two"}) {
+    EXPECT_THAT([&] { ParseRecipe("up", fmt::format("family 1=0 {}\nbell C4", member)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(member)))
+        << member;
+  }
+}
+
 TEST(SoundMixdown, ANoteIsInTuneBelowThePeakAndFreeOfClicks) {
   const std::vector<Frame> frames = Mix("level 0\nreverb 0\nbubble step=1.2 A4");
   int cycles = 0;

@@ -16,6 +16,8 @@ using Words = std::span<const std::string>;
 
 constexpr std::string_view kLetters = "CDEFGAB";
 constexpr int kSemitonesOfLetter[] = {0, 2, 4, 5, 7, 9, 11};
+// A family member moves up the scale by at most the ten octaves that notes are written in.
+constexpr int kMostScaleSteps = 70;
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view word) {
   throw std::runtime_error(fmt::format("{} \"{}\"", what, word));
@@ -172,6 +174,9 @@ std::vector<ScoreWriter> WritersFor(const std::string& name, const std::vector<s
       const std::vector<std::string> halves = Split(member, '=');
       const int scaleSteps = halves.size() == 2 ? ParseInt(halves[1]).value_or(-1) : -1;
       if (scaleSteps < 0) Refuse(name + ": not a family member:", member);
+      if (scaleSteps > kMostScaleSteps)
+        Refuse(fmt::format("{}: a family member moves more than {} steps up the scale:", name, kMostScaleSteps),
+               member);
       writers.emplace_back(name + halves[0], scaleSteps);
     }
   }

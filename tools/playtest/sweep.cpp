@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "board/records/map_data.hpp"
 #include "engine/core/strings.hpp"
 #include "gameloop/game_main.hpp"
 #include "playtest/level_commands.hpp"
@@ -183,17 +184,20 @@ class Sweeper {
   bool isClean = true;
 };
 
+}  // namespace
+
 std::vector<std::string> LevelsOf(const std::string& rangeOrFile) {
+  constexpr int kLastLevel = MapData::kFirstSpecialLevel - 1;
   const auto ends = Split(rangeOrFile, '-');
   const auto from = ParseInt(ends.front()), to = ParseInt(ends.back());
   if (ends.size() > 2 || !from || !to) return {rangeOrFile};
   if (*from > *to) throw std::invalid_argument("the range of levels is empty");
+  if (*from < 1 || *to > kLastLevel)
+    throw std::invalid_argument(fmt::format("the levels of the episodes are numbered 1 to {}", kLastLevel));
   std::vector<std::string> levels;
   for (int level = *from; level <= *to; ++level) levels.push_back(std::to_string(level));
   return levels;
 }
-
-}  // namespace
 
 bool Sweep(const DriverOptions& options) {
   if (!options.data.empty()) throw std::invalid_argument("a sweep plays on fresh profiles, and takes no --data");

@@ -32,7 +32,8 @@ void ReportConversion(bool isClose) {
 }  // namespace
 
 PopupAppQuitCrossPromotion::PopupAppQuitCrossPromotion() {
-  Node& card = theme::Card(*this, {.title = "APP_QUIT_QUESTION", .size = kCardSize});
+  // The question is long in most languages, and its ribbon takes all the room beside the close button.
+  Node& card = theme::Card(*this, {.title = "APP_QUIT_QUESTION", .size = {600, kCardSize.y}, .ribbonWidth = 464});
   ImageCrossPromotion = AddPoster(card);
   ImageCrossPromotion->node.Add<Button>().OnClick(
       *this, [] { VGCrossPromotion::Instance().OnPressBanner(VGXPMSource::Popup); });

@@ -55,9 +55,17 @@ std::optional<std::string> ReadFile(const Path& path) {
   if (!FileExists(path)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  // Read at once into room of the file's size, as growing a stream's buffer copies a large file several times over;
+  // whatever it gained since its size was taken is read after it.
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  std::string bytes(error ? 0 : size, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (!file || file.peek() == std::ifstream::traits_type::eof()) return bytes;
+  std::ostringstream rest;
+  rest << file.rdbuf();
+  return bytes + std::move(rest).str();
 }
 
 bool WriteFile(const Path& path, std::string_view bytes) {

@@ -17,19 +17,22 @@ constexpr size_t kBlockBytes = 16;
 
 enum class Direction { Decipher, Encipher };
 
-std::optional<std::string> RunCipher(std::string_view key, std::string_view input, Direction direction) {
+// In place, as a text of the stored tables is large: the cipher never writes ahead of what it has read, and enciphering
+// adds at most a block.
+std::optional<std::string> RunCipher(std::string_view key, std::string text, Direction direction) {
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kBlockBytes, '\0');
+  const int length = static_cast<int>(text.size());
+  if (direction == Direction::Encipher) text.resize(text.size() + kBlockBytes);
   int body = 0;
   int tail = 0;
   const bool done =
       EVP_CipherInit_ex(cipher.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, static_cast<int>(direction)) &&
-      EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(input), static_cast<int>(input.size())) &&
-      EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail);
+      EVP_CipherUpdate(cipher.get(), Bytes(text), &body, Bytes(text), length) &&
+      EVP_CipherFinal_ex(cipher.get(), Bytes(text) + body, &tail);
   if (!done) return std::nullopt;
-  output.resize(body + tail);
-  return output;
+  text.resize(body + tail);
+  return text;
 }
 
 }  // namespace
@@ -39,18 +42,20 @@ DataEncryption::DataEncryption(std::string key) : key(std::move(key)) {
 }
 
 std::string DataEncryption::EncryptString(std::string_view plain) const {
-  return EncodeBase64(RunCipher(key, plain, Direction::Encipher).value());
+  return EncodeBase64(RunCipher(key, std::string(plain), Direction::Encipher).value());
 }
 
-std::optional<std::string> DataEncryption::DecryptString(std::string_view text) const {
-  text = Trim(text);
-  if (text.empty()) return "";
-  if (text.size() % 4 != 0) {
+std::optional<std::string> DataEncryption::DecryptString(std::string text) const {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) return "";
+  if (trimmed.size() % 4 != 0) {
     LogWarning("Convert.FromBase64String length not match");
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = DecodeBase64(text);
-  std::optional<std::string> plain = bytes ? RunCipher(key, *bytes, Direction::Decipher) : std::nullopt;
+  text.resize(trimmed.data() - text.data() + trimmed.size());
+  text.erase(0, trimmed.data() - text.data());
+  std::optional<std::string> bytes = DecodeBase64(std::move(text));
+  std::optional<std::string> plain = bytes ? RunCipher(key, std::move(*bytes), Direction::Decipher) : std::nullopt;
   if (!plain) LogWarning("decrypt failed : {}", bytes ? "bad padding" : "bad Base64");
   return plain;
 }

@@ -14,7 +14,7 @@ class DataEncryption {
 
   std::string EncryptString(std::string_view plain) const;
   // None, with the reason logged, for a damaged text.
-  std::optional<std::string> DecryptString(std::string_view text) const;
+  std::optional<std::string> DecryptString(std::string text) const;
 
  private:
   std::string key;

@@ -8,7 +8,8 @@ namespace plosk {
 
 // Standard Base64 on one line, with padding.
 std::string EncodeBase64(std::string_view bytes);
-std::optional<std::string> DecodeBase64(std::string_view text);
+// In place, as the stored tables are large.
+std::optional<std::string> DecodeBase64(std::string text);
 
 std::string Gzip(std::string_view bytes);
 // None for damaged data, and for data that would unpack to more than any answer of ours.

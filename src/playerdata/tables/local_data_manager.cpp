@@ -25,12 +25,12 @@ Path BuiltInPath(std::string_view fileName) { return ContentFolder() / "Table" /
 bool ReadContents(const Path& path, const std::function<void(std::string)>& read) {
   if (!FileExists(path)) return false;
   try {
-    const std::optional<std::string> text = ReadFile(path);
+    std::optional<std::string> text = ReadFile(path);
     if (!text) {
       if (path.parent_path() == Engine::Current().DataFolder()) RemovePath(path);
       throw RecordError("it cannot be read");
     }
-    std::optional<std::string> plain = Cipher().DecryptString(*text);
+    std::optional<std::string> plain = Cipher().DecryptString(std::move(*text));
     if (!plain) throw RecordError("it does not decipher");
     read(std::move(*plain));
     return true;

@@ -74,7 +74,7 @@ void UIEpisodeItemList::BuildHeading() {
                {.name = "TextLevelRange",
                 .text = fmt::format("{}~{} {}", FirstLevel(), EpisodeNo * kLevelCount, Localized("LOBBY_LEVELS")),
                 .at = {10, -21},
-                .box = {250, 34},
+                .box = {250, 36},
                 .look = theme::Outlined(23, rim)});
   ImageEpisodeState =
       AddImage(heading, locked ? "ui/icon_lock" : "ui/icon_play", {.at = {168, 4}, .size = {44, 44}}).node;

@@ -10,7 +10,8 @@ namespace plosk {
 
 PopupAppQuit::PopupAppQuit() {
   constexpr Vec2 kButtonSize{216, 92};
-  Node& card = theme::Card(*this, {.title = "APP_QUIT_QUESTION", .size = {540, 380}});
+  // The question is long in most languages, and its ribbon takes all the room beside the close button.
+  Node& card = theme::Card(*this, {.title = "APP_QUIT_QUESTION", .size = {600, 380}, .ribbonWidth = 464});
   theme::Pulse(AddImage(card, "rewards/broken_heart", {.at = {0, 48}}).node);
   theme::CardButton(*this, card,
                     {.name = "Negative",

@@ -98,6 +98,8 @@ struct CardOptions {
   std::string titleText;
   Vec2 size{540, 480};
   Vec2 at{0};
+  // For a title longer than most; 0 keeps the ribbon clear of the close button, and no wider than 440.
+  float ribbonWidth = 0;
   // Adds the "Close" button.
   bool closable = true;
 };

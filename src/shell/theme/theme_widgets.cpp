@@ -71,7 +71,7 @@ Node& Surface(Node& parent, std::string_view sprite, std::string name, Vec2 at, 
 }
 
 Node& Ribbon(Node& card, const CardOptions& options) {
-  const Vec2 size(std::min(options.size.x - 140, 440.f), 96);
+  const Vec2 size(options.ribbonWidth > 0 ? options.ribbonWidth : std::min(options.size.x - 140, 440.f), 96);
   Node& ribbon = Surface(card, "ui/button_pink", "Ribbon", {0, -4}, size).SetAnchor(Anchor::kTop);
   Label(ribbon, {.name = "Title",
                  .key = options.title,
