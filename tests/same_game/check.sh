@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures]...
+# check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures|window]...
 #
 # The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, and compares
-# each with what is stored beside this script. Without items it does all three. The fresh results are left in
-# BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that is meant to alter the game.
+# each with what is stored beside this script. Without items it does those three; `window` takes the same pictures
+# through the game's own window, and needs a display. The fresh results are left in BUILD_DIR/same_game. With --rewrite
+# it stores the fresh results instead, for a change that is meant to alter the game.
 set -euo pipefail
 
 stored=$(cd "$(dirname "$0")" && pwd)
@@ -45,23 +46,70 @@ monkey() {
 # Each picture's pixels as decoded, so that a new encoder of the same pixels changes nothing.
 pixels() { ffmpeg -nostdin -v error -i "$1" -f rawvideo -pix_fmt rgb24 - | sha256sum | cut -d' ' -f1; }
 
+# The plays that the pictures are taken in, a command a line, "shot NAME" for each picture: the lobby under the first
+# day's popup and then each level; the popup once it has held still for long enough that a graphics card composes its
+# still pictures apart and copies them over the glow; and the lobby once the popup is closed as a player closes it.
+popup_play() {
+  local level
+  printf '%s\n' "wait 2" "shot lobby_popup"
+  for level in "${picture_levels[@]}"; do printf '%s\n' "level $level" "wait 3" "shot level_$level"; done
+}
+resting_popup_play() { printf '%s\n' "wait 3" "shot lobby_popup_resting"; }
+lobby_play() {
+  printf '%s\n' "wait 2" "tap FreeSpin" 'await buttons has "Claim"' "tap Claim" 'await buttons has "Close"' \
+    "tap Close" "wait 2" "shot lobby"
+}
+
+# Lists the pictures in the folder with the hashes of their pixels.
+list_pictures() {
+  local name
+  for name in lobby_popup lobby_popup_resting lobby "${picture_levels[@]/#/level_}"; do
+    echo "$name.png $(pixels "$1/$name.png")"
+  done
+}
+
 pictures() {
-  local script=$fresh/pictures.play name level
-  {
-    echo "wait 2"
-    echo "shot $fresh/lobby_popup.png"
-    for level in "${picture_levels[@]}"; do
-      printf 'level %s\nwait 3\nshot %s/level_%s.png\n' "$level" "$fresh" "$level"
-    done
-  } > "$script"
-  "$playtest" --seed "$picture_seed" "$script" > /dev/null
-  # The first day's popup is closed as a player closes it.
-  printf '%s\n' "wait 2" "tap FreeSpin" 'await buttons has "Claim"' "tap Claim" \
-    'await buttons has "Close"' "tap Close" "wait 2" "shot $fresh/lobby.png" > "$fresh/lobby.play"
-  "$playtest" --seed "$picture_seed" "$fresh/lobby.play" > /dev/null
-  for name in lobby_popup lobby "${picture_levels[@]/#/level_}"; do
-    echo "$name.png $(pixels "$fresh/$name.png")"
-  done > "$fresh/pictures.txt"
+  local play
+  for play in popup_play resting_popup_play lobby_play; do
+    "$play" | sed "s|^shot \(.*\)|shot $fresh/\1.png|" > "$fresh/$play.play"
+    "$playtest" --seed "$picture_seed" "$fresh/$play.play" > /dev/null
+  done
+  list_pictures "$fresh" > "$fresh/pictures.txt"
+}
+
+# Plays the commands read, one a line, in the game's own window on SDL's default renderer, which on a machine without a
+# graphics driver is OpenGL drawn by the system's software rasteriser. Each "shot NAME" reads the window's pixels from
+# the display into the folder, as the game showed its last frame before it answered the last command. The game fits its
+# window to the desktop, so the pictures have their size only on a screen at least 1235 pixels high.
+play_in_window() {
+  local command answer window
+  coproc game {
+    env -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy "$playtest" --seed "$picture_seed" --window 2>> "$1/log"
+  }
+  window=$(timeout 60 xdotool search --sync --name '^Quendle Plosk$') || {
+    echo "window: no window opened" >&2
+    return 1
+  }
+  while read -r command; do
+    if [[ $command == shot\ * ]]; then
+      ffmpeg -nostdin -v error -f x11grab -window_id "$window" -draw_mouse 0 -i "$DISPLAY" -frames:v 1 -y \
+        "$1/${command#shot }.png"
+      continue
+    fi
+    echo "$command" >&"${game[1]}"
+    read -r answer <&"${game[0]}"
+    [[ $answer == *'"ok":true'* ]] || { echo "window: $command: $answer" >&2; return 1; }
+  done
+  eval "exec ${game[1]}>&-"
+  wait "$game_PID"
+}
+
+window() {
+  local pictures=$fresh/window play
+  mkdir -p "$pictures"
+  rm -f "$pictures/log"
+  for play in popup_play resting_popup_play lobby_play; do "$play" | play_in_window "$pictures"; done
+  list_pictures "$pictures" > "$fresh/window_pictures.txt"
 }
 
 status=0
@@ -70,6 +118,7 @@ for item in "${items[@]}"; do
     sweep) sweep; file=sweep.csv ;;
     monkey) monkey; file=monkey.json ;;
     pictures) pictures; file=pictures.txt ;;
+    window) window; file=window_pictures.txt ;;
     *) echo "check.sh: no item named $item" >&2; exit 2 ;;
   esac
   if ((rewrite)); then
@@ -80,8 +129,9 @@ for item in "${items[@]}"; do
   else
     echo "DIFFERS: $item; lines of the stored tests/same_game/$file (-) against the fresh $fresh/$file (+):"
     diff "$stored/$file" "$fresh/$file" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' | head -40 || true
-    if [[ $item == pictures ]]; then
-      diff "$stored/$file" "$fresh/$file" | sed -n 's/^> \([^ ]*\) .*/the fresh picture: \1/p' | sed "s|: |: $fresh/|"
+    if [[ $item == pictures || $item == window ]]; then
+      diff "$stored/$file" "$fresh/$file" | sed -n 's/^> \([^ ]*\) .*/the fresh picture: \1/p' |
+        sed "s|: |: $fresh/$([[ $item == window ]] && echo window/)|" || true
     fi
     status=1
   fi

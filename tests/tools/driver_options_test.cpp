@@ -12,5 +12,13 @@ TEST(DriverOptions, ASweepPlaysEachLevelAtLeastOnce) {
   }
 }
 
+// A flag takes no value, so the script after it is still the script.
+TEST(DriverOptions, FlagsLeaveTheNextWordAlone) {
+  const DriverOptions options = DriverOptions::Parse({"--window", "--table", "shots.play"});
+  EXPECT_TRUE(options.windowed);
+  EXPECT_TRUE(options.table);
+  EXPECT_EQ(options.script, "shots.play");
+}
+
 }  // namespace
 }  // namespace plosk

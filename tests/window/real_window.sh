@@ -89,4 +89,9 @@ for ((step = 0; step < 400; step++)); do
 done
 if kill -0 "$pid" 2>/dev/null; then "$here/close_window.py" "$window"; fi
 expect_quit 10
+
+# The same-game check's pictures, through the window as SDL's default renderer shows them, where the player's window
+# draws most differently from the software renderer that the check takes its own pictures with. The sanitized build
+# draws in software.
+if [[ -z ${SDL_RENDER_DRIVER:-} ]]; then "$here/../same_game/check.sh" "$1" window; fi
 echo "real window: ok"

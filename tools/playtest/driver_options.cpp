@@ -51,10 +51,12 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& words) {
       {"--seeds", [&](Value text) { options.seeds = ParseSeeds(text); }},
       {"--kills", [&](Value text) { options.kills = ParseInt(text).value(); }},
   };
+  const std::map<std::string, bool DriverOptions::*> flags{{"--table", &DriverOptions::table},
+                                                           {"--window", &DriverOptions::windowed}};
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word == "--table") {
-      options.table = true;
+    if (const auto flag = flags.find(word); flag != flags.end()) {
+      options.*flag->second = true;
       continue;
     }
     if (!word.starts_with("--")) {

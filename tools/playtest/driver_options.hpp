@@ -19,7 +19,8 @@ struct DriverOptions {
   DateTime now = DateTime::FromParts(2026, 3, 2, 10);
   std::string language = "en";
   std::optional<glm::ivec2> size;
-  // Draws every frame in a real window, still on the simulated clock. For measuring what a window costs.
+  // Draws every frame in a real window, still on the simulated clock: for measuring what a window costs, and for
+  // pictures of the window as it is shown.
   bool windowed = false;
   // Keeps the lines logged, for `log`. The benchmarks leave them, since keeping them allocates.
   bool keepsLog = true;
