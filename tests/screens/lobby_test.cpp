@@ -174,15 +174,18 @@ TEST_F(LobbyTest, LockedLevelsAndEpisodesStayShutAndAFoldingRowIgnoresTaps) {
 }
 
 // The heading's name is the biggest type of the list, and some scripts reach further below their line than others: a
-// line too tall for its box would be drawn smaller.
-TEST_F(LobbyTest, EpisodeHeadingsAreDrawnAtTheirFullSizeInEveryLanguage) {
+// line too tall for its box would be drawn smaller. The coin bar's tag is small, and "Free" is a long word in many
+// languages.
+TEST_F(LobbyTest, EpisodeHeadingsAndTheFreeCoinTagAreDrawnAtTheirFullSizeInEveryLanguage) {
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do(R"(await scene "Lobby")");
-    for (const char* line : {"TextEpisodeNo", "TextLevelRange"}) {
-      const Text& text = *Named("Episode1", line).Get<Text>();
-      EXPECT_FALSE(IsShrunk(text)) << language << ": " << text.Value() << " takes " << text.PreferredSize().y << " of "
-                                   << text.node.Size().y;
+    for (const auto& [ancestor, line] :
+         {std::pair("Episode1", "TextEpisodeNo"), {"Episode1", "TextLevelRange"}, {"FreeCoinTag", "Label"}}) {
+      const Text& text = *Named(ancestor, line).Get<Text>();
+      const Vec2 wanted = text.PreferredSize(), room = text.node.Size();
+      EXPECT_FALSE(IsShrunk(text)) << language << ": " << text.Value() << " takes " << wanted.x << " by " << wanted.y
+                                   << " of " << room.x << " by " << room.y;
     }
   }
 }

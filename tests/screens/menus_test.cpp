@@ -20,13 +20,15 @@ class MenusTest : public LevelScreensTest {
   bool Logged(std::string_view text) { return Do("log").dump().find(text) != std::string::npos; }
 };
 
-// The question is long in most languages: a ribbon too narrow for it would draw it smaller.
-TEST_F(MenusTest, TheAppQuitQuestionIsDrawnAtFullSizeInEveryLanguage) {
+// The quit question, the starter pack's name and "Special offer" are long in most languages: a ribbon too narrow for
+// them would draw them smaller.
+TEST_F(MenusTest, TheLongestTitlesAreDrawnAtFullSizeInEveryLanguage) {
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
-    for (const char* popup : {"PopupAppQuit", "PopupAppQuitCrossPromotion"}) {
+    for (const char* popup :
+         {"PopupAppQuit", "PopupAppQuitCrossPromotion", "PopupStarterPack", "PopupSpecialOffer_1"}) {
       const Text& title = *Instantiate(popup, backstage).Find("Title")->Get<Text>();
       EXPECT_FALSE(IsShrunk(title)) << language << ", " << popup << ": " << title.Value() << " takes "
                                     << title.PreferredSize().x << " of " << title.node.Size().x;

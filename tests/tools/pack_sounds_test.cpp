@@ -42,6 +42,32 @@ TEST(SoundRecipe, AFamilyMemberMovesAtMostTenOctavesUpTheScale) {
   }
 }
 
+// A repeat once counted up to any number, and a time as large as the doubles go asked for that much sound to be mixed.
+TEST(SoundRecipe, AClipLastsAtMostTwoMinutesAndHoldsAtMostTenThousandNotes) {
+  EXPECT_EQ(ParseRecipe("long", "bell repeat=1000 step=0.1 C4").at(0).notes.size(), 1000);
+  EXPECT_EQ(ParseRecipe("late", "loop 120\nbell at=119 C4").at(0).notes.at(0).start, 119);
+  const std::pair<const char*, const char*> cases[] = {
+      {"bell repeat=1001 C4", "repeat takes a whole number from 1 to 1000"},
+      {"bell repeat=2.5 C4", "repeat takes a whole number"},
+      {"bell repeat=0 C4", "repeat takes a whole number"},
+      {"bell step=inf C4", "not a number: \"inf\""},
+      {"bell gain=nan C4", "not a number: \"nan\""},
+      {"bell at=121 C4", "a note ends after the 120 seconds that a clip may last: \"C4\""},
+      {"bell at=1e308 C4", "a note ends after"},
+      {"bell step=1e308 C4 E4 G4", "a note ends after"},
+      {"bell repeat=1000 step=0.2 C4", "a note ends after"},
+      {"bell hold=1e6 C4", "a note ends after"},
+      {"tempo 1e-300\nbell C4 E4", "a note ends after"},
+      {"loop 121\nbell C4", "a loop lasts more than the 120 seconds"},
+      {"bell at=0,1,2,3,4,5,6,7,8,9,10 repeat=1000 step=0.001 C4", "a clip has more than 10000 notes"},
+  };
+  for (const auto& [recipe, message] : cases) {
+    EXPECT_THAT([&] { ParseRecipe("far", recipe); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
+        << recipe;
+  }
+}
+
 TEST(SoundMixdown, ANoteIsInTuneBelowThePeakAndFreeOfClicks) {
   const std::vector<Frame> frames = Mix("level 0\nreverb 0\nbubble step=1.2 A4");
   int cycles = 0;

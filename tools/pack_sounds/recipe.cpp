@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -18,13 +19,20 @@ constexpr std::string_view kLetters = "CDEFGAB";
 constexpr int kSemitonesOfLetter[] = {0, 2, 4, 5, 7, 9, 11};
 // A family member moves up the scale by at most the ten octaves that notes are written in.
 constexpr int kMostScaleSteps = 70;
+// The music is about seventy seconds long: a clip that lasts longer is a mistake in its times, and would take the
+// memory of minutes of sound to mix.
+constexpr double kLongestSeconds = 120;
+// Far more than a phrase needs, and few enough that its steps stay a short list.
+constexpr int kMostRepeats = 1000;
+// The music has fewer than a thousand; a phrase's starts times its repeats times its steps could ask for millions.
+constexpr size_t kMostNotes = 10000;
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view word) {
   throw std::runtime_error(fmt::format("{} \"{}\"", what, word));
 }
 
 double Number(std::string_view word) {
-  if (const auto value = ParseDouble(word)) return *value;
+  if (const auto value = ParseDouble(word); value && std::isfinite(*value)) return *value;
   Refuse("not a number:", word);
 }
 
@@ -57,19 +65,27 @@ struct Phrase {
   const Instrument* instrument = nullptr;
   std::vector<double> starts{0};
   std::vector<std::string> steps;
-  double step = 0.1, hold = 1, repeat = 1, gain = 1, fade = 1, pan = 0, curve = 1;
+  double step = 0.1, hold = 1, gain = 1, fade = 1, pan = 0, curve = 1;
+  int repeat = 1;
 };
 
 void SetOption(Phrase& phrase, std::string_view key, std::string_view value) {
-  constexpr std::pair<std::string_view, double Phrase::*> kPositiveOptions[] = {
-      {"step", &Phrase::step}, {"hold", &Phrase::hold}, {"repeat", &Phrase::repeat},
-      {"gain", &Phrase::gain}, {"fade", &Phrase::fade}, {"curve", &Phrase::curve}};
+  constexpr std::pair<std::string_view, double Phrase::*> kPositiveOptions[] = {{"step", &Phrase::step},
+                                                                                {"hold", &Phrase::hold},
+                                                                                {"gain", &Phrase::gain},
+                                                                                {"fade", &Phrase::fade},
+                                                                                {"curve", &Phrase::curve}};
   for (const auto& [name, member] : kPositiveOptions) {
     if (name != key) continue;
     phrase.*member = Positive(value);
     return;
   }
-  if (key == "pan") {
+  if (key == "repeat") {
+    const std::optional<int> times = ParseInt(value);
+    if (!times || *times < 1 || *times > kMostRepeats)
+      Refuse(fmt::format("repeat takes a whole number from 1 to {}:", kMostRepeats), value);
+    phrase.repeat = *times;
+  } else if (key == "pan") {
     phrase.pan = std::clamp(Number(value), -1.0, 1.0);
   } else if (key == "at") {
     phrase.starts.clear();
@@ -120,6 +136,8 @@ class ScoreWriter {
       offBeat = Positive(value);
     } else if (key == "loop") {
       score.loopSeconds = Positive(value) * beatSeconds;
+      if (score.loopSeconds > kLongestSeconds)
+        Refuse(fmt::format("a loop lasts more than the {} seconds that a clip may last:", kLongestSeconds), value);
     } else {
       return false;
     }
@@ -149,12 +167,16 @@ class ScoreWriter {
   }
 
   void AddChord(std::string_view chord, Note note) {
+    // Times out of all measure come to infinity or to no number at all, which no comparison holds for.
+    if (!(note.start + note.tone.seconds <= kLongestSeconds))
+      Refuse(fmt::format("a note ends after the {} seconds that a clip may last:", kLongestSeconds), chord);
     // Whole milliseconds, so that notes of one written length are the same tone and are rendered once.
     note.tone.seconds = std::max(std::round(note.tone.seconds * 1000), 1.0) / 1000;
     for (const std::string& word : Split(chord, '+')) {
       const std::vector<std::string> glide = Split(word, '>');
       note.tone.pitch = Pitch(glide.front(), scaleSteps);
       note.tone.endPitch = Pitch(glide.back(), scaleSteps);
+      if (score.notes.size() == kMostNotes) Refuse(fmt::format("a clip has more than {} notes, at", kMostNotes), word);
       score.notes.push_back(note);
     }
   }

@@ -41,10 +41,13 @@ void BuildSpecialOffer(Node& root, int offerId) {
 }  // namespace
 
 Node& BuildPackView(SalePopup& popup, const PackLook& look) {
+  // "Special offer" and the starter pack's name are long in many languages, and the ribbon takes all the room beside
+  // the close button.
   Node& card = theme::Card(popup, {.title = look.titleText.empty() ? look.title : "",
                                    .titleText = look.titleText,
-                                   .size = {560, 660},
-                                   .at = {0, -10}});
+                                   .size = {600, 660},
+                                   .at = {0, -10},
+                                   .ribbonWidth = 464});
   Node& stage =
       AddImage(card, "ui/round", {.name = "Stage", .at = {0, 128}, .size = {488, 264}, .color = look.stage}).node;
   stage.clipsChildren = true;

@@ -31,6 +31,7 @@ UILevelBallButtonEvent::UILevelBallButtonEvent(int level) : level(level) {
       level <= current;
 
   ball = AddImage(node, look.sprite, {.name = look.name, .size = Vec2(1, 1.06f) * look.diameter}).node;
+  // Three digits are fitted to the ball, a little smaller than two: at their full size they would cover its rim.
   theme::Label(*ball, {.name = "TextLevel",
                        .text = std::to_string(level),
                        .at = {0, 3},

@@ -11,14 +11,22 @@ namespace {
 
 constexpr Vec2 kAtTop{150, -54};
 
+// A tilted pill beside the + button. "Free" is a long word in many languages, and some scripts stand taller than
+// others: the pill grows to its word, away from the button, and its word has the pill's whole height.
 Node& Tag(Node& bar, std::string name, theme::LabelOptions label) {
-  Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = {164, 2}, .size = {84, 38}}).node;
+  constexpr Vec2 kAt{164, 2}, kLeast{84, 38};
+  constexpr float kEnds = 18, kTilt = 8;
+  Node& tag = AddImage(bar, "ui/button_pink", {.name = std::move(name), .at = kAt, .size = kLeast}).node;
   label.at = {0, 2};
-  label.box = {66, 28};
+  label.box = kLeast - Vec2(kEnds, 0);
   label.look = theme::Outlined(20);
-  theme::Label(tag, label);
+  Text& text = theme::Label(tag, label);
+  const float wider = std::max(text.PreferredSize().x - label.box.x, 0.f);
+  text.node.SetSize(label.box + Vec2(wider, 0));
+  const float tilt = glm::radians(kTilt);
+  tag.SetSize(kLeast + Vec2(wider, 0)).SetLocalPosition(kAt + wider / 2 * Vec2(std::cos(tilt), std::sin(tilt)));
   theme::Pulse(tag, .1f);
-  return tag.SetRotation(8).SetActive(false);
+  return tag.SetRotation(kTilt).SetActive(false);
 }
 
 }  // namespace
