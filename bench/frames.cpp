@@ -1,5 +1,6 @@
 // How long the heaviest frames of a level take to update and to turn into a draw list, and what a frame at rest costs.
-// With --window it draws them too, in a real window: the time of the whole frame, update, draw and present.
+// With --window it draws them too, in a real window: the time of the whole frame, update, draw and present. With
+// --driver-calls, in a window and with the driver's counter preloaded, it counts the draw calls of frames at rest.
 
 #include <time.h>
 
@@ -9,6 +10,7 @@
 
 #include "allocation_counter.hpp"
 #include "board/board_manager.hpp"
+#include "driver_calls.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/drawing/draw_list.hpp"
@@ -53,7 +55,7 @@ constexpr int kDrawCallFrames = 30;
 struct Frame {
   double wallMs;
   double cpuMs;
-  size_t drawCalls;
+  size_t batches;
   int64_t allocations;
   // A request was sent or answered: the network client allocates for every exchange.
   bool isExchanging;
@@ -75,10 +77,10 @@ Frame TimedFrame() {
   Engine& engine = Engine::Current();
   engine.Step();
   // A window has drawn the list already, and walking the scene again would count against the frame.
-  const size_t drawCalls = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
+  const size_t batches = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
   return {.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
           .cpuMs = ProcessCpuMs() - cpuStart,
-          .drawCalls = drawCalls,
+          .batches = batches,
           .allocations = counter.Count(),
           .isExchanging = wasExchanging || Http().IsBusy()};
 }
@@ -114,11 +116,15 @@ std::vector<Frame> PlayCombo(const Heavy& heavy) {
   return frames;
 }
 
-double Percentile(std::vector<Frame> frames, double Frame::* member, double share) {
-  std::vector<double> values;
-  for (const Frame& frame : frames) values.push_back(frame.*member);
+double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+double Percentile(const std::vector<Frame>& frames, double Frame::* member, double share) {
+  std::vector<double> values;
+  for (const Frame& frame : frames) values.push_back(frame.*member);
+  return Percentile(std::move(values), share);
 }
 
 void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int combos, double budgetMs) {
@@ -132,13 +138,15 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int co
                         Percentile(frames, &Frame::wallMs, 1)));
 }
 
-// The most draw calls of a frame at rest in each shipped level, and on the board of blockers.
-void ReportDrawCalls(Driver& driver) {
+// The most batches of the draw list in a frame at rest in each shipped level, and on the board of blockers: what a
+// frame drawn whole hands the renderer, a call for each batch, whatever part of the window changed. In a window, a
+// frame that draws only what changed hands it those batches again for each part (ReportDriverCalls counts those).
+void ReportBatches(Driver& driver) {
   const auto mostAtRest = [&](const std::string& level) {
     Enter(driver, level);
     Engine::Current().RunFor(1);
     size_t most = 0;
-    for (int frame = 0; frame < kDrawCallFrames; ++frame) most = std::max(most, TimedFrame().drawCalls);
+    for (int frame = 0; frame < kDrawCallFrames; ++frame) most = std::max(most, TimedFrame().batches);
     return most;
   };
   size_t worst = 0;
@@ -149,19 +157,77 @@ void ReportDrawCalls(Driver& driver) {
       worstLevel = level;
     }
   }
-  PrintFigure(fmt::format("shipped levels at rest: draw calls, level {}", worstLevel), fmt::format("{}", worst),
-              fmt::format("<= {}", kMaxDrawCalls), std::cmp_less_equal(worst, kMaxDrawCalls));
-  const size_t blockers = mostAtRest(kBlockers.string());
-  PrintFigure("board of blockers at rest: draw calls", fmt::format("{}", blockers), fmt::format("<= {}", kMaxDrawCalls),
-              std::cmp_less_equal(blockers, kMaxDrawCalls));
-  PrintNote(fmt::format("the most of {} frames at rest after the first second, in each of the {} levels",
-                        kDrawCallFrames, ServerDataTable::MAX_LEVEL));
+  PrintValue(fmt::format("shipped levels at rest: batches, level {}", worstLevel), fmt::format("{}", worst));
+  PrintValue("board of blockers at rest: batches", fmt::format("{}", mostAtRest(kBlockers.string())));
+  PrintNote(
+      fmt::format("the most of {} frames at rest after the first second, in each of the {} levels, in the draw "
+                  "list without a window: what a frame drawn whole hands the renderer",
+                  kDrawCallFrames, ServerDataTable::MAX_LEVEL));
+}
+
+// What reached the driver in the frames of a level at rest after its first second: the most in one frame.
+struct CallsAtRest {
+  long draws = 0, renderCalls = 0;
+  int presented = 0;
+};
+
+CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
+  Enter(driver, level);
+  Engine& engine = Engine::Current();
+  engine.RunFor(1);
+  CallsAtRest most;
+  for (int frame = 0; frame < kDrawCallFrames; ++frame) {
+    const std::optional<DriverCalls> before = DriverCallsNow();
+    if (!before) throw std::runtime_error("the driver's counter is not preloaded");
+    engine.Step();
+    const DriverCalls after = *DriverCallsNow();
+    most.draws = std::max(most.draws, after.draws - before->draws);
+    most.renderCalls = std::max(most.renderCalls, after.renderCalls - before->renderCalls);
+    most.presented += after.presents > before->presents;
+  }
+  return most;
+}
+
+// The draw calls that reach the driver at rest, in the real window, in each shipped level, on the board of blockers
+// and on the full board. SDL's own software renderer has no driver: there the figure is its render commands, one for
+// each of SDL's render calls.
+void ReportDriverCalls(Driver& driver) {
+  const bool isSoftware = Engine::Current().RendererName() == "software";
+  const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
+  const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
+  CallsAtRest worst;
+  std::vector<double> levels;
+  int worstLevel = 0, presented = 0, frames = 0, over = 0;
+  for (int level = 1; level <= ServerDataTable::MAX_LEVEL; ++level) {
+    const CallsAtRest calls = DriverCallsAtRest(driver, std::to_string(level));
+    presented += calls.presented;
+    frames += kDrawCallFrames;
+    over += figure(calls) > kMaxDrawCalls;
+    levels.push_back(static_cast<double>(figure(calls)));
+    if (figure(calls) > figure(worst)) {
+      worst = calls;
+      worstLevel = level;
+    }
+  }
+  const auto print = [&](const std::string& name, const CallsAtRest& calls) {
+    PrintFigure(fmt::format("{} at rest: {}", name, what), fmt::format("{}", figure(calls)),
+                fmt::format("<= {}", kMaxDrawCalls), figure(calls) <= kMaxDrawCalls);
+    if (!isSoftware) PrintNote(fmt::format("from {} of SDL's render calls", calls.renderCalls));
+  };
+  print(fmt::format("shipped levels, worst level {}", worstLevel), worst);
+  print("board of blockers", DriverCallsAtRest(driver, kBlockers.string()));
+  print("full board", DriverCallsAtRest(driver, kHeavy[0].level.string()));
+  PrintNote(
+      fmt::format("the most in a frame of {} frames at rest after the first second, in the real window of {}; "
+                  "{} of the {} shipped levels over {}, the median level at {}; {} of their {} frames presented",
+                  kDrawCallFrames, WindowDescription(Engine::Current().RendererName()).substr(6), over,
+                  ServerDataTable::MAX_LEVEL, kMaxDrawCalls, Percentile(levels, .5), presented, frames));
 }
 
 // The frames of each level of kRestLevels at rest, in that order.
 void ReportRest(const std::vector<std::vector<Frame>>& levels) {
-  size_t fullBoardCalls = 0;
-  for (const Frame& frame : levels.front()) fullBoardCalls = std::max(fullBoardCalls, frame.drawCalls);
+  size_t fullBoardBatches = 0;
+  for (const Frame& frame : levels.front()) fullBoardBatches = std::max(fullBoardBatches, frame.batches);
   struct Tally {
     int64_t frames = 0, allocations = 0, allocatingFrames = 0;
   } quiet, exchanging;
@@ -175,8 +241,7 @@ void ReportRest(const std::vector<std::vector<Frame>>& levels) {
       tally.allocatingFrames += frame.allocations > 0;
     }
   }
-  PrintFigure("full board at rest: draw calls", fmt::format("{}", fullBoardCalls), fmt::format("<= {}", kMaxDrawCalls),
-              std::cmp_less_equal(fullBoardCalls, kMaxDrawCalls));
+  PrintValue("full board at rest: batches of the draw list", fmt::format("{}", fullBoardBatches));
   PrintFigure("at rest: the game thread's heap allocations",
               fmt::format("{} in {} frames", quiet.allocations, quiet.frames), "0", quiet.allocations == 0);
   PrintNote(fmt::format(
@@ -187,11 +252,15 @@ void ReportRest(const std::vector<std::vector<Frame>>& levels) {
   PrintNote(fmt::format("a frame at rest in those two: 99th pct {:.3f} ms wall", Percentile(all, &Frame::wallMs, .99)));
 }
 
-void Run(bool showWhere, bool windowed) {
+void Run(bool showWhere, bool windowed, bool countsDriverCalls) {
   // With the local server, as the game is normally played. The driver's own lists of log lines and of the sounds
   // played for its scripts would count against the game.
   Driver driver({.windowed = windowed, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
   Audio().onPlayed = {};
+  if (countsDriverCalls) {
+    ReportDriverCalls(driver);
+    return;
+  }
   for (const Heavy& heavy : kHeavy) {
     std::vector<Frame> heaviest;
     int combos = 0;
@@ -226,7 +295,7 @@ void Run(bool showWhere, bool windowed) {
     TraceAllocations(false);
   }
   ReportRest(rest);
-  ReportDrawCalls(driver);
+  ReportBatches(driver);
 }
 
 }  // namespace
@@ -235,7 +304,8 @@ void Run(bool showWhere, bool windowed) {
 int main(int count, char** arguments) try {
   plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
   const std::string_view mode = count > 1 ? arguments[1] : "";
-  plosk::bench::Run(mode == "--where", mode == "--window");
+  const bool countsDriverCalls = mode == "--driver-calls";
+  plosk::bench::Run(mode == "--where", mode == "--window" || countsDriverCalls, countsDriverCalls);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-frames: %s\n", error.what());

@@ -1,7 +1,7 @@
 // What the game costs in a real window, against an empty SDL window of the same size and renderer measured in the same
 // run: the time from starting the process to the first frame of the lobby, and the peak memory while a level is played;
-// and how the memory it holds grows from one pass over levels to the next. It needs a display; `./run bench` gives it
-// one under Xvfb. With --growth it measures only the growth.
+// and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one under Xvfb. With
+// --growth it measures only the growth.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -54,17 +54,20 @@ constexpr int kRestRounds = 5;
 constexpr int kMemoryRounds = 3;
 // Played one after another in one window, each to its result.
 constexpr const char* kLevels[] = {"12", "47", "100"};
-// For the growth of memory from one pass over levels to the next: early levels, those quickest to enter and leave
-// first, so that SDL's own renderer, which takes some 8 s over one, still goes through five in a pass.
+// For the growth of memory over many levels: early levels, those quickest to enter and leave first, so that SDL's own
+// renderer, which takes some 8 s over one, still goes through five in a pass of its time.
 constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24, 12};
-// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the last is
-// measured against the one before.
-constexpr int kGrowthPasses = 3;
+// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the figure is the
+// memory after so many levels in all against after it, the levels of the first pass played round again.
+constexpr int kGrowthPlays = 200;
+// SDL's own renderer would take half an hour over 200 levels: there the first pass plays as many as it enters in its
+// time, and the whole goes three times over those.
+constexpr int kSoftwareGrowthPasses = 3;
+constexpr int kGrowthPassSeconds = 40;
+constexpr size_t kMinGrowthLevels = 2;
 // Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
 // whole play would take SDL's own renderer 15 to 40 s.
 constexpr int kGrowthMoves = 1;
-constexpr int kGrowthPassSeconds = 40;
-constexpr size_t kMinGrowthLevels = 2;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
 // How long the lobby is left at the end of a pass, in seconds of real time: the sound card lets an effect go within ten
@@ -188,33 +191,38 @@ void RestInLobby(Driver& driver) {
 }
 
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
-// after each pass but the first, which warms up, what memory the process holds in the lobby at rest: the first pass
-// plays as many as fit in its time, and each of the others the same again.
+// what memory the process holds in the lobby at rest after the first pass, halfway and at the end.
 int PlayPasses() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true, .keepsLog = false});
+  size_t plays = 0;
   const auto play = [&](int level) {
     PlaySome(driver, level);
     BackToLobby(driver);
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
+    ++plays;
   };
-  const auto rest = [&](int pass) {
+  const auto rest = [&] {
     RestInLobby(driver);
     const ResidentParts parts = ResidentPartsNow();
-    Tell(fmt::format("after {} {} {} {} {}", pass, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
+    Tell(fmt::format("after {} {} {} {} {}", plays, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
                      parts.heapInUseKb));
   };
+  const bool isSoftware = Engine::Current().RendererName() == "software";
   std::vector<int> played;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
   for (const int level : kGrowthLevels) {
-    if (played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
+    if (isSoftware && played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
     play(level);
     played.push_back(level);
   }
-  for (int pass = 1; pass < kGrowthPasses; ++pass) {
-    for (const int level : played) play(level);
-    rest(pass);
+  rest();
+  const size_t all = isSoftware ? kSoftwareGrowthPasses * played.size() : kGrowthPlays;
+  while (plays < all) {
+    play(played[plays % played.size()]);
+    // Halfway too, so that the note shows whether what the heap holds creeps up or settles.
+    if (plays == all / 2 || plays == all) rest();
   }
   Tell(fmt::format("levels {}", fmt::join(played, " ")));
   Tell(WindowDescription(Engine::Current().RendererName()));
@@ -262,9 +270,9 @@ int Rest(const std::string& which) {
 
 // --- The bench
 
-// What the process held at rest after a pass over levels, in kilobytes.
-struct AfterPass {
-  int pass = 0;
+// What the process held at rest after so many levels, in kilobytes.
+struct AfterLevels {
+  int levels = 0;
   long residentKb = 0;
   ResidentParts parts;
 };
@@ -277,7 +285,7 @@ struct Measured {
   double rate = 0;
   std::string window;
   long peakKb = 0;
-  std::vector<AfterPass> afterPasses;
+  std::vector<AfterLevels> afterLevels;
   std::string levels;
 };
 
@@ -312,8 +320,8 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
     } else if (line.starts_with("rest")) {
       std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
     } else if (line.starts_with("after")) {
-      AfterPass& after = measured.afterPasses.emplace_back();
-      std::istringstream(line.substr(6)) >> after.pass >> after.residentKb >> after.parts.anonymousKb >>
+      AfterLevels& after = measured.afterLevels.emplace_back();
+      std::istringstream(line.substr(6)) >> after.levels >> after.residentKb >> after.parts.anonymousKb >>
           after.parts.fileKb >> after.parts.heapInUseKb;
     } else if (line.starts_with("levels")) {
       measured.levels = line.substr(7);
@@ -483,7 +491,7 @@ struct Growth {
   double resident = 0, anonymous = 0, heapInUse = 0, files = 0;
 };
 
-Growth GrowthBetween(const AfterPass& from, const AfterPass& to) {
+Growth GrowthBetween(const AfterLevels& from, const AfterLevels& to) {
   const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
   return {.resident = megabytes(to.residentKb - from.residentKb),
           .anonymous = megabytes(to.parts.anonymousKb - from.parts.anonymousKb),
@@ -491,25 +499,29 @@ Growth GrowthBetween(const AfterPass& from, const AfterPass& to) {
           .files = megabytes(to.parts.fileKb - from.parts.fileKb)};
 }
 
-// The last pass against the one before, each sampled in the lobby at rest. The figure is the heap in use, which in a
+// All the levels against the first pass, each sampled in the lobby at rest. The figure is the heap in use, which in a
 // window holds the renderer's textures, the driver's buffers and the decoded sounds too: the resident set moves by a
 // megabyte or more from one rest to the next with the heap's free pages, as they are given back or touched again.
 void PrintGrowth(const Measured& passes) {
-  const std::vector<AfterPass>& after = passes.afterPasses;
-  const Growth last = GrowthBetween(after.at(after.size() - 2), after.back());
-  const size_t levels = std::ranges::count(passes.levels, ' ') + 1;
-  PrintFigure(fmt::format("heap in use's growth, {} passes of {} levels", kGrowthPasses, levels),
-              fmt::format("{:.2f} MB", last.heapInUse), fmt::format("<= {} MB", kMaxGrowthMb),
-              last.heapInUse <= kMaxGrowthMb);
+  const AfterLevels &first = passes.afterLevels.front(), &last = passes.afterLevels.back();
+  const Growth growth = GrowthBetween(first, last);
+  PrintFigure(fmt::format("heap in use's growth over {} levels", last.levels),
+              fmt::format("{:.2f} MB", growth.heapInUse), fmt::format("<= {} MB", kMaxGrowthMb),
+              growth.heapInUse <= kMaxGrowthMb);
+  std::vector<std::string> levels, heap;
+  for (const AfterLevels& after : passes.afterLevels) {
+    levels.push_back(std::to_string(after.levels));
+    heap.push_back(fmt::format("{:.2f}", static_cast<double>(after.parts.heapInUseKb) / 1024));
+  }
   PrintNote(fmt::format(
-      "levels {} played {} times over in one window that draws every frame, as many as played in {} s, each for {} "
-      "move{} and then left for the lobby; the lobby at rest after the last pass against after the one before",
-      passes.levels, kGrowthPasses, kGrowthPassSeconds, kGrowthMoves, kGrowthMoves == 1 ? "" : "s"));
+      "levels {} played in turn, {} in all, in one window that draws every frame, each for {} move{} and then left "
+      "for the lobby; the lobby at rest after all against after the first {}",
+      passes.levels, last.levels, kGrowthMoves, kGrowthMoves == 1 ? "" : "s", first.levels));
+  PrintNote(fmt::format("the heap in use after {} levels: {} MB", fmt::join(levels, ", "), fmt::join(heap, ", ")));
   PrintNote(
       fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; {:.1f} MB "
-                  "resident and {:.1f} MB of heap in use at the end",
-                  last.resident, last.anonymous, last.files, static_cast<double>(after.back().residentKb) / 1024,
-                  static_cast<double>(after.back().parts.heapInUseKb) / 1024));
+                  "resident at the end",
+                  growth.resident, growth.anonymous, growth.files, static_cast<double>(last.residentKb) / 1024));
 }
 
 // The programs beside this one's.
