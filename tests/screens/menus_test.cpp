@@ -20,18 +20,24 @@ class MenusTest : public LevelScreensTest {
   bool Logged(std::string_view text) { return Do("log").dump().find(text) != std::string::npos; }
 };
 
-// The quit question, the starter pack's name and "Special offer" are long in most languages: a ribbon too narrow for
-// them would draw them smaller.
-TEST_F(MenusTest, TheLongestTitlesAreDrawnAtFullSizeInEveryLanguage) {
+// Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
+// question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
+// "Quit" and "Retry".
+TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
+  constexpr std::array<std::array<const char*, 3>, 6> kTexts{{{"PopupAppQuit", "Ribbon", "Title"},
+                                                              {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
+                                                              {"PopupStarterPack", "Ribbon", "Title"},
+                                                              {"PopupSpecialOffer_1", "Ribbon", "Title"},
+                                                              {"PopupGameQuit", "OK", "Label"},
+                                                              {"PopupGameQuit", "Retry", "Label"}}};
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
-    for (const char* popup :
-         {"PopupAppQuit", "PopupAppQuitCrossPromotion", "PopupStarterPack", "PopupSpecialOffer_1"}) {
-      const Text& title = *Instantiate(popup, backstage).Find("Title")->Get<Text>();
-      EXPECT_FALSE(IsShrunk(title)) << language << ", " << popup << ": " << title.Value() << " takes "
-                                    << title.PreferredSize().x << " of " << title.node.Size().x;
+    for (const auto& [popup, holder, name] : kTexts) {
+      const Text& text = *Instantiate(popup, backstage).Find(holder)->Find(name)->Get<Text>();
+      EXPECT_FALSE(IsShrunk(text)) << language << ", " << popup << ": " << text.Value() << " takes "
+                                   << text.PreferredSize().x << " of " << text.node.Size().x;
     }
   }
 }
