@@ -22,14 +22,17 @@ class MenusTest : public LevelScreensTest {
 
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
-// "Quit" and "Retry".
+// "Quit" and "Retry", and the discount on a pack's rosette.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
-  constexpr std::array<std::array<const char*, 3>, 6> kTexts{{{"PopupAppQuit", "Ribbon", "Title"},
-                                                              {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
-                                                              {"PopupStarterPack", "Ribbon", "Title"},
-                                                              {"PopupSpecialOffer_1", "Ribbon", "Title"},
-                                                              {"PopupGameQuit", "OK", "Label"},
-                                                              {"PopupGameQuit", "Retry", "Label"}}};
+  struct Drawn {
+    const char *popup, *holder, *name;
+  };
+  constexpr Drawn kTexts[] = {
+      {"PopupAppQuit", "Ribbon", "Title"},         {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
+      {"PopupStarterPack", "Ribbon", "Title"},     {"PopupSpecialOffer_1", "Ribbon", "Title"},
+      {"PopupSpecialOffer_1", "Rosette", "Label"}, {"PopupGameQuit", "OK", "Label"},
+      {"PopupGameQuit", "Retry", "Label"},
+  };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
