@@ -22,7 +22,7 @@ class MenusTest : public LevelScreensTest {
 
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
-// "Quit" and "Retry", and the discount on a pack's rosette.
+// "Quit" and "Retry", the discount on a pack's rosette, and "Settings".
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -31,7 +31,7 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupAppQuit", "Ribbon", "Title"},         {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
       {"PopupStarterPack", "Ribbon", "Title"},     {"PopupSpecialOffer_1", "Ribbon", "Title"},
       {"PopupSpecialOffer_1", "Rosette", "Label"}, {"PopupGameQuit", "OK", "Label"},
-      {"PopupGameQuit", "Retry", "Label"},
+      {"PopupGameQuit", "Retry", "Label"},         {"PopupSetting", "Ribbon", "Title"},
   };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
