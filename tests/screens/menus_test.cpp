@@ -22,16 +22,21 @@ class MenusTest : public LevelScreensTest {
 
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
-// "Quit" and "Retry", the discount on a pack's rosette, and "Settings".
+// "Quit" and "Retry", the discount on a pack's rosette, "Settings" and "Daily Spin".
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
   };
   constexpr Drawn kTexts[] = {
-      {"PopupAppQuit", "Ribbon", "Title"},         {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
-      {"PopupStarterPack", "Ribbon", "Title"},     {"PopupSpecialOffer_1", "Ribbon", "Title"},
-      {"PopupSpecialOffer_1", "Rosette", "Label"}, {"PopupGameQuit", "OK", "Label"},
-      {"PopupGameQuit", "Retry", "Label"},         {"PopupSetting", "Ribbon", "Title"},
+      {"PopupAppQuit", "Ribbon", "Title"},
+      {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
+      {"PopupStarterPack", "Ribbon", "Title"},
+      {"PopupSpecialOffer_1", "Ribbon", "Title"},
+      {"PopupSpecialOffer_1", "Rosette", "Label"},
+      {"PopupGameQuit", "OK", "Label"},
+      {"PopupGameQuit", "Retry", "Label"},
+      {"PopupSetting", "Ribbon", "Title"},
+      {"PopupEventDailySpinReward", "Ribbon", "Title"},
   };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
@@ -39,8 +44,9 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
     for (const auto& [popup, holder, name] : kTexts) {
       const Text& text = *Instantiate(popup, backstage).Find(holder)->Find(name)->Get<Text>();
-      EXPECT_FALSE(IsShrunk(text)) << language << ", " << popup << ": " << text.Value() << " takes "
-                                   << text.PreferredSize().x << " of " << text.node.Size().x;
+      const Vec2 wanted = text.PreferredSize(), room = text.node.Size();
+      EXPECT_FALSE(IsShrunk(text)) << language << ", " << popup << ": " << text.Value() << " takes " << wanted.x
+                                   << " by " << wanted.y << " of " << room.x << " by " << room.y;
     }
   }
 }
