@@ -22,7 +22,7 @@ class MenusTest : public LevelScreensTest {
 
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
-// "Quit" and "Retry", the discount on a pack's rosette, "Settings" and "Daily Spin".
+// "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!".
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -37,6 +37,7 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupGameQuit", "Retry", "Label"},
       {"PopupSetting", "Ribbon", "Title"},
       {"PopupEventDailySpinReward", "Ribbon", "Title"},
+      {"PopupGameOver", "Ribbon", "Title"},
   };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
