@@ -33,10 +33,17 @@ Button& RowButton(Node& row, std::string name, std::string text, float y) {
 }
 
 Text& Rosette(Node& parent, Vec2 at, float size, std::string text) {
-  Node& rosette = AddImage(parent, "shop/rosette", {.name = "Rosette", .at = at, .size = {size, 0}}).node;
+  // The word stays within the dashed ring, which is this much of the rosette; a longer word grows the rosette.
+  constexpr Vec2 kRoom{.7f, .66f};
+  Node& rosette = AddImage(parent, "shop/rosette", {.name = "Rosette", .at = at, .size = Vec2(size)}).node;
   TextLook look = theme::Outlined(size * .26f);
   look.wrap = true;
-  return theme::Label(rosette.SetRotation(-12), {.text = std::move(text), .box = Vec2(.7f, .66f) * size, .look = look});
+  Text& label = theme::Label(rosette.SetRotation(-12), {.text = std::move(text), .box = kRoom * size, .look = look});
+  const Vec2 wanted = label.PreferredSize() / label.node.Size();
+  size *= std::max({wanted.x, wanted.y, 1.f});
+  rosette.SetSize(Vec2(size));
+  label.node.SetSize(kRoom * size);
+  return label;
 }
 
 Text& Countdown(Node& parent, Vec2 at, Vec2 size) {

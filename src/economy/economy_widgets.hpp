@@ -18,7 +18,7 @@ void ItemRow(Node& parent, std::span<const RewardItemData> items, Vec2 at, float
 Node& CoinHeap(Node& parent, int richness, Vec2 at, float size);
 // The button at the right end of a shop's row.
 Button& RowButton(Node& row, std::string name, std::string text, float y = 3);
-// A tilted rosette for a discount.
+// A tilted rosette for a discount, at least `size` across: a longer word than most grows it, at the same type.
 Text& Rosette(Node& parent, Vec2 at, float size, std::string text);
 // A dark pill with a clock, which is the text's parent.
 Text& Countdown(Node& parent, Vec2 at, Vec2 size = {220, 46});

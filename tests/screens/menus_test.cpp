@@ -20,18 +20,34 @@ class MenusTest : public LevelScreensTest {
   bool Logged(std::string_view text) { return Do("log").dump().find(text) != std::string::npos; }
 };
 
-// The quit question, the starter pack's name and "Special offer" are long in most languages: a ribbon too narrow for
-// them would draw them smaller.
-TEST_F(MenusTest, TheLongestTitlesAreDrawnAtFullSizeInEveryLanguage) {
+// Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
+// question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
+// "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!".
+TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
+  struct Drawn {
+    const char *popup, *holder, *name;
+  };
+  constexpr Drawn kTexts[] = {
+      {"PopupAppQuit", "Ribbon", "Title"},
+      {"PopupAppQuitCrossPromotion", "Ribbon", "Title"},
+      {"PopupStarterPack", "Ribbon", "Title"},
+      {"PopupSpecialOffer_1", "Ribbon", "Title"},
+      {"PopupSpecialOffer_1", "Rosette", "Label"},
+      {"PopupGameQuit", "OK", "Label"},
+      {"PopupGameQuit", "Retry", "Label"},
+      {"PopupSetting", "Ribbon", "Title"},
+      {"PopupEventDailySpinReward", "Ribbon", "Title"},
+      {"PopupGameOver", "Ribbon", "Title"},
+  };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
-    for (const char* popup :
-         {"PopupAppQuit", "PopupAppQuitCrossPromotion", "PopupStarterPack", "PopupSpecialOffer_1"}) {
-      const Text& title = *Instantiate(popup, backstage).Find("Title")->Get<Text>();
-      EXPECT_FALSE(IsShrunk(title)) << language << ", " << popup << ": " << title.Value() << " takes "
-                                    << title.PreferredSize().x << " of " << title.node.Size().x;
+    for (const auto& [popup, holder, name] : kTexts) {
+      const Text& text = *Instantiate(popup, backstage).Find(holder)->Find(name)->Get<Text>();
+      const Vec2 wanted = text.PreferredSize(), room = text.node.Size();
+      EXPECT_FALSE(IsShrunk(text)) << language << ", " << popup << ": " << text.Value() << " takes " << wanted.x
+                                   << " by " << wanted.y << " of " << room.x << " by " << room.y;
     }
   }
 }

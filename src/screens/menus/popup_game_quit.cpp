@@ -11,28 +11,29 @@ namespace plosk {
 namespace {
 
 constexpr float kSlideTime = 2;
-constexpr Vec2 kCardSize{560, 440};
+// The buttons stand one above the other, as "Quit" and "Retry" are long words in many languages.
+constexpr Vec2 kCardSize{560, 530};
 
 }  // namespace
 
 PopupGameQuit::PopupGameQuit() {
-  constexpr Vec2 kButtonSize{240, 92};
+  constexpr Vec2 kButtonSize{360, 92};
   ShowOpenCloseTweenEffect = false;
   ImageBackBlocking = theme::Veil(node, theme::kNight).node.SetOpacity(0);
   Node& card = *(ObjectMainView = theme::Card(*this, {.title = "QUIT_TITLE", .size = kCardSize}));
-  Node& well = theme::Well(card, {0, 46}, {484, 200});
+  Node& well = theme::Well(card, {0, 91}, {484, 200});
   theme::Pulse(AddImage(well, "rewards/broken_heart", {.at = {-150, 0}}).node);
   theme::Label(well, {.key = "QUIT_MESSAGE", .at = {76, 0}, .box = {290, 170}, .look = theme::Paragraph()});
   theme::CardButton(*this, card,
                     {.name = "OK",
                      .label = "QUIT_BUTTON",
                      .icon = "ui/icon_home",
-                     .at = {-126, -130},
+                     .at = {0, -79},
                      .size = kButtonSize,
                      .flavour = theme::Flavour::Pink});
   theme::CardButton(
       *this, card,
-      {.name = "Retry", .label = "QUIT_RETRY", .icon = "ui/icon_retry", .at = {126, -130}, .size = kButtonSize})
+      {.name = "Retry", .label = "QUIT_RETRY", .icon = "ui/icon_retry", .at = {0, -183}, .size = kButtonSize})
       .OnClick(*this, &PopupGameQuit::OnPressButtonRetry);
 }
 

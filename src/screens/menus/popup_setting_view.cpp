@@ -22,7 +22,8 @@ Toggle& MuteSwitch(Node& well, std::string name, std::string_view icon, float x)
 }  // namespace
 
 PopupSetting::PopupSetting() {
-  Node& card = theme::Card(*this, {.title = "SETTINGS_TITLE", .size = {540, 700}, .at = {0, 10}});
+  // "Settings" is a long word in some languages: the ribbon takes the room beside the close button.
+  Node& card = theme::Card(*this, {.title = "SETTINGS_TITLE", .size = {570, 700}, .at = {0, 10}, .ribbonWidth = 434});
   Node& well = theme::Well(card, {0, 204}, {440, 140});
   ToggleSoundBGMButton = MuteSwitch(well, "Music", "ui/icon_music", -100);
   ToggleSoundEffectButton = MuteSwitch(well, "Effects", "ui/icon_sound", 100);

@@ -13,12 +13,14 @@ constexpr float kPegReach = 10;
 
 PopupDailySpinReward::PopupDailySpinReward() {
   BuildWheel();
-  Node& ribbon = AddImage(node, "ui/button_pink", {.name = "Ribbon", .at = {0, 352}, .size = {420, 92}}).node;
+  // The title is long in some languages, and some scripts stand taller than others: the ribbon is as wide and tall as
+  // the widest cards', and takes the room beside the close button.
+  Node& ribbon = AddImage(node, "ui/button_pink", {.name = "Ribbon", .at = {0, 352}, .size = {464, 96}}).node;
   theme::Label(ribbon,
-               {.name = "Title", .key = "SPIN_TITLE", .at = {0, 4}, .box = {364, 70}, .look = theme::Outlined(46)});
+               {.name = "Title", .key = "SPIN_TITLE", .at = {0, 4}, .box = {408, 76}, .look = theme::Outlined(46)});
   DefaultTweeningButtons.emplace_back(ribbon);
   objCloseButton =
-      theme::RoundButton(node, {.name = "Close", .icon = "ui/icon_close", .at = {266, 352}, .diameter = 68})
+      theme::RoundButton(node, {.name = "Close", .icon = "ui/icon_close", .at = {278, 352}, .diameter = 68})
           .OnClick(*this, &Popup::OnEventClose)
           .node;
   CloseTweeningButtons.push_back(objCloseButton);
