@@ -22,7 +22,8 @@ class MenusTest : public LevelScreensTest {
 
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
-// "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!".
+// "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
+// shop's pack names and its "Free" button.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -38,6 +39,12 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupSetting", "Ribbon", "Title"},
       {"PopupEventDailySpinReward", "Ribbon", "Title"},
       {"PopupGameOver", "Ribbon", "Title"},
+      {"PopupShopCoin", "DailyFreeCoin", "Label"},
+      {"PopupShopCoin", "CoinPackage_1", "PackName"},
+      {"PopupShopCoin", "CoinPackage_2", "PackName"},
+      {"PopupShopCoin", "CoinPackage_3", "PackName"},
+      {"PopupShopCoin", "CoinPackage_4", "PackName"},
+      {"PopupShopCoin", "CoinPackage_5", "PackName"},
   };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));

@@ -69,7 +69,8 @@ Node& PopupShopCoin::AddAdCoinRow(std::string name, void (PopupShopCoin::*onPres
                                      .icon = "ui/icon_video",
                                      .at = {172, 3},
                                      .size = {168, 68},
-                                     .flavour = theme::Flavour::Blue});
+                                     .flavour = theme::Flavour::Blue,
+                                     .grow = theme::ButtonOptions::Grow::Leftwards});
   button.OnClick(*this, onPress);
   return row;
 }

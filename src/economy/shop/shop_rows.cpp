@@ -40,10 +40,13 @@ void ItemsShopCoinPackage::BuildView() {
                        .box = {124, 48},
                        .look = theme::Golden(38)});
   widgets::ItemRow(theme::Well(panel, {62, 38}, {388, 84}), goods.listRewardItemDatas, {0, 4}, 372, 62);
-  theme::Label(panel, {.text = widgets::ShownName(goods.name),
-                       .at = {-24, -44},
-                       .box = {204, 44},
-                       .look = theme::Plain(28, theme::kBerry)});
+  // Under the well, between the coins' count and the button, stands the pack's name. Some languages name a pack in
+  // two long words: the name may take a second line, in the room the well leaves.
+  TextLook name = theme::Plain(28, theme::kBerry);
+  name.wrap = true;
+  theme::Label(
+      panel,
+      {.name = "PackName", .text = widgets::ShownName(goods.name), .at = {-24, -44}, .box = {220, 80}, .look = name});
   ButtonPurchase = widgets::RowButton(panel, "Button_Buy", PriceText(order.product), -44);
 }
 

@@ -64,6 +64,9 @@ struct ButtonOptions {
   Vec2 at{0};
   Vec2 size{280, 92};
   Flavour flavour = Flavour::Green;
+  // Whether a label too long for the button widens it, and how: a button lined up with others by its right edge keeps
+  // that edge.
+  enum class Grow { Never, Leftwards, BothWays } grow = Grow::Never;
 };
 plosk::Button& Button(Node& parent, const ButtonOptions& options);
 

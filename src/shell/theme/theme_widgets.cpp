@@ -101,6 +101,16 @@ plosk::Button& Button(Node& parent, const ButtonOptions& options) {
                              .at = room.Centre(),
                              .box = glm::max(room.Size(), 1.f),
                              .look = Outlined(height * .45f, glaze.rim)});
+  const Vec2 wanted = label.PreferredSize();
+  const float wider = std::max(wanted.x - label.node.Size().x, 0.f);
+  if (options.grow != ButtonOptions::Grow::Never) {
+    // Some scripts stand taller than others: their word may take the button's whole height.
+    const float taller = std::clamp(wanted.y, label.node.Size().y, height);
+    body.SetSize(options.size + Vec2(wider, 0));
+    label.node.SetSize({label.node.Size().x + wider, taller});
+    if (Node* icon = body.Find("Icon")) icon->SetLocalPosition(icon->LocalPosition() - Vec2(wider / 2, 0));
+    if (options.grow == ButtonOptions::Grow::Leftwards) body.SetLocalPosition(options.at - Vec2(wider / 2, 0));
+  }
   return body.Add<GlazedButton>(glaze, label);
 }
 
