@@ -26,10 +26,14 @@ PopupDailySpinReward::PopupDailySpinReward() {
   CloseTweeningButtons.push_back(objCloseButton);
 
   constexpr Vec2 kButtonPlace{0, -322};
-  freeButton =
-      theme::CardButton(*this, node, {.name = "FreeSpin", .label = "SPIN_FREE", .at = kButtonPlace, .size = {340, 96}})
-          .OnClick(*this, &PopupDailySpinReward::OnPressSpin)
-          .node;
+  freeButton = theme::CardButton(*this, node,
+                                 {.name = "FreeSpin",
+                                  .label = "SPIN_FREE",
+                                  .at = kButtonPlace,
+                                  .size = {340, 96},
+                                  .grow = theme::ButtonOptions::Grow::BothWays})
+                   .OnClick(*this, &PopupDailySpinReward::OnPressSpin)
+                   .node;
   paidButton = theme::CardButton(*this, node,
                                  {.name = "PaidSpin",
                                   .text = fmt::format("x {}", RetryCoinCount),
