@@ -23,7 +23,7 @@ class MenusTest : public LevelScreensTest {
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
 // "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
-// shop's pack names and its "Free" button, and the daily spin's "Free spin!".
+// shop's pack names and its "Free" button, the daily spin's "Free spin!" and the bonus boxes' "Open all".
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -40,6 +40,7 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupEventDailySpinReward", "Ribbon", "Title"},
       {"PopupGameOver", "Ribbon", "Title"},
       {"PopupEventDailySpinReward", "FreeSpin", "Label"},
+      {"PopupBonusLevelClearReward", "OpenAll", "Label"},
       {"PopupShopCoin", "DailyFreeCoin", "Label"},
       {"PopupShopCoin", "CoinPackage_1", "PackName"},
       {"PopupShopCoin", "CoinPackage_2", "PackName"},

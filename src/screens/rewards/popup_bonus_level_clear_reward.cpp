@@ -57,10 +57,16 @@ PopupBonusLevelClearReward::PopupBonusLevelClearReward()
                                        .size = {440, 92},
                                        .flavour = theme::Flavour::Blue});
   buttonOpenAll = openAll.OnClick(*this, &PopupBonusLevelClearReward::OnOpenAll).node.SetActive(false);
-  buttonOpenAll->Find("Label")->SetLocalX(-56).SetSize({270, 70});
-  AddImage(*buttonOpenAll, "ui/coin", {.at = {120, 4}, .size = {54, 54}});
-  theme::Label(*buttonOpenAll,
-               {.text = std::to_string(PRICE_COIN_FOR_OPEN_ALL), .at = {168, 4}, .look = theme::Golden(44)});
+  // The words go left of the price. Where they are long the button widens, as far as the card lets it.
+  constexpr float kWords = 270, kMostWider = 116;
+  Text& words = *buttonOpenAll->Find("Label")->Get<Text>();
+  const float wider = std::clamp(words.PreferredSize().x - kWords, 0.f, kMostWider);
+  buttonOpenAll->SetSize(buttonOpenAll->Size() + Vec2(wider, 0));
+  words.node.SetLocalX(-56).SetSize({kWords + wider, 70});
+  AddImage(*buttonOpenAll, "ui/coin", {.at = {120 + wider / 2, 4}, .size = {54, 54}});
+  theme::Label(
+      *buttonOpenAll,
+      {.text = std::to_string(PRICE_COIN_FOR_OPEN_ALL), .at = {168 + wider / 2, 4}, .look = theme::Golden(44)});
 }
 
 int PopupBonusLevelClearReward::RemainRewardBoxCount() const {
