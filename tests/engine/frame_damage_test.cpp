@@ -127,6 +127,42 @@ TEST(FrameDamageJoinTest, JoinsCloseRectanglesWithoutOverlappingAny) {
   }
 }
 
+// Each rectangle hands the renderer every batch it touches again, so small changes far apart beneath the many layers of
+// a board are joined until they take no more calls than the whole frame; over few layers they stay apart.
+TEST(FrameDamageJoinTest, ChangesTakeNoMoreCallsThanTheWholeFrame) {
+  Texture backdrop(1, 1, {}), layer(1, 1, {}), added(1, 1, {});
+  const std::vector<PixelRect> changes = {{8, 8, 10, 10}, {230, 8, 10, 10}, {8, 230, 10, 10}, {230, 230, 10, 10}};
+  struct Case {
+    const char* name;
+    PixelRect layers;
+    size_t rects;
+  };
+  for (const Case& test : {Case{"beneath a board over all the window", {0, 0, 256, 256}, 1},
+                           Case{"beside a board in the middle", {64, 64, 128, 128}, 4}}) {
+    FrameDamage damage;
+    Layers first;
+    first.Add(backdrop, {0, 0, 256, 256});
+    for (int count = 0; count < 20; ++count) first.Add(layer, test.layers);
+    damage.Compare(first.list, first.pixels, first.revisions, first.clips, {256, 256});
+    Layers second = first;
+    for (const PixelRect& box : changes) second.Add(added, box);
+    const std::vector<PixelRect> marked =
+        damage.Compare(second.list, second.pixels, second.revisions, second.clips, {256, 256});
+    ASSERT_EQ(marked.size(), changes.size()) << test.name;
+    damage.JoinWithinWholeCalls();
+    const std::vector<PixelRect>& joined = damage.Rects();
+    EXPECT_EQ(joined.size(), test.rects) << test.name;
+    size_t calls = 0;
+    for (const PixelRect& rect : joined) calls += damage.CallsFor(rect);
+    EXPECT_LE(calls, damage.CallsFor({0, 0, 256, 256})) << test.name;
+    for (const PixelRect& rect : marked) EXPECT_TRUE(Covers(joined, rect)) << test.name;
+    for (size_t one = 0; one < joined.size(); ++one) {
+      for (size_t other = one + 1; other < joined.size(); ++other)
+        EXPECT_TRUE(joined[one].Intersect(joined[other]).IsEmpty()) << test.name;
+    }
+  }
+}
+
 // A small picture that moves is drawn again over its old and new places, not over every tile of the grid they touch.
 TEST(FrameDamageGridTest, ASmallMoveIsDrawnAgainOnlyWhereItWasAndIs) {
   Texture backdrop(1, 1, {}), mover(1, 1, {});

@@ -1,6 +1,7 @@
 #include "engine/drawing/frame_damage.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace plosk {
 namespace {
@@ -265,31 +266,64 @@ void FrameDamage::GatherRects(std::vector<PixelRect>& into) {
   for (PixelRect& rect : into) rect = rect.Intersect({0, 0, size.x, size.y});
 }
 
-void FrameDamage::JoinNear(int64_t spare) {
-  // Takes into rectangle `into` every other that it overlaps, until it overlaps none.
-  const auto absorb = [&](size_t into) {
-    for (size_t other = 0; other < rects.size();) {
-      if (other == into || rects[other].Intersect(rects[into]).IsEmpty()) {
-        ++other;
-        continue;
-      }
-      rects[into] = rects[into].Union(rects[other]);
-      rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
-      if (other < into) --into;
-      other = 0;
+void FrameDamage::Absorb(size_t into) {
+  for (size_t other = 0; other < rects.size();) {
+    if (other == into || rects[other].Intersect(rects[into]).IsEmpty()) {
+      ++other;
+      continue;
     }
-  };
+    rects[into] = rects[into].Union(rects[other]);
+    rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+    if (other < into) --into;
+    other = 0;
+  }
+}
+
+void FrameDamage::JoinNear(int64_t spare) {
   for (size_t first = 0; first < rects.size(); ++first) {
     for (size_t second = first + 1; second < rects.size(); ++second) {
       const PixelRect joined = rects[first].Union(rects[second]);
       if (AreaOf(joined) - AreaOf(rects[first]) - AreaOf(rects[second]) > spare) continue;
       rects[first] = joined;
       rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
-      absorb(first);
+      Absorb(first);
       // The grown box may now join those passed over before it.
       first = SIZE_MAX;
       break;
     }
+  }
+}
+
+size_t FrameDamage::CallsFor(const PixelRect& rect) const {
+  size_t calls = 1;
+  for (const Batch& batch : batches) {
+    if (batch.bounds.Intersect(rect).IsEmpty()) continue;
+    // A batch none of whose quads reach the rectangle is not handed over.
+    const auto first = quads.begin() + batch.firstQuad;
+    calls += std::any_of(first, first + batch.quadCount,
+                         [&](const Quad& quad) { return !quad.box.Intersect(rect).IsEmpty(); });
+  }
+  return calls;
+}
+
+void FrameDamage::JoinWithinWholeCalls() {
+  const size_t whole = CallsFor({0, 0, size.x, size.y});
+  for (;;) {
+    size_t calls = 0;
+    for (const PixelRect& rect : rects) calls += CallsFor(rect);
+    if (calls <= whole || rects.size() < 2) return;
+    // The pair whose box adds the fewest pixels beyond them.
+    size_t first = 0, second = 1;
+    int64_t least = INT64_MAX;
+    for (size_t one = 0; one < rects.size(); ++one) {
+      for (size_t other = one + 1; other < rects.size(); ++other) {
+        const int64_t added = AreaOf(rects[one].Union(rects[other])) - AreaOf(rects[one]) - AreaOf(rects[other]);
+        if (added < least) std::tie(least, first, second) = std::tuple(added, one, other);
+      }
+    }
+    rects[first] = rects[first].Union(rects[second]);
+    rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
+    Absorb(first);
   }
 }
 

@@ -72,6 +72,12 @@ class FrameDamage {
   // Joins rectangles whose box spares no more than `spare` pixels beyond them, and each that a joined box comes to
   // overlap, so that no pixel is drawn twice.
   void JoinNear(int64_t spare);
+  // Joins the rectangles that lie closest until drawing them takes no more calls than drawing the window whole: each
+  // takes one for what lies beneath it and one for each batch it touches, so a few small changes far apart, each
+  // beneath the many batches of a board, would take more than the whole frame.
+  void JoinWithinWholeCalls();
+  // The calls that drawing `rect` takes, as JoinWithinWholeCalls counts them.
+  size_t CallsFor(const PixelRect& rect) const;
   const std::vector<PixelRect>& Rects() const { return rects; }
   // Fills `into` with rectangles that cover the quads of the last comparison's batches from `first` on, each no
   // larger than the tiles it spans need; PutOffUnseen must not follow it, as it takes the tiles for its own.
@@ -125,6 +131,8 @@ class FrameDamage {
   template <class Marking>
   void MarkLayer(size_t index, Marking mark);
   void GatherRects(std::vector<PixelRect>& into);
+  // Takes into rectangle `into` every other that it overlaps, until it overlaps none, so that no pixel is drawn twice.
+  void Absorb(size_t into);
 
   std::vector<Batch> batches, lastBatches;
   std::vector<Quad> quads, lastQuads;

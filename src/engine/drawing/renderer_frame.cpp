@@ -64,6 +64,9 @@ bool Renderer::Render(const DrawList& list) {
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), top.occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
   if (intoFrame) damage.JoinNear(kPixelsForAPass);
+  // Each rectangle costs the driver a call for each batch it touches: a few far apart over a board must not cost more
+  // than the frame drawn whole.
+  if (intoFrame) damage.JoinWithinWholeCalls();
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   const size_t end = list.batches.size();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
