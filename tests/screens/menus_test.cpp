@@ -23,9 +23,10 @@ class MenusTest : public LevelScreensTest {
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
 // "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
-// shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the slot
-// machine's and the connection lost popup's titles and the season wheel's discounts; and some scripts take nearly all
-// of a ribbon's height. Every text of that name below the holder counts.
+// shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the game over
+// popup's "Free" beside its coins' offer, the slot machine's and the connection lost popup's titles and the season
+// wheel's discounts; and some scripts take nearly all of a ribbon's height. Every text of that name below the holder
+// counts.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -49,6 +50,7 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupShopCoin", "CoinPackage_3", "PackName"},
       {"PopupShopCoin", "CoinPackage_4", "PackName"},
       {"PopupShopCoin", "CoinPackage_5", "PackName"},
+      {"PopupGameOver", "ContinueByAd", "Label"},
       {"PopupGameQuit", "Ribbon", "Title"},
       {"PopupSlotGame", "Ribbon", "Title"},
       {"PopupConnectionLost", "Ribbon", "Title"},
