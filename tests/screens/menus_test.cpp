@@ -24,9 +24,9 @@ class MenusTest : public LevelScreensTest {
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
 // "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
 // shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the game over
-// popup's "Free" beside its coins' offer, the slot machine's and the connection lost popup's titles and the season
-// wheel's discounts; and some scripts take nearly all of a ribbon's height. Every text of that name below the holder
-// counts.
+// popup's "Free" beside its coins' offer, "Log out", the slot machine's and the connection lost popup's titles and the
+// season wheel's discounts; and some scripts take nearly all of a ribbon's height. Every text of that name below the
+// holder counts.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -52,6 +52,7 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupShopCoin", "CoinPackage_5", "PackName"},
       {"PopupGameOver", "ContinueByAd", "Label"},
       {"PopupGameQuit", "Ribbon", "Title"},
+      {"PopupSetting", "Logout", "Label"},
       {"PopupSlotGame", "Ribbon", "Title"},
       {"PopupConnectionLost", "Ribbon", "Title"},
       {"PopupSeansonSpinEventBlackFriday", "Ribbon", "Title"},
