@@ -23,7 +23,10 @@ class MenusTest : public LevelScreensTest {
 // Titles and buttons laid out for English: a box too narrow for a longer word would draw it smaller. The quit
 // question, the starter pack's name and "Special offer" are long in most languages, and so are the level quit popup's
 // "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
-// shop's pack names and its "Free" button, the daily spin's "Free spin!" and the bonus boxes' "Open all".
+// shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the game over
+// popup's "Free" beside its coins' offer, "Log out", the slot machine's and the connection lost popup's titles and the
+// season wheel's discounts; and some scripts take nearly all of a ribbon's height. Every text of that name below the
+// holder counts.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -47,16 +50,29 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupShopCoin", "CoinPackage_3", "PackName"},
       {"PopupShopCoin", "CoinPackage_4", "PackName"},
       {"PopupShopCoin", "CoinPackage_5", "PackName"},
+      {"PopupGameOver", "ContinueByAd", "Label"},
+      {"PopupGameQuit", "Ribbon", "Title"},
+      {"PopupSetting", "Logout", "Label"},
+      {"PopupSlotGame", "Ribbon", "Title"},
+      {"PopupConnectionLost", "Ribbon", "Title"},
+      {"PopupSeansonSpinEventBlackFriday", "Ribbon", "Title"},
+      {"PopupSeansonSpinEventBlackFriday", "Wheel", "Label"},
   };
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
     for (const auto& [popup, holder, name] : kTexts) {
-      const Text& text = *Instantiate(popup, backstage).Find(holder)->Find(name)->Get<Text>();
-      const Vec2 wanted = text.PreferredSize(), room = text.node.Size();
-      EXPECT_FALSE(IsShrunk(text)) << language << ", " << popup << ": " << text.Value() << " takes " << wanted.x
-                                   << " by " << wanted.y << " of " << room.x << " by " << room.y;
+      const Node& below = *Instantiate(popup, backstage).Find(holder);
+      int checked = 0;
+      for (const Text* text : below.GetAllInChildren<Text>()) {
+        if (text->node.name != name) continue;
+        ++checked;
+        const Vec2 wanted = text->PreferredSize(), room = text->node.Size();
+        EXPECT_FALSE(IsShrunk(*text)) << language << ", " << popup << ": " << text->Value() << " takes " << wanted.x
+                                      << " by " << wanted.y << " of " << room.x << " by " << room.y;
+      }
+      EXPECT_GT(checked, 0) << popup << ", " << holder << ": no " << name;
     }
   }
 }

@@ -68,6 +68,25 @@ TEST(SoundRecipe, AClipLastsAtMostTwoMinutesAndHoldsAtMostTenThousandNotes) {
   }
 }
 
+// A gain as large as the doubles go once overflowed the mix into noise, and one small enough rounded it to silence.
+TEST(SoundRecipe, AGainOrAFadeIsAFactorFromAThousandthToAThousand) {
+  const std::vector<Frame> plain = Mix("bell C4 E4");
+  EXPECT_NEAR(Mix("bell gain=1000 C4 E4").at(kSampleRate / 5).left, plain.at(kSampleRate / 5).left, 1e-4)
+      << "the mix is brought to its level";
+  for (const char* options : {"gain=1000 fade=0.001", "gain=0.001 fade=1000"}) {
+    const std::vector<Frame> frames = Mix(fmt::format("bell {} C4 E4", options));
+    EXPECT_TRUE(std::ranges::all_of(frames, [](Frame f) { return std::isfinite(f.left + f.right); })) << options;
+    EXPECT_GT(std::ranges::max(frames, {}, &Frame::left).left, 0.1) << options;
+  }
+  for (const char* option : {"gain=1001", "gain=0.0009", "gain=1e300", "gain=1e-300", "fade=1e300", "fade=1e-300"}) {
+    const auto [key, value] = std::pair(std::string_view(option).substr(0, 4), std::string_view(option).substr(5));
+    EXPECT_THAT([&] { ParseRecipe("loud", fmt::format("bell {} C4 E4", option)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(fmt::format("{} takes a factor from 0.001 to 1000: \"{}\"", key, value))))
+        << option;
+  }
+}
+
 TEST(SoundMixdown, ANoteIsInTuneBelowThePeakAndFreeOfClicks) {
   const std::vector<Frame> frames = Mix("level 0\nreverb 0\nbubble step=1.2 A4");
   int cycles = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/strings.hpp"
 
@@ -26,6 +27,10 @@ constexpr double kLongestSeconds = 120;
 constexpr int kMostRepeats = 1000;
 // The music has fewer than a thousand; a phrase's starts times its repeats times its steps could ask for millions.
 constexpr size_t kMostNotes = 10000;
+// A gain or a fade is heard beside the other phrases, as the mix is brought to the clip's level. A thousand times
+// louder or softer already drowns one phrase or the other; far beyond that, a note's samples overflow into noise or
+// round to silence.
+constexpr double kMostFactor = 1000;
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view word) {
   throw std::runtime_error(fmt::format("{} \"{}\"", what, word));
@@ -39,6 +44,13 @@ double Number(std::string_view word) {
 double Positive(std::string_view word) {
   if (Number(word) <= 0) Refuse("must be above zero:", word);
   return Number(word);
+}
+
+double Factor(std::string_view key, std::string_view word) {
+  const double value = Number(word);
+  if (!(value >= 1 / kMostFactor && value <= kMostFactor))
+    Refuse(fmt::format("{} takes a factor from {} to {}:", key, 1 / kMostFactor, kMostFactor), word);
+  return value;
 }
 
 // "C4", "F#5" or "Bb3", moved up the scale of C major by so many steps.
@@ -70,14 +82,15 @@ struct Phrase {
 };
 
 void SetOption(Phrase& phrase, std::string_view key, std::string_view value) {
-  constexpr std::pair<std::string_view, double Phrase::*> kPositiveOptions[] = {{"step", &Phrase::step},
-                                                                                {"hold", &Phrase::hold},
-                                                                                {"gain", &Phrase::gain},
-                                                                                {"fade", &Phrase::fade},
-                                                                                {"curve", &Phrase::curve}};
-  for (const auto& [name, member] : kPositiveOptions) {
+  // A gain or a fade is a factor; the other numbers need only be above zero.
+  constexpr std::tuple<std::string_view, double Phrase::*, bool> kNumbers[] = {{"step", &Phrase::step, false},
+                                                                               {"hold", &Phrase::hold, false},
+                                                                               {"gain", &Phrase::gain, true},
+                                                                               {"fade", &Phrase::fade, true},
+                                                                               {"curve", &Phrase::curve, false}};
+  for (const auto& [name, member, factor] : kNumbers) {
     if (name != key) continue;
-    phrase.*member = Positive(value);
+    phrase.*member = factor ? Factor(name, value) : Positive(value);
     return;
   }
   if (key == "repeat") {

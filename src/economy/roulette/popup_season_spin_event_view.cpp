@@ -4,6 +4,7 @@
 namespace plosk {
 namespace {
 
+constexpr Vec2 kCardSize{596, 800};
 constexpr Vec2 kWheelAt{0, 140};
 constexpr Vec2 kButtonSize{250, 84};
 constexpr float kButtonRow = -324;
@@ -13,7 +14,10 @@ constexpr Vec2 kFullPriceAt{136, kButtonRow + kButtonSize.y / 2 + 20};
 }  // namespace
 
 void PopupSeasonSpinEvent::BuildView() {
-  Node& card = theme::Card(*this, {.title = "SEASON_SPIN_EVENT_TITLE", .size = {596, 800}, .at = {0, -56}});
+  Node& card = theme::Card(*this, {.title = "SEASON_SPIN_EVENT_TITLE",
+                                   .size = kCardSize,
+                                   .at = {0, -56},
+                                   .ribbonWidth = theme::WidestRibbon(kCardSize.x)});
   objCloseButton = card.Find("Close")->SetActive(false);
   BuildWheel(card);
   TextEventRemainTime = widgets::Countdown(card, {-206, 316}, {140, 34});
@@ -61,11 +65,12 @@ void PopupSeasonSpinEvent::BuildWheel(Node& card) {
   rouletteBody = AddImage(card, fmt::format("shop/wheel_{}", season.look), {.name = "Wheel", .at = kWheelAt}).node;
   TextLook look = theme::Outlined(28, theme::kNight);
   look.wrap = true;
+  // Out towards the rim, where a slot is wide enough for "-100%".
   for (int slot = 0; slot < roulette::kSlots; ++slot) {
     Node& spoke = rouletteBody->AddChild("Slot").SetRotation(-360.f * slot / roulette::kSlots);
     theme::Label(
         spoke,
-        {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 128}, .box = {86, 76}, .look = look});
+        {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 134}, .box = {104, 76}, .look = look});
   }
   AddImage(card, season.Emblem(), {.at = kWheelAt, .size = {100, 0}});
   selectBar =

@@ -5,6 +5,7 @@ namespace plosk {
 namespace {
 
 constexpr size_t kPrizesInARow = 6, kMostPrizes = 2 * kPrizesInARow;
+constexpr Vec2 kCardSize{596, 800};
 
 struct PayCell {
   // The most that it pays, and the least, for a row of several amounts.
@@ -49,7 +50,10 @@ std::vector<PayCell> SaintPatrickCells(const std::vector<RewardItemData>& prizes
 
 void PopupSlotGame::BuildView() {
   const std::string look = IsHalloween() ? "halloween" : "clover";
-  Node& card = theme::Card(*this, {.title = "SLOT_TITLE", .size = {596, 800}, .at = {0, -56}});
+  // "Lucky Reels" is long in some languages: the ribbon takes the room beside the close button.
+  Node& card = theme::Card(
+      *this,
+      {.title = "SLOT_TITLE", .size = kCardSize, .at = {0, -56}, .ribbonWidth = theme::WidestRibbon(kCardSize.x)});
   ObjView = card;
 
   ObjLucySlotMachine = theme::Rays(card, {0, 190}, 620);

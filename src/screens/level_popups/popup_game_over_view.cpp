@@ -50,9 +50,16 @@ void BuildGameOverView(Node& root) {
   popup.TargetList->Add<Layout>(LayoutOptions{});
 
   popup.ObjButtonAD = card.AddChild("AdOffer", {-132, -6});
-  BuildOffer(*popup.ObjButtonAD, "items/moves_3",
-             {.name = "ContinueByAd", .label = "COMMON_FREE", .icon = "ui/icon_video", .flavour = theme::Flavour::Gold})
-      .OnClick(popup, &PopupGameOver::OnPressAD);
+  // "Free" is long in some languages, and the two offers leave it no room beside the video's icon: the icon stands on
+  // the button's corner instead.
+  Button& ad = BuildOffer(*popup.ObjButtonAD, "items/moves_3",
+                          {.name = "ContinueByAd",
+                           .label = "COMMON_FREE",
+                           .flavour = theme::Flavour::Gold,
+                           .grow = theme::ButtonOptions::Grow::BothWays});
+  ad.OnClick(popup, &PopupGameOver::OnPressAD);
+  Node& sticker = AddImage(ad.node, "ui/badge", {.name = "Sticker", .at = {-108, 40}, .size = {62, 62}}).node;
+  AddImage(sticker, "ui/icon_video", {.size = {40, 40}});
   popup.ObjNormalButton = card.AddChild("CoinOffer", {132, -6});
   Node& buy =
       BuildOffer(*popup.ObjNormalButton, "items/moves_5", {.name = "OK"}).OnClick(popup, &Popup::OnEventOK).node;

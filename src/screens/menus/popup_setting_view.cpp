@@ -7,6 +7,9 @@ namespace {
 
 using theme::Flavour;
 
+// The wells and the buttons line up. "Log out" is long in some languages.
+constexpr float kRowWidth = 484;
+
 Toggle& MuteSwitch(Node& well, std::string name, std::string_view icon, float x) {
   constexpr Vec2 kSize{150, 100};
   Node& body = well.AddChild(std::move(name), {x, 0}).SetSize(kSize);
@@ -24,7 +27,7 @@ Toggle& MuteSwitch(Node& well, std::string name, std::string_view icon, float x)
 PopupSetting::PopupSetting() {
   // "Settings" is a long word in some languages: the ribbon takes the room beside the close button.
   Node& card = theme::Card(*this, {.title = "SETTINGS_TITLE", .size = {570, 700}, .at = {0, 10}, .ribbonWidth = 434});
-  Node& well = theme::Well(card, {0, 204}, {440, 140});
+  Node& well = theme::Well(card, {0, 204}, {kRowWidth, 140});
   ToggleSoundBGMButton = MuteSwitch(well, "Music", "ui/icon_music", -100);
   ToggleSoundEffectButton = MuteSwitch(well, "Effects", "ui/icon_sound", 100);
   ToggleSoundBGMButton->onChanged.Connect(*this, &PopupSetting::OnToggleSoundBGMButton);
@@ -32,7 +35,8 @@ PopupSetting::PopupSetting() {
 
   const auto row = [&](const char* name, const char* label, const char* icon, float y, Flavour flavour) -> Button& {
     return theme::CardButton(
-        *this, card, {.name = name, .label = label, .icon = icon, .at = {0, y}, .size = {400, 84}, .flavour = flavour});
+        *this, card,
+        {.name = name, .label = label, .icon = icon, .at = {0, y}, .size = {kRowWidth, 84}, .flavour = flavour});
   };
   buttonLogin = row("Login", "SETTINGS_LOGIN", "ui/icon_person", 72, Flavour::Blue)
                     .OnClick(*this, &PopupSetting::OnPressButtonFacebook)
@@ -50,10 +54,13 @@ PopupSetting::PopupSetting() {
 }
 
 void PopupSetting::BuildAbout(Node& card) {
-  Node& well = theme::Well(card, {0, -222}, {440, 76});
+  Node& well = theme::Well(card, {0, -222}, {kRowWidth, 76});
   deviceID = theme::Label(well, {.name = "DeviceID", .at = {-34, 0}, .box = {340, 40}, .look = theme::Plain(20)});
-  theme::RoundButton(
-      well, {.name = "Copy", .icon = "ui/icon_copy", .at = {180, 0}, .diameter = 56, .flavour = Flavour::Purple})
+  theme::RoundButton(well, {.name = "Copy",
+                            .icon = "ui/icon_copy",
+                            .at = {kRowWidth / 2 - 40, 0},
+                            .diameter = 56,
+                            .flavour = Flavour::Purple})
       .OnClick(*this, &PopupSetting::OnPressCopyToClipboard);
   DebugBuildVersion = theme::Label(
       card,

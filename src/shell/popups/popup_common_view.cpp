@@ -41,7 +41,10 @@ std::pair<Text*, Text*> BuildQuestion(PopupCommon& popup) {
 
 void BuildConnectionLost(Node& root) {
   auto& popup = root.Add<Popup>();
-  Node& card = theme::Card(popup, {.title = "CONNECTION_LOST_TITLE", .size = {540, 540}});
+  // "No connection" is long in some languages: the widest card, and a ribbon out to its close button.
+  constexpr Vec2 kSize{600, 540};
+  Node& card = theme::Card(
+      popup, {.title = "CONNECTION_LOST_TITLE", .size = kSize, .ribbonWidth = theme::WidestRibbon(kSize.x)});
   popup.ListTweenObjects.emplace_back(AddImage(card, "ui/no_signal", {.at = {0, 120}}).node);
   theme::Label(card, {.key = "CONNECTION_LOST_MESSAGE", .at = {0, -40}, .box = {440, 130}, .look = theme::Paragraph()});
   theme::CardButton(popup, card, {.name = "OK", .label = "COMMON_OK", .at = {0, -180}});

@@ -106,6 +106,8 @@ struct CardOptions {
   // Adds the "Close" button.
   bool closable = true;
 };
+// The widest ribbon that stays clear of the close button of a card that wide.
+constexpr float WidestRibbon(float cardWidth) { return cardWidth - 124; }
 // The body of a popup. Its ribbon and close button are already staged to pop in.
 Node& Card(Popup& popup, const CardOptions& options);
 // A button on a card that is staged to pop in. One named "OK" or "Negative" is bound to that handler of the popup.

@@ -73,11 +73,12 @@ Node& Surface(Node& parent, std::string_view sprite, std::string name, Vec2 at, 
 Node& Ribbon(Node& card, const CardOptions& options) {
   const Vec2 size(options.ribbonWidth > 0 ? options.ribbonWidth : std::min(options.size.x - 140, 440.f), 96);
   Node& ribbon = Surface(card, "ui/button_pink", "Ribbon", {0, -4}, size).SetAnchor(Anchor::kTop);
+  // Some scripts reach further above and below their line than others: the title may take nearly all of the height.
   Label(ribbon, {.name = "Title",
                  .key = options.title,
                  .text = options.titleText,
                  .at = {0, size.y * kFaceLift},
-                 .box = size - Vec2(56, 22),
+                 .box = size - Vec2(56, 18),
                  .look = Outlined(46)});
   return ribbon;
 }
