@@ -102,9 +102,9 @@ plosk::Button& Button(Node& parent, const ButtonOptions& options) {
                              .at = room.Centre(),
                              .box = glm::max(room.Size(), 1.f),
                              .look = Outlined(height * .45f, glaze.rim)});
-  const Vec2 wanted = label.PreferredSize();
-  const float wider = std::max(wanted.x - label.node.Size().x, 0.f);
   if (options.grow != ButtonOptions::Grow::Never) {
+    const Vec2 wanted = label.PreferredSize();
+    const float wider = std::max(wanted.x - label.node.Size().x, 0.f);
     // Some scripts stand taller than others: their word may take the button's whole height.
     const float taller = std::clamp(wanted.y, label.node.Size().y, height);
     body.SetSize(options.size + Vec2(wider, 0));
