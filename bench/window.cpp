@@ -223,10 +223,12 @@ int PlayPasses() {
                      parts.heapInUseKb));
   };
   const bool isSoftware = Engine::Current().RendererName() == "software";
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
+  // The first pass's time runs from the end of its first play, which goes on to its result.
+  std::chrono::steady_clock::time_point end;
   for (const int level : kGrowthLevels) {
     if (isSoftware && played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
     play(level);
+    if (played.empty()) end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
     played.push_back(level);
   }
   rest();
