@@ -1,11 +1,12 @@
-// The yardstick for the game's launch and memory: an empty SDL window of the size and with the renderer that the game
-// asks for, and nothing else linked in. It writes "frame" to descriptor 3 once its first frame is shown, then draws
-// a second of frames and writes its peak memory.
+// The yardstick for the game's launch, memory and scenes at rest: an empty SDL window of the size and with the renderer
+// that the game asks for, and nothing else linked in. It writes "frame" to descriptor 3 once its first frame is shown,
+// then draws a second of frames and writes its peak memory.
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -14,8 +15,10 @@
 #include "peak_memory.hpp"
 
 int main(int count, char** arguments) {
-  // With --rest it draws for longer, and says what processor time a second of its frames took.
+  // With --rest it draws for longer, and says what processor time a second of its frames took; `--rest RATE` paces
+  // them at so many a second rather than 60, as a scene of the game asks for its own.
   const bool atRest = count > 1 && std::string_view(arguments[1]) == "--rest";
+  const int rate = atRest && count > 2 ? std::max(std::atoi(arguments[2]), 1) : 60;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
   // As the game's window: a phone's shape, shrunk to fit the desktop.
   constexpr int kWidth = 640, kHeight = 1136;
@@ -29,11 +32,11 @@ int main(int count, char** arguments) {
                        static_cast<int>(kHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return 1;
-  const int frames = atRest ? 60 * plosk::bench::kRestSeconds : 60;
+  const int frames = atRest ? rate * plosk::bench::kRestSeconds : 60;
   double cpuStart = 0;
   using Stopwatch = std::chrono::steady_clock;
-  // Paced as the game's frames at rest are, at 60 a second whatever a frame takes.
-  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / 60));
+  // Paced as the game's frames at rest are, at so many a second whatever a frame takes.
+  const auto period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1. / rate));
   auto wallStart = Stopwatch::now();
   auto next = wallStart;
   for (int frame = 0; frame < frames; ++frame) {

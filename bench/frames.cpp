@@ -12,6 +12,7 @@
 #include "board/board_manager.hpp"
 #include "driver_calls.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/core/log.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/drawing/draw_list.hpp"
 #include "engine/input/input.hpp"
@@ -39,6 +40,10 @@ const Path kBlockers = Path(PLOSK_BENCH_LEVELS) / "blockers.json";
 constexpr int kCombos = 12;
 // Drawn, a moment is played until it has given enough frames for its 99th percentile to be the tenth slowest rather
 // than one of a handful, or for as long as SDL's own rasteriser, which takes a minute of frames for a combo, allows.
+// The moment itself is the combo's peak of drawing at half its height: its frames from the first to the last that draw
+// more than halfway from what the board drew at rest, as the finger touched it, to the most that one of its frames
+// draws. The swap's slide and the cascades before the peak, and the refill and settling after it, are left out; the
+// lighter frames within it are kept.
 constexpr int kLeastDrawnCombos = 2;
 constexpr size_t kLeastDrawnFrames = 1000;
 constexpr double kMostDrawnSeconds = 120;
@@ -51,10 +56,15 @@ constexpr double kDrawnFrameBudgetMs = 20;
 constexpr int kMaxDrawCalls = 40;
 // A frame lasts as long as the scene's frame rate asks, so these are a second of a level at rest.
 constexpr int kDrawCallFrames = 30;
+// A level at rest shows its hint 7.5 s after its board came to rest, and the hinted pieces wiggle for some 2 s; the
+// draw calls are counted again over its first second.
+constexpr double kHintPatience = 12;
 
 struct Frame {
   double wallMs;
   double cpuMs;
+  // Window areas drawn, in a window.
+  double areas;
   size_t batches;
   int64_t allocations;
   // A request was sent or answered: the network client allocates for every exchange.
@@ -80,6 +90,7 @@ Frame TimedFrame() {
   const size_t batches = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
   return {.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
           .cpuMs = ProcessCpuMs() - cpuStart,
+          .areas = engine.IsWindowed() ? engine.DrawnAreas() : 0,
           .batches = batches,
           .allocations = counter.Count(),
           .isExchanging = wasExchanging || Http().IsBusy()};
@@ -116,6 +127,17 @@ std::vector<Frame> PlayCombo(const Heavy& heavy) {
   return frames;
 }
 
+// The frames of a combo's heavy moment, its peak of drawing at half its height above the board at rest.
+std::vector<Frame> HeavyMoment(const std::vector<Frame>& frames) {
+  if (frames.empty()) return {};
+  const double atRest = frames.front().areas, most = std::ranges::max(frames, {}, &Frame::areas).areas;
+  const auto isHeavy = [&](const Frame& frame) { return frame.areas > (atRest + most) / 2; };
+  const auto first = std::ranges::find_if(frames, isHeavy);
+  if (first == frames.end()) return {};
+  const auto last = std::ranges::find_if(frames.rbegin(), frames.rend(), isHeavy).base();
+  return {first, last};
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
@@ -127,7 +149,13 @@ double Percentile(const std::vector<Frame>& frames, double Frame::* member, doub
   return Percentile(std::move(values), share);
 }
 
-void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int combos, double budgetMs) {
+// In a window, over the frames of the heavy moments; without one, which draws nothing, over every frame from the
+// touch to rest.
+void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& all, const std::vector<Frame>& moments, int combos,
+                    bool windowed) {
+  const std::vector<Frame>& frames = windowed ? moments : all;
+  if (frames.empty()) throw std::runtime_error(fmt::format("{} drew no heavy frame", heavy.name));
+  const double budgetMs = windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs;
   const double wall = Percentile(frames, &Frame::wallMs, .99), cpu = Percentile(frames, &Frame::cpuMs, .99);
   PrintFigure(fmt::format("{}: 99th pct, wall", heavy.name), fmt::format("{:.3f} ms", wall),
               fmt::format("< {} ms", budgetMs), wall < budgetMs);
@@ -136,6 +164,11 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& frames, int co
   PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall; CPU of all threads",
                         frames.size(), combos, Percentile(frames, &Frame::wallMs, .5),
                         Percentile(frames, &Frame::wallMs, 1)));
+  if (!windowed) return;
+  PrintNote(fmt::format(
+      "over each combo's peak of drawing at half its height above the board at rest; over all {} frames from the "
+      "touch to rest, 99th pct {:.3f} ms wall",
+      all.size(), Percentile(all, &Frame::wallMs, .99)));
 }
 
 // The most batches of the draw list in a frame at rest in each shipped level, and on the board of blockers: what a
@@ -165,18 +198,18 @@ void ReportBatches(Driver& driver) {
                   kDrawCallFrames, ServerDataTable::MAX_LEVEL));
 }
 
-// What reached the driver in the frames of a level at rest after its first second: the most in one frame.
+// What reached the driver in frames of a level at rest: the most in one frame.
 struct CallsAtRest {
   long draws = 0, renderCalls = 0;
   int presented = 0;
+  // The hint came within its time, and the frames after it took more calls than those before it.
+  bool hinted = false, worstHinted = false;
 };
 
-CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
-  Enter(driver, level);
+CallsAtRest MostCallsOver(int frames) {
   Engine& engine = Engine::Current();
-  engine.RunFor(1);
   CallsAtRest most;
-  for (int frame = 0; frame < kDrawCallFrames; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     const std::optional<DriverCalls> before = DriverCallsNow();
     if (!before) throw std::runtime_error("the driver's counter is not preloaded");
     engine.Step();
@@ -188,6 +221,25 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
   return most;
 }
 
+// The frames of a level at rest after its first second, and again from its hint on: the worse of the two.
+CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
+  Enter(driver, level);
+  Engine& engine = Engine::Current();
+  engine.RunFor(1);
+  const CallsAtRest calm = MostCallsOver(kDrawCallFrames);
+  bool isHinted = false;
+  const LogListener hint([&](LogLevel, std::string_view line) { isHinted = isHinted || line == "ShowHint"; });
+  for (const double end = Time().unscaledNow + kHintPatience; !isHinted && Time().unscaledNow < end;) engine.Step();
+  if (!isHinted) return calm;
+  const CallsAtRest hinted = MostCallsOver(kDrawCallFrames);
+  const bool isSoftware = engine.RendererName() == "software";
+  return {.draws = std::max(calm.draws, hinted.draws),
+          .renderCalls = std::max(calm.renderCalls, hinted.renderCalls),
+          .presented = calm.presented + hinted.presented,
+          .hinted = true,
+          .worstHinted = isSoftware ? hinted.renderCalls > calm.renderCalls : hinted.draws > calm.draws};
+}
+
 // The draw calls that reach the driver at rest, in the real window, in each shipped level, on the board of blockers
 // and on the full board. SDL's own software renderer has no driver: there the figure is its render commands, one for
 // each of SDL's render calls.
@@ -197,12 +249,14 @@ void ReportDriverCalls(Driver& driver) {
   const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
   CallsAtRest worst;
   std::vector<double> levels;
-  int worstLevel = 0, presented = 0, frames = 0, over = 0;
+  int worstLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
   for (int level = 1; level <= ServerDataTable::MAX_LEVEL; ++level) {
     const CallsAtRest calls = DriverCallsAtRest(driver, std::to_string(level));
     presented += calls.presented;
-    frames += kDrawCallFrames;
+    frames += calls.hinted ? 2 * kDrawCallFrames : kDrawCallFrames;
     over += figure(calls) > kMaxDrawCalls;
+    hinted += calls.hinted;
+    worseHinted += calls.worstHinted;
     levels.push_back(static_cast<double>(figure(calls)));
     if (figure(calls) > figure(worst)) {
       worst = calls;
@@ -212,16 +266,20 @@ void ReportDriverCalls(Driver& driver) {
   const auto print = [&](const std::string& name, const CallsAtRest& calls) {
     PrintFigure(fmt::format("{} at rest: {}", name, what), fmt::format("{}", figure(calls)),
                 fmt::format("<= {}", kMaxDrawCalls), figure(calls) <= kMaxDrawCalls);
-    if (!isSoftware) PrintNote(fmt::format("from {} of SDL's render calls", calls.renderCalls));
+    PrintNote(fmt::format("{}{}", isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
+                          !calls.hinted       ? "no hint showed"
+                          : calls.worstHinted ? "the most with the hint showing"
+                                              : "the most before the hint"));
   };
   print(fmt::format("shipped levels, worst level {}", worstLevel), worst);
   print("board of blockers", DriverCallsAtRest(driver, kBlockers.string()));
   print("full board", DriverCallsAtRest(driver, kHeavy[0].level.string()));
-  PrintNote(
-      fmt::format("the most in a frame of {} frames at rest after the first second, in the real window of {}; "
-                  "{} of the {} shipped levels over {}, the median level at {}; {} of their {} frames presented",
-                  kDrawCallFrames, WindowDescription(Engine::Current().RendererName()).substr(6), over,
-                  ServerDataTable::MAX_LEVEL, kMaxDrawCalls, Percentile(levels, .5), presented, frames));
+  PrintNote(fmt::format(
+      "the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the "
+      "real window of {}; {} of the {} shipped levels over {}, the median level at {}; the hint showed "
+      "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
+      kDrawCallFrames, kDrawCallFrames, WindowDescription(Engine::Current().RendererName()).substr(6), over,
+      ServerDataTable::MAX_LEVEL, kMaxDrawCalls, Percentile(levels, .5), hinted, worseHinted, presented, frames));
 }
 
 // The frames of each level of kRestLevels at rest, in that order.
@@ -262,21 +320,23 @@ void Run(bool showWhere, bool windowed, bool countsDriverCalls) {
     return;
   }
   for (const Heavy& heavy : kHeavy) {
-    std::vector<Frame> heaviest;
+    std::vector<Frame> heaviest, moments;
     int combos = 0;
     const auto start = std::chrono::steady_clock::now();
     const auto isEnough = [&] {
       if (!windowed) return combos >= kCombos;
       const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-      return combos >= kLeastDrawnCombos &&
-             (heaviest.size() >= kLeastDrawnFrames || spent.count() >= kMostDrawnSeconds);
+      return combos >= kLeastDrawnCombos && (moments.size() >= kLeastDrawnFrames || spent.count() >= kMostDrawnSeconds);
     };
     for (; !isEnough(); ++combos) {
       Enter(driver, heavy.level.string());
       const std::vector<Frame> frames = PlayCombo(heavy);
       heaviest.insert(heaviest.end(), frames.begin(), frames.end());
+      if (!windowed) continue;
+      const std::vector<Frame> moment = HeavyMoment(frames);
+      moments.insert(moments.end(), moment.begin(), moment.end());
     }
-    ReportHeaviest(heavy, heaviest, combos, windowed ? kDrawnFrameBudgetMs : kFrameBudgetMs);
+    ReportHeaviest(heavy, heaviest, moments, combos, windowed);
   }
   if (windowed) {
     PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}",

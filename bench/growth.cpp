@@ -31,9 +31,10 @@ constexpr int kShippedLevels = 120;
 constexpr int kGrownLevels = 1200;
 constexpr int kRounds = 16;
 // A start that reads nothing per level still differs a little from run to run: threads meet in another order and
-// the clock's jumps fall elsewhere. Instructions stay within about one percent of each other, processor time on a
-// busy machine within about ten.
-constexpr double kInstructionMargin = 1.03;
+// the clock's jumps fall elsewhere. Instructions stay within a few in ten thousand of each other, processor time on a
+// busy machine within about ten in a hundred. `./run` counts instructions with valgrind against the same mark, which
+// it asks of this program (--instruction-margin).
+constexpr double kInstructionMargin = 1.02;
 constexpr double kTimeMargin = 1.15;
 
 namespace fs = std::filesystem;
@@ -393,7 +394,12 @@ void Measure(bool backendOnly) {
 
 int main(int count, char** arguments) try {
   plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
-  plosk::bench::Measure(/*backendOnly=*/count > 1 && std::string_view(arguments[1]) == "--backend");
+  const std::string_view mode = count > 1 ? arguments[1] : "";
+  if (mode == "--instruction-margin") {
+    fmt::print("{}\n", plosk::bench::kInstructionMargin);
+    return 0;
+  }
+  plosk::bench::Measure(/*backendOnly=*/mode == "--backend");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-growth: %s\n", error.what());

@@ -24,7 +24,7 @@ double ProcessCpuSeconds();
 // unless `drawnBy` names another.
 std::string WindowDescription(std::string_view drawnBy = {});
 
-// How long a scene at rest is measured for, in seconds of frames at 60 a second.
+// How long a scene at rest is measured for, in seconds.
 constexpr int kRestSeconds = 4;
 
 // Descriptor 3 is how a measured program reports to the bench that started it.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +39,12 @@ constexpr double kMaxLaunchRatio = 1.3;
 constexpr long kMaxExtraMemoryMb = 50;
 constexpr double kMaxAreasAtRest = 2.5;
 constexpr double kMaxCpuAtRestRatio = 6;
+// A scene at rest whose frames take longer than its pace allows saves processor time by showing fewer of them, so it
+// must keep nearly the rate that it asks for; the pacing loses a little to the sleeps' lateness.
+constexpr double kLeastShareOfPace = .95;
+// The pace of an empty window that a still program shows on a display of 60 frames a second, which the ratios against
+// the scenes' own paces are also given against.
+constexpr int kDisplayRate = 60;
 
 // Scenes that are left at rest, each reached from a fresh profile by the driver's commands.
 struct RestScene {
@@ -66,7 +73,9 @@ constexpr int kSoftwareGrowthPasses = 3;
 constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
-// whole play would take SDL's own renderer 15 to 40 s.
+// whole play would take SDL's own renderer 15 to 40 s. The first play, and after the first pass one in as many plays
+// as the pass has levels and one more, goes on to its result instead, so that the result's popups, texts and sounds
+// are warmed up in the first pass and met again by a different level each time after it.
 constexpr int kGrowthMoves = 1;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
@@ -157,14 +166,17 @@ void TapWhenShown(Driver& driver, const std::string& button) {
 }
 
 // A few moves of a level, and then out through its settings, as a player who gives up: the level is built, played and
-// torn down as in a whole play, in a fraction of the frames, which SDL's own renderer draws slowly.
-void PlaySome(Driver& driver, int level) {
-  for (const std::string& command : {fmt::format("level {}", level), fmt::format("autoplay {}", kGrowthMoves)}) {
+// torn down as in a whole play, in a fraction of the frames, which SDL's own renderer draws slowly. Played `whole`, it
+// goes on to its result. True if the level came to its result.
+bool PlaySome(Driver& driver, int level, bool whole) {
+  const std::string autoplay = whole ? "autoplay" : fmt::format("autoplay {}", kGrowthMoves);
+  for (const std::string& command : {fmt::format("level {}", level), autoplay}) {
     const Json answer = driver.Run(command);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
   }
-  if (level_reader::HasResult()) return;
+  if (level_reader::HasResult()) return true;
   for (const char* button : {"Option", "Quit", "OK"}) TapWhenShown(driver, button);
+  return false;
 }
 
 // Taps on from wherever leaving a level led until the lobby is shown.
@@ -195,9 +207,10 @@ void RestInLobby(Driver& driver) {
 int PlayPasses() {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true, .keepsLog = false});
-  size_t plays = 0;
+  std::vector<int> played;
+  size_t plays = 0, results = 0;
   const auto play = [&](int level) {
-    PlaySome(driver, level);
+    results += PlaySome(driver, level, plays % (played.size() + 1) == 0);
     BackToLobby(driver);
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
@@ -210,11 +223,12 @@ int PlayPasses() {
                      parts.heapInUseKb));
   };
   const bool isSoftware = Engine::Current().RendererName() == "software";
-  std::vector<int> played;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
+  // The first pass's time runs from the end of its first play, which goes on to its result.
+  std::chrono::steady_clock::time_point end;
   for (const int level : kGrowthLevels) {
     if (isSoftware && played.size() >= kMinGrowthLevels && std::chrono::steady_clock::now() >= end) break;
     play(level);
+    if (played.empty()) end = std::chrono::steady_clock::now() + std::chrono::seconds(kGrowthPassSeconds);
     played.push_back(level);
   }
   rest();
@@ -224,6 +238,7 @@ int PlayPasses() {
     // Halfway too, so that the note shows whether what the heap holds creeps up or settles.
     if (plays == all / 2 || plays == all) rest();
   }
+  Tell(fmt::format("results {}", results));
   Tell(fmt::format("levels {}", fmt::join(played, " ")));
   Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
@@ -263,7 +278,8 @@ int Rest(const std::string& which) {
   }
   const double wall = std::chrono::duration<double>(Stopwatch::now() - wallStart).count();
   Tell(WindowDescription(Engine::Current().RendererName()));
-  Tell(fmt::format("rest {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall));
+  Tell(fmt::format("rest {} {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall,
+                   Time().targetFrameRate));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
 }
@@ -279,14 +295,16 @@ struct AfterLevels {
 
 struct Measured {
   double frameSeconds = 0;
-  // At rest: processor seconds a second, window areas a frame, and frames a second.
+  // At rest: processor seconds a second, window areas a frame, frames a second, and those that the scene asked for.
   double cpu = 0;
   double areas = 0;
   double rate = 0;
+  int pace = 0;
   std::string window;
   long peakKb = 0;
   std::vector<AfterLevels> afterLevels;
   std::string levels;
+  int results = 0;
 };
 
 // Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
@@ -318,11 +336,13 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
-      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate;
+      std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate >> measured.pace;
     } else if (line.starts_with("after")) {
       AfterLevels& after = measured.afterLevels.emplace_back();
       std::istringstream(line.substr(6)) >> after.levels >> after.residentKb >> after.parts.anonymousKb >>
           after.parts.fileKb >> after.parts.heapInUseKb;
+    } else if (line.starts_with("results")) {
+      measured.results = std::stoi(line.substr(8));
     } else if (line.starts_with("levels")) {
       measured.levels = line.substr(7);
     } else if (line.starts_with("peak")) {
@@ -359,41 +379,62 @@ Load LoadNow() {
 }
 
 // Each scene at rest against the empty window, in turns; the figures are medians of the rounds, and each ratio is
-// taken against the empty window of its own round. The rasteriser's threads share the machine with whatever else runs,
-// so the note gives the ratios' spread and the load.
+// taken against the empty window of its own round, paced as the scene is: the mark is on what the scene draws and
+// updates beyond a bare present, which a slower pace would otherwise meet by showing fewer frames. The ratio against
+// an empty window at 60 frames a second, as a still program shows it, is given beside it. The rasteriser's threads
+// share the machine with whatever else runs, so the note gives the ratios' spread and the load.
 void CompareRest(const Path& empty, const Path& self) {
-  std::vector<double> emptyCpu, emptyRate;
-  std::vector<std::vector<double>> ratios(std::size(kRestScenes)), areas(std::size(kRestScenes)),
-      rates(std::size(kRestScenes));
+  struct Scene {
+    std::vector<double> ratios, displayRatios, areas, rates;
+    int pace = 0;
+  };
+  std::vector<Scene> scenes(std::size(kRestScenes));
+  std::map<int, std::vector<double>> emptyCpu;
   const Load before = LoadNow();
   for (int round = 0; round < kRestRounds; ++round) {
-    const Measured emptyWindow = Measure(empty, "--rest");
-    emptyCpu.push_back(emptyWindow.cpu);
-    emptyRate.push_back(emptyWindow.rate);
-    for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
-      const Measured measured = Measure(self, "--rest", std::to_string(scene));
-      ratios[scene].push_back(measured.cpu / emptyCpu.back());
-      areas[scene].push_back(measured.areas);
-      rates[scene].push_back(measured.rate);
+    // The empty window at each pace once a round, the first time a scene of the round asks for it.
+    std::map<int, double> emptyThisRound;
+    const auto emptyAt = [&](int rate) {
+      if (!emptyThisRound.contains(rate)) {
+        emptyThisRound[rate] = Measure(empty, "--rest", std::to_string(rate)).cpu;
+        emptyCpu[rate].push_back(emptyThisRound[rate]);
+      }
+      return emptyThisRound[rate];
+    };
+    emptyAt(kDisplayRate);
+    for (size_t index = 0; index < std::size(kRestScenes); ++index) {
+      const Measured measured = Measure(self, "--rest", std::to_string(index));
+      Scene& scene = scenes[index];
+      scene.pace = measured.pace;
+      scene.ratios.push_back(measured.cpu / emptyAt(measured.pace));
+      scene.displayRatios.push_back(measured.cpu / emptyAt(kDisplayRate));
+      scene.areas.push_back(measured.areas);
+      scene.rates.push_back(measured.rate);
     }
   }
   const Load after = LoadNow();
-  std::vector<std::string> spreads;
-  for (size_t scene = 0; scene < std::size(kRestScenes); ++scene) {
-    const double drawn = Median(areas[scene]), ratio = Median(ratios[scene]);
-    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[scene].name), fmt::format("{:.2f}", drawn),
+  std::vector<std::string> spreads, displayRatios, emptyShares;
+  for (size_t index = 0; index < std::size(kRestScenes); ++index) {
+    const Scene& scene = scenes[index];
+    const double drawn = Median(scene.areas), ratio = Median(scene.ratios), rate = Median(scene.rates);
+    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[index].name), fmt::format("{:.2f}", drawn),
                 fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
     PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
                 fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
-    const auto [least, most] = std::ranges::minmax(ratios[scene]);
+    const double leastRate = kLeastShareOfPace * scene.pace;
+    PrintFigure(fmt::format("  its frames a second, at a pace of {}", scene.pace), fmt::format("{:.1f}", rate),
+                fmt::format(">= {:.1f}", leastRate), rate >= leastRate);
+    const auto [least, most] = std::ranges::minmax(scene.ratios);
     spreads.push_back(fmt::format("{:.1f} to {:.1f}", least, most));
+    displayRatios.push_back(fmt::format("{:.1f}", Median(scene.displayRatios)));
   }
-  std::vector<long> sceneRates;
-  for (const std::vector<double>& rate : rates) sceneRates.push_back(std::lround(Median(rate)));
+  for (const auto& [rate, cpu] : emptyCpu)
+    emptyShares.push_back(fmt::format("{:.1f} % of a core at {} frames a second", Median(cpu) * 100, rate));
   PrintNote(
-      fmt::format("the empty window takes {:.1f} % of a core at {:.0f} frames a second, and the scenes ran at "
-                  "{} as the game paces them; medians of {} rounds of {} s",
-                  Median(emptyCpu) * 100, Median(emptyRate), fmt::join(sceneRates, ", "), kRestRounds, kRestSeconds));
+      fmt::format("each against an empty window at the scene's own pace, which takes {}; medians of {} rounds of {} s",
+                  fmt::join(emptyShares, ", "), kRestRounds, kRestSeconds));
+  PrintNote(fmt::format("against the empty window at {} frames a second, as a still program shows it: {} times",
+                        kDisplayRate, fmt::join(displayRatios, ", ")));
   PrintNote(
       fmt::format("the rounds' processor time against the empty window's: {}; load average {:.1f} as they "
                   "began and {:.1f} at their end, {} and {} threads running",
@@ -515,8 +556,8 @@ void PrintGrowth(const Measured& passes) {
   }
   PrintNote(fmt::format(
       "levels {} played in turn, {} in all, in one window that draws every frame, each for {} move{} and then left "
-      "for the lobby; the lobby at rest after all against after the first {}",
-      passes.levels, last.levels, kGrowthMoves, kGrowthMoves == 1 ? "" : "s", first.levels));
+      "for the lobby, but {} played to their results; the lobby at rest after all against after the first {}",
+      passes.levels, last.levels, kGrowthMoves, kGrowthMoves == 1 ? "" : "s", passes.results, first.levels));
   PrintNote(fmt::format("the heap in use after {} levels: {} MB", fmt::join(levels, ", "), fmt::join(heap, ", ")));
   PrintNote(
       fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; {:.1f} MB "
@@ -524,21 +565,24 @@ void PrintGrowth(const Measured& passes) {
                   growth.resident, growth.anonymous, growth.files, static_cast<double>(last.residentKb) / 1024));
 }
 
-// The programs beside this one's.
-Path Program(std::string_view name) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name; }
+// This program, which measures itself in the processes it starts.
+Path Self() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+// The programs beside this one.
+Path Program(std::string_view name) { return Self().parent_path() / name; }
 
 // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
 void PlayToNowhere() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
 int MeasureGrowth() {
   PlayToNowhere();
-  PrintGrowth(Measure(Program("bench-window"), "--passes"));
+  PrintGrowth(Measure(Self(), "--passes"));
   return 0;
 }
 
 int Compare() {
   PlayToNowhere();
-  const Path self = Program("bench-window"), empty = Program("bench-empty-window");
+  const Path self = Self(), empty = Program("bench-empty-window");
   const double loadFound = LoadNow().average;
   const Launches asFound = TimeLaunches(empty, self);
   // As many threads spin as there are cores that nothing else keeps busy, this process's own thread aside.
