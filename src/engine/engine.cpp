@@ -80,16 +80,13 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   if (options.language.empty()) options.language = desktop::Language();
   if (!options.dataFolder.empty()) profileLock = std::make_unique<ProfileLock>(options.dataFolder);
   // The window takes the graphics driver longest, so the services start and the first frame is made ready meanwhile.
-  std::future<glm::ivec2> windowSize = OpenWindowAside();
+  windowSize = OpenWindowAside();
   services = std::make_unique<Services>(
       Preferences(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.db"));
   if (!services->settings.Load(ContentFolder() / "settings.json")) {
     throw std::runtime_error("The game's settings are missing from " + ContentFolder().string());
   }
   if (!options.dataFolder.empty()) services->settings.Load(options.dataFolder / "settings.json");
-  // A window that then opens at another size still, as one of more pixels to the point, sets it before it is drawn.
-  // Once the size is known SDL's video has started, and this thread may call SDL again.
-  const glm::ivec2 pixels = windowSize.valid() ? windowSize.get() : options.pixels;
   currentEngine = this;
   currentServices = services.get();
 
@@ -97,7 +94,8 @@ Engine::Engine(EngineOptions given) : options(std::move(given)) {
   Shaper().SetLanguage(options.language);
   Http().SetSimulatedTime(!options.windowed);
   Screen().SetShape(options.canvas);
-  Screen().SetPixels(pixels);
+  // The scene is built at the size asked for while SDL's video starts and finds how much of it the desktop allows.
+  Screen().SetPixels(options.pixels);
   Node::Root().Add<Camera>(0);
 }
 
@@ -128,6 +126,7 @@ void Engine::Step(float seconds) {
   Input().BeginFrame();
   Http().Poll();
   Audio().Update(Time().unscaledDelta);
+  FitWindow();
   world.Update();
   if (options.windowed) {
     const DrawList& list = BuildDrawList();
@@ -196,6 +195,15 @@ std::future<glm::ivec2> Engine::OpenWindowAside() {
     });
   }
   return sizeKnown;
+}
+
+void Engine::FitWindow() {
+  if (!windowSize.valid()) return;
+  // Not before the first update: where there is no display, nothing is to be recorded for the next start, and the
+  // first update records the session. Once the size is known SDL's video has started, and this thread and those that
+  // read pictures may call SDL again. A window that then opens at another size still, as one of more pixels to the
+  // point, sets it before it is drawn.
+  Screen().SetPixels(windowSize.get());
 }
 
 Renderer& Engine::Drawing() { return renderer ? *renderer : Window(); }

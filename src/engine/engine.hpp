@@ -34,8 +34,8 @@ struct EngineOptions {
 // Owns the world and the services behind Prefs(), Http(), Audio() and the like, and runs frames. One at a time.
 class Engine {
  public:
-  // Throws, with one line for the player, when there is no display or the content is missing, and ProfileInUse when
-  // another copy of the game plays on the data folder.
+  // Throws, with one line for the player, when the content is missing, and ProfileInUse when another copy of the game
+  // plays on the data folder. Where there is no display, the first frame throws so, before it is laid out.
   explicit Engine(EngineOptions options);
   ~Engine();
   static Engine& Current();
@@ -77,6 +77,8 @@ class Engine {
   void PumpWindowEvents();
   // Starts opening the window of a windowed engine, and hands back its size.
   std::future<glm::ivec2> OpenWindowAside();
+  // Before the first frame is laid out, waits for the size that the window will have; throws where there is none.
+  void FitWindow();
   // Waits for the window, if it is still opening.
   Renderer& Window();
   // The renderer, which may draw before its window has opened.
@@ -89,6 +91,8 @@ class Engine {
   // The window opens on a thread of its own while the first frame is made ready, and the frame waits for it only to
   // be drawn.
   std::future<std::unique_ptr<Renderer>> windowOpening;
+  // The size the window will have, as the desktop allows, known once SDL's video has started.
+  std::future<glm::ivec2> windowSize;
   // Loaded once the window is open; the speaker opens once its first frame is shown.
   std::future<void> speakerLibrary;
   std::unique_ptr<Services> services;

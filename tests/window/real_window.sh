@@ -59,6 +59,10 @@ expect_quit() {
 }
 
 expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
+# The game is built while the window system starts, but such a start leaves nothing for the next one to send, such as
+# the session it would have begun.
+left=$(find "$XDG_DATA_HOME" -type f -size +0 ! -name preferences.db)
+[[ -z $left ]] || fail "a start without a display left $left"
 cp "$game" "$home/bare"
 expect_refusal "missing" "$home/bare"
 
