@@ -94,6 +94,7 @@ class Renderer {
   // A texture of the size that the page's file gives, locked for the page to be decoded into `pixels`; null where the
   // file or SDL will not have it, and the page is decoded beside its texture.
   std::shared_ptr<void> LockedPage(const Path& file, uint8_t*& pixels) const;
+  bool DecodesIntoTextures() const;
   SDL_Texture* Upload(Texture& texture);
 
   // The frame's composition, what hides what, and the parts left to draw: renderer_frame.cpp.

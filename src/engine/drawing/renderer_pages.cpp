@@ -82,7 +82,7 @@ void Renderer::ReadAhead(const DrawList& list, const Renderer* drawing) {
     const Path& file = texture.isHalved ? texture.halfFile : texture.file;
     auto read = std::make_shared<PictureRead>();
     uint8_t* pixels = nullptr;
-    if (drawing && drawing->device->isSoftware) read->texture = drawing->LockedPage(file, pixels);
+    if (drawing && drawing->DecodesIntoTextures()) read->texture = drawing->LockedPage(file, pixels);
     if (read->texture) {
       const glm::ivec2 size = SizeOf(static_cast<SDL_Texture*>(read->texture.get()));
       read->picture = std::async(std::launch::async, ReadPictureInto, file, size, pixels);
@@ -91,6 +91,13 @@ void Renderer::ReadAhead(const DrawList& list, const Renderer* drawing) {
     }
     texture.reading = std::move(read);
   }
+}
+
+bool Renderer::DecodesIntoTextures() const {
+  // SDL zeroes a texture's pixels as it makes it, here on the game's thread, and the decoding of each page would wait
+  // for the textures made before it: with the launch's first frame, which reads eight pages while the window opens,
+  // the lobby came later in 13 of 16 paired starts. That frame's pages are decoded beside their textures.
+  return device->isSoftware && HasWindow();
 }
 
 std::shared_ptr<void> Renderer::LockedPage(const Path& file, uint8_t*& pixels) const {
