@@ -130,7 +130,7 @@ void Engine::Step(float seconds) {
   world.Update();
   if (options.windowed) {
     const DrawList& list = BuildDrawList();
-    Renderer::ReadAhead(list);
+    Renderer::ReadAhead(list, renderer.get());
     // A frame that looks as the last one did is not drawn again. One drawn before its window opens waits for it only
     // to be shown.
     if (Drawing().Render(list)) Window().Present();

@@ -309,5 +309,39 @@ TEST_F(PictureDecodeTest, ReadsTheGamesOwnPagesWithoutTheirChecksums) {
   EXPECT_EQ(log.Count("Cannot decode a page of pictures"), 2);
 }
 
+// On SDL's own rasteriser a page is decoded straight into its texture, whose size is taken from the file's header
+// first: the pixels come out as the page's own, and a file that is not the size it was taken for leaves them alone.
+TEST_F(PictureDecodeTest, ReadsAPageIntoPixelsOfItsOwnSize) {
+  const Path page = ContentFolder() / "art/editor0.png";
+  const PagePixels decoded = DecodePage(ReadFile(page).value());
+  const PageView expected = ViewOf(*decoded);
+  const std::optional<glm::ivec2> size = ReadPageSize(page);
+  ASSERT_EQ(size, glm::ivec2(expected.width, expected.height));
+  std::vector<uint8_t> pixels(expected.rgba.size());
+  ASSERT_TRUE(ReadPageInto(page, *size, pixels.data(), size_t{4} * size->x));
+  EXPECT_TRUE(std::ranges::equal(pixels, expected.rgba));
+
+  const std::vector<uint8_t> untouched(pixels.size(), 7);
+  pixels = untouched;
+  EXPECT_FALSE(ReadPageInto(page, *size + 1, pixels.data(), size_t{4} * size->x));
+  EXPECT_EQ(pixels, untouched);
+
+  const TemporaryFolder folder;
+  const struct {
+    std::string name;
+    std::string bytes;
+  } notPages[] = {
+      {"a page larger than any", PngClaiming(65535, 65535)},
+      {"a file that ends in its header", ReadFile(page).value().substr(0, 20)},
+      {"no picture at all", std::string(64, 'x')},
+  };
+  for (const auto& [name, bytes] : notPages) {
+    const Path file = folder.path / "page.png";
+    ASSERT_TRUE(WriteFile(file, bytes));
+    EXPECT_EQ(ReadPageSize(file), std::nullopt) << name;
+  }
+  EXPECT_EQ(ReadPageSize(folder.path / "missing.png"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace plosk

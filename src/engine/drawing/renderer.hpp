@@ -38,8 +38,9 @@ class Renderer {
   static std::unique_ptr<Renderer> OpenOffscreen(glm::ivec2 size);
 
   // Starts reading, on threads of their own, the picture files that the list is the first to draw; Render takes
-  // them. It needs no window, so a frame can start it while the window is still opening.
-  static void ReadAhead(const DrawList& list);
+  // them. It needs no window, so a frame can start it while the window is still opening; given the renderer that
+  // will draw them, it may read them straight into its textures.
+  static void ReadAhead(const DrawList& list, const Renderer* drawing = nullptr);
 
   // False while a renderer that draws before its window waits for it.
   bool HasWindow() const;
@@ -87,7 +88,13 @@ class Renderer {
   // Reads the picture files that this frame is the first to draw, side by side, and uploads them.
   void ReadPictures(const DrawList& list);
   void ReleasePicturesUndrawnSince(double time);
+  // A texture held as a picture holds it: the device lasts until the last texture goes.
+  std::shared_ptr<void> Own(SDL_Texture* made) const;
   void Keep(Texture& texture, SDL_Texture* made);
+  // A texture of the size that the page's file gives, locked for the page to be decoded into `pixels`; null where the
+  // file or SDL will not have it, and the page is decoded beside its texture.
+  std::shared_ptr<void> LockedPage(const Path& file, uint8_t*& pixels) const;
+  bool DecodesIntoTextures() const;
   SDL_Texture* Upload(Texture& texture);
 
   // The frame's composition, what hides what, and the parts left to draw: renderer_frame.cpp.

@@ -30,6 +30,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 struct Page {
   Surface picture{nullptr, SDL_FreeSurface};
   std::shared_ptr<OpaqueBlocks> opaque;
+  // Decoded into the texture that the read was given.
+  bool isInTexture = false;
 };
 
 // Which pixels are opaque is found on the same thread as the decoding, while the pixels are at hand.
@@ -39,20 +41,36 @@ Page ReadPicture(const Path& file) {
   return page;
 }
 
+Page ReadPictureInto(const Path& file, glm::ivec2 size, uint8_t* pixels) {
+  const size_t pitch = size_t{4} * static_cast<size_t>(size.x);
+  Page page;
+  page.isInTexture = ReadPageInto(file, size, pixels, pitch);
+  if (page.isInTexture)
+    page.opaque = std::make_shared<OpaqueBlocks>(PageView{size.x, size.y, {pixels, pitch * size.y}});
+  return page;
+}
+
 }  // namespace
 
 struct PictureRead {
+  // On SDL's own rasteriser a texture is pixels in memory like any other, so a page is decoded straight into its
+  // texture, locked meanwhile, rather than beside it and then copied: the copy would hold the page twice over as it
+  // is uploaded. Declared before the decoding, so that the decoding is over before the texture goes.
+  std::shared_ptr<void> texture;
   std::future<Page> picture;
 };
 
+std::shared_ptr<void> Renderer::Own(SDL_Texture* made) const {
+  return std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+}
+
 void Renderer::Keep(Texture& texture, SDL_Texture* made) {
   if (!made) LogError("Cannot make a texture: {}", SDL_GetError());
-  texture.uploaded =
-      std::shared_ptr<SDL_Texture>(made, [device = device](SDL_Texture* old) { SDL_DestroyTexture(old); });
+  texture.uploaded = Own(made);
   texture.revision = Texture::NextRevision();
 }
 
-void Renderer::ReadAhead(const DrawList& list) {
+void Renderer::ReadAhead(const DrawList& list, const Renderer* drawing) {
   const bool halve = Screen().PixelsPerUnit() <= kHalvingPixelsPerUnit;
   for (const DrawList::Batch& batch : list.batches) {
     Texture& texture = *batch.texture;
@@ -61,13 +79,50 @@ void Renderer::ReadAhead(const DrawList& list) {
     if (!isDue) continue;
     // A scene's first frame may need several pages, and decoding them is most of the time it takes.
     texture.isHalved = halve && !texture.halfFile.empty();
-    texture.reading = std::make_shared<PictureRead>(
-        std::async(std::launch::async, ReadPicture, texture.isHalved ? texture.halfFile : texture.file));
+    const Path& file = texture.isHalved ? texture.halfFile : texture.file;
+    auto read = std::make_shared<PictureRead>();
+    uint8_t* pixels = nullptr;
+    if (drawing && drawing->DecodesIntoTextures()) read->texture = drawing->LockedPage(file, pixels);
+    if (read->texture) {
+      const glm::ivec2 size = SizeOf(static_cast<SDL_Texture*>(read->texture.get()));
+      read->picture = std::async(std::launch::async, ReadPictureInto, file, size, pixels);
+    } else {
+      read->picture = std::async(std::launch::async, ReadPicture, file);
+    }
+    texture.reading = std::move(read);
   }
 }
 
+bool Renderer::DecodesIntoTextures() const {
+  // SDL zeroes a texture's pixels as it makes it, here on the game's thread, and the decoding of each page would wait
+  // for the textures made before it: with the launch's first frame, which reads eight pages while the window opens,
+  // the lobby came later in 13 of 16 paired starts. That frame's pages are decoded beside their textures.
+  return device->isSoftware && HasWindow();
+}
+
+std::shared_ptr<void> Renderer::LockedPage(const Path& file, uint8_t*& pixels) const {
+  const std::optional<glm::ivec2> size = ReadPageSize(file);
+  if (!size) return nullptr;
+  SDL_Texture* made =
+      SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size->x, size->y);
+  if (!made) return nullptr;
+  std::shared_ptr<void> owned = Own(made);
+  // As a texture made from the decoded pixels would blend.
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(made, nullptr, &locked, &pitch) != 0) return nullptr;
+  // Rows one after another, as the decoded page's would be.
+  if (pitch != 4 * size->x) {
+    SDL_UnlockTexture(made);
+    return nullptr;
+  }
+  pixels = static_cast<uint8_t*>(locked);
+  return owned;
+}
+
 void Renderer::ReadPictures(const DrawList& list) {
-  ReadAhead(list);
+  ReadAhead(list, this);
   bool bringsPages = false;
   for (const DrawList::Batch& batch : list.batches) {
     batch.texture->lastDrawn = Time().unscaledNow;
@@ -88,13 +143,21 @@ void Renderer::ReadPictures(const DrawList& list) {
     const auto next = std::ranges::find_if(due, isDecoded);
     Texture& texture = next == due.end() ? *due.front() : **next;
     std::erase(due, &texture);
-    Page page = std::exchange(texture.reading, {})->picture.get();
+    const std::shared_ptr<PictureRead> read = std::exchange(texture.reading, {});
+    Page page = read->picture.get();
     const Surface& picture = page.picture;
+    const bool isRead = picture || page.isInTexture;
     texture.opaque = std::move(page.opaque);
-    if (!picture) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
-    Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
+    if (!isRead) LogError("Cannot read the picture {}", (texture.isHalved ? texture.halfFile : texture.file).string());
+    if (read->texture) {
+      SDL_UnlockTexture(static_cast<SDL_Texture*>(read->texture.get()));
+      texture.uploaded = isRead ? read->texture : nullptr;
+      texture.revision = Texture::NextRevision();
+    } else {
+      Keep(texture, picture ? SDL_CreateTextureFromSurface(device->renderer, picture.get()) : nullptr);
+    }
     // One that cannot be read is not tried again, though a page whose half cannot be read falls back on the whole.
-    if (!picture) (texture.isHalved ? texture.halfFile : texture.file).clear();
+    if (!isRead) (texture.isHalved ? texture.halfFile : texture.file).clear();
     if (std::ranges::find(picturesRead, &texture) == picturesRead.end()) picturesRead.push_back(&texture);
   }
 }
