@@ -3,6 +3,7 @@
 #include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/widgets/banner_manager.hpp"
@@ -28,8 +29,8 @@ class MenusTest : public LevelScreensTest {
 // shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the game over
 // popup's "Free" beside its coins' offer, "Log out", the slot machine's and the connection lost popup's titles and the
 // season wheel's discounts; and so are the slot machines' and the season wheel's "Free", the coin shop's "No ads" and
-// its largest pack's coins, the clover pack's name and the level's "Your goal". Some scripts take nearly all of a
-// ribbon's height. Every text of that name below the holder counts.
+// its largest pack's coins, the Saint Patrick sale's pack names and the level's "Your goal". Some scripts take nearly
+// all of a ribbon's height. Every text of that name below the holder counts.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -74,7 +75,8 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
-    for (const auto& [popup, holder, name] : kTexts) {
+    const auto check = [&](const Drawn& drawn) {
+      const auto& [popup, holder, name] = drawn;
       const Node& below = *Instantiate(popup, backstage).Find(holder);
       int checked = 0;
       for (const Text* text : below.GetAllInChildren<Text>()) {
@@ -87,7 +89,11 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
             << language << ", " << popup << ": " << text->Value();
       }
       EXPECT_GT(checked, 0) << popup << ", " << holder << ": no " << name;
-    }
+    };
+    for (const Drawn& drawn : kTexts) check(drawn);
+    // A player who has paid is offered the larger pack.
+    PlayerDataManager::Instance().PayCount = 1;
+    check({"PopupSaintSale", "Ribbon", "Title"});
   }
 }
 
