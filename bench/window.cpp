@@ -625,10 +625,10 @@ void PrintGrowth(const Measured& passes, double seconds) {
               fmt::format("<= {} MB", kMaxGrowthMb), growth <= kMaxGrowthMb);
   const Growth between = GrowthBetween(first, last);
   PrintNote(fmt::format(
-      "the median step of the heap in use between samples after every {} levels, times the {} steps of the {} levels "
+      "the median step of the heap in use between samples after every {} levels, times the {} step{} of the {} levels "
       "after the first {}; the slope fitted to the samples over them {:+.2f} MB, the last against the first {:+.2f} "
       "MB",
-      first.levels, steps.size(), span, first.levels, fitted, between.heapInUse));
+      first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted, between.heapInUse));
   std::vector<std::string> levels, heap;
   for (const AfterLevels& after : samples) {
     levels.push_back(std::to_string(after.levels));
