@@ -79,7 +79,7 @@ constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10,
 // first pass are then played round again, 200 levels in all, and the heap sampled after each pass (PrintGrowth).
 constexpr int kGrowthPasses = 10;
 // SDL's own renderer would take an hour over 200 levels: there the first pass plays as many as it enters in its time,
-// and the whole goes six times over those, some 30 levels (three passes of 5 took six minutes at a load of 20).
+// and the whole goes six times over those, some 30 levels (in 12 minutes at loads of 20 to 30).
 constexpr int kSoftwareGrowthPasses = 6;
 constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
