@@ -49,8 +49,9 @@ uint32_t GroupBits(const char* in) {
 // Returns the place of the first group that it left, all before it decoded into `out`; it stops before a block with a
 // character that is not of the alphabet, which the groups' own loop then refuses, and before the last `keep` bytes.
 // Each block's twelve bytes are written as sixteen, of which the next block writes over the last four: the text is
-// decoded in place, and what is written never reaches characters not yet read.
-__attribute__((target("ssse3"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& out) {
+// decoded in place, and what is written never reaches characters not yet read. The instructions' three-operand forms
+// save a copy of a register for each step.
+__attribute__((target("avx"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& decoded) {
   const __m128i lowClasses =
       _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
   const __m128i highClasses =
@@ -62,6 +63,7 @@ __attribute__((target("ssse3"))) size_t DecodeBlocks(char* text, size_t size, si
   const __m128i groups = _mm_set1_epi32(0x00011000);
   const __m128i inOrder = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
   size_t at = 0;
+  char* out = decoded;
   for (; at + 16 + keep <= size; at += 16, out += 12) {
     const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     const __m128i high = _mm_and_si128(_mm_srli_epi32(chars, 4), lowHalves);
@@ -73,11 +75,12 @@ __attribute__((target("ssse3"))) size_t DecodeBlocks(char* text, size_t size, si
     const __m128i bits = _mm_madd_epi16(_mm_maddubs_epi16(values, pairs), groups);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bits, inOrder));
   }
+  decoded = out;
   return at;
 }
 
 size_t DecodeFastBlocks(char* text, size_t size, size_t keep, char*& out) {
-  static const bool kHasShuffles = __builtin_cpu_supports("ssse3");
+  static const bool kHasShuffles = __builtin_cpu_supports("avx");
   return kHasShuffles ? DecodeBlocks(text, size, keep, out) : 0;
 }
 #else
