@@ -46,11 +46,11 @@ uint32_t GroupBits(const char* in) {
 // Sixteen characters at once, where the processor can look up sixteen bytes in a table of sixteen in one instruction:
 // a character is of the alphabet if none of the classes that its low half rules out is one of those that its high half
 // rules out, and the value to add to it is found from its high half ('/' apart, which shares its high half with '+').
-// Returns the place of the first group that it left, all before it decoded into `out`; it stops before a block with a
-// character that is not of the alphabet, which the groups' own loop then refuses, and before the last `keep` bytes.
-// Each block's twelve bytes are written as sixteen, of which the next block writes over the last four: the text is
-// decoded in place, and what is written never reaches characters not yet read. The instructions' three-operand forms
-// save a copy of a register for each step.
+// Returns the place of the first group that it left, all before it decoded at `decoded`, which it moves past them; it
+// stops before a block with a character that is not of the alphabet, which the groups' own loop then refuses, and
+// before the last `keep` bytes. Each block's twelve bytes are written as sixteen, of which the next block writes over
+// the last four: the text is decoded in place, and what is written never reaches characters not yet read. The
+// instructions' three-operand forms save a copy of a register for each step.
 __attribute__((target("avx"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& decoded) {
   const __m128i lowClasses =
       _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
@@ -80,8 +80,8 @@ __attribute__((target("avx"))) size_t DecodeBlocks(char* text, size_t size, size
 }
 
 size_t DecodeFastBlocks(char* text, size_t size, size_t keep, char*& out) {
-  static const bool kHasShuffles = __builtin_cpu_supports("avx");
-  return kHasShuffles ? DecodeBlocks(text, size, keep, out) : 0;
+  static const bool kCanDecodeBlocks = __builtin_cpu_supports("avx");
+  return kCanDecodeBlocks ? DecodeBlocks(text, size, keep, out) : 0;
 }
 #else
 size_t DecodeFastBlocks(char*, size_t, size_t, char*&) { return 0; }
