@@ -1,5 +1,7 @@
 #include "engine/core/json_rows.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace plosk {
@@ -7,7 +9,19 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+// Each character's part in finding where things end, looked up once for each character of a long table rather than
+// compared against each of its kind.
+constexpr uint8_t kSpace = 1;
+constexpr uint8_t kEndsBareValue = 2;
+constexpr auto kCharacterKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (const char c : {' ', '\n', '\r', '\t'}) kinds[static_cast<unsigned char>(c)] = kSpace | kEndsBareValue;
+  for (const char c : {',', ']', '}'}) kinds[static_cast<unsigned char>(c)] = kEndsBareValue;
+  return kinds;
+}();
+
+bool IsKind(char c, uint8_t kind) { return (kCharacterKinds[static_cast<unsigned char>(c)] & kind) != 0; }
+bool IsSpace(char c) { return IsKind(c, kSpace); }
 
 size_t SkipSpace(std::string_view text, size_t at) {
   while (at < text.size() && IsSpace(text[at])) ++at;
@@ -52,7 +66,7 @@ size_t SkipValue(std::string_view text, size_t at) {
   if (text[at] == '"') return SkipString(text, at);
   if (text[at] == '[' || text[at] == '{') return SkipNested(text, at);
   const size_t start = at;
-  while (at < text.size() && !IsSpace(text[at]) && text[at] != ',' && text[at] != ']' && text[at] != '}') ++at;
+  while (at < text.size() && !IsKind(text[at], kEndsBareValue)) ++at;
   return at == start ? kNone : at;
 }
 

@@ -4,6 +4,10 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -37,6 +41,51 @@ uint32_t GroupBits(const char* in) {
   const auto bits = [&](int place) { return kBase64Bits[place][static_cast<unsigned char>(in[place])]; };
   return bits(0) | bits(1) | bits(2) | bits(3);
 }
+
+#if defined(__x86_64__)
+// Sixteen characters at once, where the processor can look up sixteen bytes in a table of sixteen in one instruction:
+// a character is of the alphabet if none of the classes that its low half rules out is one of those that its high half
+// rules out, and the value to add to it is found from its high half ('/' apart, which shares its high half with '+').
+// Returns the place of the first group that it left, all before it decoded at `decoded`, which it moves past them; it
+// stops before a block with a character that is not of the alphabet, which the groups' own loop then refuses, and
+// before the last `keep` bytes. Each block's twelve bytes are written as sixteen, of which the next block writes over
+// the last four: the text is decoded in place, and what is written never reaches characters not yet read. The
+// instructions' three-operand forms save a copy of a register for each step.
+__attribute__((target("avx"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& decoded) {
+  const __m128i lowClasses =
+      _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m128i highClasses =
+      _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m128i lowHalves = _mm_set1_epi8(0x0F);
+  const __m128i slash = _mm_set1_epi8('/');
+  const __m128i pairs = _mm_set1_epi32(0x01400140);
+  const __m128i groups = _mm_set1_epi32(0x00011000);
+  const __m128i inOrder = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  size_t at = 0;
+  char* out = decoded;
+  for (; at + 16 + keep <= size; at += 16, out += 12) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i high = _mm_and_si128(_mm_srli_epi32(chars, 4), lowHalves);
+    const __m128i refused = _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(chars, lowHalves)),
+                                          _mm_shuffle_epi8(highClasses, high));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(refused, _mm_setzero_si128())) != 0xFFFF) break;
+    const __m128i shift = _mm_shuffle_epi8(shifts, _mm_add_epi8(_mm_cmpeq_epi8(chars, slash), high));
+    const __m128i values = _mm_add_epi8(chars, shift);
+    const __m128i bits = _mm_madd_epi16(_mm_maddubs_epi16(values, pairs), groups);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bits, inOrder));
+  }
+  decoded = out;
+  return at;
+}
+
+size_t DecodeFastBlocks(char* text, size_t size, size_t keep, char*& out) {
+  static const bool kCanDecodeBlocks = __builtin_cpu_supports("avx");
+  return kCanDecodeBlocks ? DecodeBlocks(text, size, keep, out) : 0;
+}
+#else
+size_t DecodeFastBlocks(char*, size_t, size_t, char*&) { return 0; }
+#endif
 
 // Runs `step` over all of the input, until the stream ends, fails or grows past `limit`.
 std::optional<std::string> Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), size_t limit) {
@@ -74,9 +123,11 @@ std::optional<std::string> DecodeBase64(std::string text) {
   // Each group's bytes go where its characters were, or before: three for four, written as four of which the next
   // group writes over the last, once its own characters are read.
   uint32_t seen = 0;
-  char* out = text.data();
-  for (size_t at = 0; at < lastGroup; at += 4, out += 3) {
-    const uint32_t bits = GroupBits(text.data() + at);
+  char* const in = text.data();
+  char* out = in;
+  // The last group is left to the loop below, which reads its padding as zero bits.
+  for (size_t at = DecodeFastBlocks(in, text.size(), 4, out); at < lastGroup; at += 4, out += 3) {
+    const uint32_t bits = GroupBits(in + at);
     seen |= bits;
     const uint32_t inOrder = std::endian::native == std::endian::little ? __builtin_bswap32(bits << 8) : bits << 8;
     std::memcpy(out, &inOrder, sizeof inOrder);
