@@ -138,9 +138,23 @@ std::vector<Frame> HeavyMoment(const std::vector<Frame>& frames) {
   return {first, last};
 }
 
+// Where the percentile falls in the sorted values.
+size_t PercentileIndex(size_t count, double share) {
+  return std::min(count - 1, static_cast<size_t>(share * static_cast<double>(count)));
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
-  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+  return values[PercentileIndex(values.size(), share)];
+}
+
+// "the slowest", "the 2nd slowest", ...: which frame of so many the 99th percentile is.
+std::string SlowestByRank(size_t count, double share) {
+  const size_t rank = count - PercentileIndex(count, share);
+  if (rank == 1) return "the slowest";
+  const size_t tens = rank % 100 / 10, units = rank % 10;
+  const char* suffix = tens == 1 || units == 0 || units > 3 ? "th" : units == 1 ? "st" : units == 2 ? "nd" : "rd";
+  return fmt::format("the {}{} slowest", rank, suffix);
 }
 
 double Percentile(const std::vector<Frame>& frames, double Frame::* member, double share) {
@@ -161,14 +175,17 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& all, const std
               fmt::format("< {} ms", budgetMs), wall < budgetMs);
   PrintFigure(fmt::format("{}: 99th pct, CPU", heavy.name), fmt::format("{:.3f} ms", cpu),
               fmt::format("< {} ms", budgetMs), cpu < budgetMs);
-  PrintNote(fmt::format("{} frames of {} combos; median {:.3f} ms, slowest {:.3f} ms wall; CPU of all threads",
-                        frames.size(), combos, Percentile(frames, &Frame::wallMs, .5),
-                        Percentile(frames, &Frame::wallMs, 1)));
+  PrintNote(fmt::format(
+      "{} frames of {} combos, the 99th pct {} of them; median {:.3f} ms, slowest {:.3f} ms wall; CPU of all threads",
+      frames.size(), combos, SlowestByRank(frames.size(), .99), Percentile(frames, &Frame::wallMs, .5),
+      Percentile(frames, &Frame::wallMs, 1)));
   if (!windowed) return;
   PrintNote(fmt::format(
       "over each combo's peak of drawing at half its height above the board at rest; over all {} frames from the "
       "touch to rest, 99th pct {:.3f} ms wall",
       all.size(), Percentile(all, &Frame::wallMs, .99)));
+  PrintNote(fmt::format("window areas a frame over the same {} frames: median {:.2f}, most {:.2f}", frames.size(),
+                        Percentile(frames, &Frame::areas, .5), Percentile(frames, &Frame::areas, 1)));
 }
 
 // The most batches of the draw list in a frame at rest in each shipped level, and on the board of blockers: what a

@@ -30,6 +30,12 @@ namespace {
 constexpr int kShippedLevels = 120;
 constexpr int kGrownLevels = 1200;
 constexpr int kRounds = 16;
+// The lobby's processor time comes in two speeds on a shared machine: a throw takes some 145 us in one stretch and 250
+// to 300 us in the next, alike with either set and in every function that it runs, as the caches and memory that the
+// machine shares with whatever else runs allow. The median of 16 starts of each set then fell on one speed or the
+// other, so that the same lobby gave 0.72 and 1.39 times in two runs. The starts and the lobby therefore take more
+// rounds, and each figure is the median of the rounds' own ratios, each round's sets started one after the other.
+constexpr int kLobbyRounds = 48;
 // A start that reads nothing per level still differs a little from run to run: threads meet in another order and
 // the clock's jumps fall elsewhere. Instructions stay within a few in ten thousand of each other, processor time on a
 // busy machine within about ten in a hundred. `./run` counts instructions with valgrind against the same mark, which
@@ -79,6 +85,24 @@ class Cost {
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+// The value a fraction of the way up the sorted values.
+double Quantile(std::vector<double> values, double fraction) {
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+std::vector<double> Ratios(const std::vector<double>& few, const std::vector<double>& many) {
+  std::vector<double> ratios;
+  for (size_t round = 0; round < std::min(few.size(), many.size()); ++round) ratios.push_back(many[round] / few[round]);
+  return ratios;
+}
+
+double LoadAverage() {
+  double load = 0;
+  if (const auto text = ReadFile("/proc/loadavg")) load = std::strtod(text->c_str(), nullptr);
+  return load;
 }
 
 // --- The levels and their server
@@ -320,19 +344,18 @@ struct Levels {
   std::set<double> inView;
 };
 
-void MeasureStarts(Levels& levels) {
+void MeasureStart(Levels& levels) {
   const Path profile = FreshCopy(levels.profile, levels.folder.path / "measured");
   const std::vector<double> figures = InChild([&] { return StartAndLobby(*levels.server, profile); });
   levels.start.push_back(figures.at(0));
   levels.lobby.push_back(figures.at(1));
   levels.inView.insert(figures.at(2));
-  levels.editor.push_back(InChild([&] { return EditorStart(*levels.server); }).at(0));
 }
 
 using ShowFigure = std::function<void(std::string_view, const std::vector<double>&, const std::vector<double>&)>;
 
 void PrintStarts(const Levels& shipped, const Levels& grown, const Levels& unopened, const ShowFigure& show,
-                 bool instructions) {
+                 bool instructions, const std::string& load) {
   PrintNote(fmt::format("{} levels against {}: all of them open, and then only {} open", kGrownLevels, kShippedLevels,
                         kShippedLevels));
   for (const Levels* levels : {&grown, &unopened}) {
@@ -343,8 +366,10 @@ void PrintStarts(const Levels& shipped, const Levels& grown, const Levels& unope
   }
   PrintNote(fmt::format(
       "the editor's start counts its first second; the lobby {} drags of {} pixels up and back, "
-      "after the first day's popup; medians of {} starts of each, taken in turns; {}",
-      kScrolls, kDrag, kRounds, instructions ? "instructions counted" : "the processor counts no instructions here"));
+      "after the first day's popup; each the median of the rounds' own ratios, {} rounds for the start and the lobby "
+      "and {} for the editor, each round starting every set in turn; {}; {}",
+      kScrolls, kDrag, kLobbyRounds, kRounds, load,
+      instructions ? "instructions counted" : "the processor counts no instructions here"));
   std::set<double> places;
   for (const Levels* levels : {&shipped, &grown, &unopened})
     places.insert(levels->inView.begin(), levels->inView.end());
@@ -357,35 +382,44 @@ void Measure(bool backendOnly) {
   // The lobby shows a row for each episode that is open, so the levels are also grown without opening them.
   Levels shipped(kShippedLevels, kShippedLevels, backendOnly), grown(kGrownLevels, kGrownLevels, backendOnly),
       unopened(kGrownLevels, kShippedLevels, backendOnly);
-  for (int round = 0; round < kRounds; ++round) {
+  const double loadBefore = LoadAverage();
+  for (int round = 0; round < (backendOnly ? kRounds : kLobbyRounds); ++round) {
     // Whichever goes later finds the machine's caches a little warmer, so the order turns each round.
     auto order = std::array{&shipped, &grown, &unopened};
     std::ranges::rotate(order, order.begin() + round % order.size());
     for (Levels* levels : order) {
-      if (!backendOnly) MeasureStarts(*levels);
+      if (!backendOnly) MeasureStart(*levels);
+      if (round >= kRounds) continue;
+      if (!backendOnly) levels->editor.push_back(InChild([&] { return EditorStart(*levels->server); }).at(0));
       levels->versions.push_back(AnswerCost(*levels->server, std::span(&kVersionAsk, 1)));
       levels->tables.push_back(AnswerCost(*levels->server, std::span(&kTablesAsk, 1)));
       levels->editorLists.push_back(AnswerCost(*levels->server, kEditorAsks));
     }
   }
+  const std::string load =
+      fmt::format("load average {:.1f} as they began and {:.1f} at their end", loadBefore, LoadAverage());
 
   const bool instructions = Cost().CountsInstructions();
   const double margin = instructions ? kInstructionMargin : kTimeMargin;
   const auto show = [&](std::string_view what, const std::vector<double>& few, const std::vector<double>& many) {
-    const double ratio = Median(many) / Median(few);
+    const std::vector<double> ratios = Ratios(few, many);
+    const double ratio = Median(ratios);
     PrintFigure(what, fmt::format("{:.3f} x", ratio), fmt::format("<= {:.2f} x", margin), ratio <= margin);
-    PrintNote(
-        instructions
-            ? fmt::format("{:.1f} against {:.1f} million instructions", Median(many) / 1e6, Median(few) / 1e6)
-            : fmt::format("{:.2f} ms against {:.2f} ms of processor time", Median(many) * 1e3, Median(few) * 1e3));
+    const std::string spread =
+        fmt::format("rounds {:.2f} to {:.2f} between the quartiles, {:.2f} to {:.2f} in all", Quantile(ratios, 0.25),
+                    Quantile(ratios, 0.75), Quantile(ratios, 0), Quantile(ratios, 1));
+    PrintNote(instructions ? fmt::format("{:.1f} against {:.1f} million instructions; {}", Median(many) / 1e6,
+                                         Median(few) / 1e6, spread)
+                           : fmt::format("{:.2f} ms against {:.2f} ms of processor time; {}", Median(many) * 1e3,
+                                         Median(few) * 1e3, spread));
   };
-  if (!backendOnly) PrintStarts(shipped, grown, unopened, show, instructions);
+  if (!backendOnly) PrintStarts(shipped, grown, unopened, show, instructions, load);
   show("the backend: the tables' versions", shipped.versions, grown.versions);
   show("the backend: every table, as the game asks", shipped.tables, grown.tables);
   show("the backend: the editor's two lists", shipped.editorLists, grown.editorLists);
   PrintNote(
       fmt::format("the backend's own cost of an answer, all levels open, at rest after the first: in each round, "
-                  "the median of {} measures of {} in a row; medians of the rounds",
+                  "the median of {} measures of {} in a row; the median of the rounds' ratios",
                   kAsksMeasured, kAsksInARow));
 }
 

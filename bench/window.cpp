@@ -1,8 +1,8 @@
 // What the game costs in a real window, against an empty SDL window of the same size and renderer measured in the same
 // run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
-// under Xvfb. With
-// --growth it measures only the growth.
+// under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
+// many; with --at-rest only the scenes at rest.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,13 +13,16 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
 
 #include "app/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -49,16 +52,23 @@ constexpr double kLeastShareOfPace = .95;
 // the scenes' own paces are also given against.
 constexpr int kDisplayRate = 60;
 
-// Scenes that are left at rest, each reached from a fresh profile by the driver's commands.
+// Scenes that are left at rest, each reached from a fresh profile by the driver's commands. A level is measured
+// twice: before its hint, and over the hint, which comes 7.5 s after the board came to rest and swells and wiggles the
+// hinted pieces for 2.4 s, once until the next move. Scenes of the same name make one figure, the worse of them.
 struct RestScene {
   const char* name;
   std::vector<std::string> commands;
+  bool isHinted = false;
 };
 const RestScene kRestScenes[] = {
     {"the lobby with the first day's popup", {"wait 2"}},
     {"the lobby", {"level 1", "autoplay", "wait 6", "tap Skip", "wait 3", "tap Close", "wait 4"}},
     {"level 12", {"level 12", "wait 3"}},
+    {"level 12", {"level 12", "wait 3"}, true},
 };
+// The hint's sample, from the frame that shows it, is as long as the hinted pieces move.
+constexpr double kHintedSeconds = 2;
+constexpr double kHintPatience = 15;
 constexpr int kRestRounds = 5;
 // Paired runs of the levels against an empty window, for the peak memory.
 constexpr int kMemoryRounds = 3;
@@ -67,12 +77,12 @@ constexpr const char* kLevels[] = {"12", "47", "100"};
 // For the growth of memory over many levels: early levels, those quickest to enter and leave first, so that SDL's own
 // renderer, which takes some 8 s over one, still goes through five in a pass of its time.
 constexpr int kGrowthLevels[] = {8, 16, 11, 30, 3, 5, 2, 4, 9, 13, 14, 6, 7, 10, 15, 21, 23, 22, 24, 12};
-// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the figure is the
-// memory after so many levels in all against after it, the levels of the first pass played round again.
-constexpr int kGrowthPlays = 200;
-// SDL's own renderer would take half an hour over 200 levels: there the first pass plays as many as it enters in its
-// time, and the whole goes three times over those.
-constexpr int kSoftwareGrowthPasses = 3;
+// The first pass warms up, as the game meets the levels' pieces, sounds and texts for the first time; the levels of the
+// first pass are then played round again, 200 levels in all, and the heap sampled after each pass (PrintGrowth).
+constexpr int kGrowthPasses = 10;
+// SDL's own renderer would take an hour over 200 levels: there the first pass plays as many as it enters in its time,
+// and the whole goes six times over those, some 30 levels (in 12 minutes at loads of 20 to 30).
+constexpr int kSoftwareGrowthPasses = 6;
 constexpr int kGrowthPassSeconds = 40;
 constexpr size_t kMinGrowthLevels = 2;
 // Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
@@ -176,8 +186,8 @@ void RestInLobby(Driver& driver) {
 }
 
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
-// what memory the process holds in the lobby at rest after the first pass, halfway and at the end.
-int PlayPasses() {
+// what memory the process holds in the lobby at rest after each pass; `passes` says how many, or the renderer's own.
+int PlayPasses(const std::string& passes) {
   SetConsoleLogLevel(LogLevel::Fault);
   Driver driver({.windowed = true, .keepsLog = false});
   std::vector<int> played;
@@ -205,11 +215,11 @@ int PlayPasses() {
     played.push_back(level);
   }
   rest();
-  const size_t all = isSoftware ? kSoftwareGrowthPasses * played.size() : kGrowthPlays;
+  const size_t all =
+      (passes.empty() ? isSoftware ? kSoftwareGrowthPasses : kGrowthPasses : std::stoul(passes)) * played.size();
   while (plays < all) {
     play(played[plays % played.size()]);
-    // Halfway too, so that the note shows whether what the heap holds creeps up or settles.
-    if (plays == all / 2 || plays == all) rest();
+    if (plays % played.size() == 0) rest();
   }
   Tell(fmt::format("results {}", results));
   Tell(fmt::format("levels {}", fmt::join(played, " ")));
@@ -241,11 +251,22 @@ int Rest(const std::string& which) {
   };
   // The first second lets what the commands began come to rest, as a player would wait.
   for (const auto end = last + std::chrono::seconds(1); last < end;) frame();
+  if (scene.isHinted) {
+    bool isHinted = false;
+    const LogListener hint([&](LogLevel, std::string_view line) { isHinted = isHinted || line == "ShowHint"; });
+    const auto end =
+        last + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(kHintPatience));
+    while (!isHinted) {
+      if (last > end) throw std::runtime_error(fmt::format("{} showed no hint", scene.name));
+      frame();
+    }
+  }
   const double cpuStart = ProcessCpuSeconds();
   const auto wallStart = Stopwatch::now();
   double areas = 0;
   int frames = 0;
-  for (const auto end = wallStart + std::chrono::seconds(kRestSeconds); last < end; ++frames) {
+  const std::chrono::duration<double> sample(scene.isHinted ? kHintedSeconds : kRestSeconds);
+  for (const auto end = wallStart + sample; last < end; ++frames) {
     frame();
     areas += engine.DrawnAreas();
   }
@@ -404,20 +425,45 @@ void CompareRest(const Path& empty, const Path& self) {
     }
   }
   const Load after = LoadNow();
+  const auto label = [](size_t index) {
+    return fmt::format("{}{}", kRestScenes[index].name, kRestScenes[index].isHinted ? " with its hint" : "");
+  };
   std::vector<std::string> spreads, displayRatios, emptyShares;
   for (size_t index = 0; index < std::size(kRestScenes); ++index) {
     const Scene& scene = scenes[index];
-    const double drawn = Median(scene.areas), ratio = Median(scene.ratios), rate = Median(scene.rates);
-    PrintFigure(fmt::format("{} at rest: areas a frame", kRestScenes[index].name), fmt::format("{:.2f}", drawn),
+    const auto [least, most] = std::ranges::minmax(scene.ratios);
+    spreads.push_back(fmt::format("{} {:.1f} to {:.1f}", label(index), least, most));
+    displayRatios.push_back(fmt::format("{} {:.1f}", label(index), Median(scene.displayRatios)));
+  }
+  for (size_t first = 0; first < std::size(kRestScenes); ++first) {
+    const std::string_view name = kRestScenes[first].name;
+    const auto earlier = std::span(kRestScenes).first(first);
+    if (std::ranges::any_of(earlier, [&](const RestScene& other) { return other.name == name; })) continue;
+    // The worse of the scene's samples, each the median of its rounds.
+    double drawn = 0, ratio = 0, rate = std::numeric_limits<double>::max();
+    std::vector<std::string> each;
+    for (size_t index = first; index < std::size(kRestScenes); ++index) {
+      if (kRestScenes[index].name != name) continue;
+      const Scene& scene = scenes[index];
+      const double sceneDrawn = Median(scene.areas), sceneRatio = Median(scene.ratios), sceneRate = Median(scene.rates);
+      drawn = std::max(drawn, sceneDrawn);
+      ratio = std::max(ratio, sceneRatio);
+      rate = std::min(rate, sceneRate);
+      each.push_back(fmt::format("{} {:.2f} areas, {:.1f} x, {:.1f} frames a second",
+                                 kRestScenes[index].isHinted ? "over its hint" : "before its hint", sceneDrawn,
+                                 sceneRatio, sceneRate));
+    }
+    const int pace = scenes[first].pace;
+    PrintFigure(fmt::format("{} at rest: areas a frame", name), fmt::format("{:.2f}", drawn),
                 fmt::format("<= {}", kMaxAreasAtRest), drawn <= kMaxAreasAtRest);
     PrintFigure("  its processor time, against an empty window", fmt::format("{:.1f} x", ratio),
                 fmt::format("<= {} x", kMaxCpuAtRestRatio), ratio <= kMaxCpuAtRestRatio);
-    const double leastRate = kLeastShareOfPace * scene.pace;
-    PrintFigure(fmt::format("  its frames a second, at a pace of {}", scene.pace), fmt::format("{:.1f}", rate),
+    const double leastRate = kLeastShareOfPace * pace;
+    PrintFigure(fmt::format("  its frames a second, at a pace of {}", pace), fmt::format("{:.1f}", rate),
                 fmt::format(">= {:.1f}", leastRate), rate >= leastRate);
-    const auto [least, most] = std::ranges::minmax(scene.ratios);
-    spreads.push_back(fmt::format("{:.1f} to {:.1f}", least, most));
-    displayRatios.push_back(fmt::format("{:.1f}", Median(scene.displayRatios)));
+    if (each.size() > 1)
+      PrintNote(fmt::format("the worse of {}; {} s over the hint from the frame after it shows, {} s before it",
+                            fmt::join(each, "; "), kHintedSeconds, kRestSeconds));
   }
   for (const auto& [rate, cpu] : emptyCpu)
     emptyShares.push_back(fmt::format("{:.1f} % of a core at {} frames a second", Median(cpu) * 100, rate));
@@ -564,29 +610,71 @@ Growth GrowthBetween(const AfterLevels& from, const AfterLevels& to) {
           .files = megabytes(to.parts.fileKb - from.parts.fileKb)};
 }
 
-// All the levels against the first pass, each sampled in the lobby at rest. The figure is the heap in use, which in a
-// window holds the renderer's textures, the driver's buffers and the decoded sounds too: the resident set moves by a
-// megabyte or more from one rest to the next with the heap's free pages, as they are given back or touched again.
-void PrintGrowth(const Measured& passes) {
-  const AfterLevels &first = passes.afterLevels.front(), &last = passes.afterLevels.back();
-  const Growth growth = GrowthBetween(first, last);
-  PrintFigure(fmt::format("heap in use's growth over {} levels", last.levels),
-              fmt::format("{:.2f} MB", growth.heapInUse), fmt::format("<= {} MB", kMaxGrowthMb),
-              growth.heapInUse <= kMaxGrowthMb);
-  std::vector<std::string> levels, heap;
-  for (const AfterLevels& after : passes.afterLevels) {
-    levels.push_back(std::to_string(after.levels));
-    heap.push_back(fmt::format("{:.2f}", static_cast<double>(after.parts.heapInUseKb) / 1024));
+// The heap in use from the first pass on, each sample taken in the lobby at rest after a pass. It holds the
+// renderer's textures, the driver's buffers and the decoded sounds too, and some of those buffers keep the room of
+// the heaviest frame drawn so far, so the heap rises in a step or two wherever a frame heavier than any before it
+// falls, and then holds; the resident set moves by a megabyte or more from one rest to the next with the heap's free
+// pages, as they are given back or touched again. A leak shows in every step instead, as each pass plays each of its
+// levels once, so the figure is the median step between samples, times the steps: what grows with the levels,
+// whichever passes the heaviest frames fall in. The slope fitted to every sample and the last against the first,
+// which take in those steps, are given beside it.
+void PrintGrowth(const Measured& passes, double seconds) {
+  const std::vector<AfterLevels>& samples = passes.afterLevels;
+  const AfterLevels &first = samples.front(), &last = samples.back();
+  const auto heapMb = [](const AfterLevels& after) { return static_cast<double>(after.parts.heapInUseKb) / 1024; };
+  double meanLevels = 0, meanHeap = 0;
+  for (const AfterLevels& after : samples) {
+    meanLevels += after.levels / static_cast<double>(samples.size());
+    meanHeap += heapMb(after) / static_cast<double>(samples.size());
   }
+  double covariance = 0, variance = 0;
+  for (const AfterLevels& after : samples) {
+    covariance += (after.levels - meanLevels) * (heapMb(after) - meanHeap);
+    variance += (after.levels - meanLevels) * (after.levels - meanLevels);
+  }
+  const int span = last.levels - first.levels;
+  const double fitted = variance > 0 ? covariance / variance * span : 0;
+  std::vector<double> steps;
+  for (size_t index = 1; index < samples.size(); ++index)
+    steps.push_back(heapMb(samples[index]) - heapMb(samples[index - 1]));
+  // Of an even number of steps, as of a short run's, the mean of the middle two.
+  std::ranges::sort(steps);
+  const size_t middle = steps.size() / 2;
+  const double medianStep = steps.empty()      ? 0
+                            : steps.size() % 2 ? steps[middle]
+                                               : (steps[middle - 1] + steps[middle]) / 2;
+  const double growth = medianStep * static_cast<double>(steps.size());
+  PrintFigure(fmt::format("heap in use's growth over {} levels", last.levels), fmt::format("{:+.2f} MB", growth),
+              fmt::format("<= {} MB", kMaxGrowthMb), growth <= kMaxGrowthMb);
+  const Growth between = GrowthBetween(first, last);
+  PrintNote(fmt::format(
+      "the median step of the heap in use between samples after every {} levels, times the {} step{} of the {} levels "
+      "after the first {}; the slope fitted to the samples over them {:+.2f} MB, the last against the first {:+.2f} "
+      "MB",
+      first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted, between.heapInUse));
+  std::vector<std::string> levels, heap;
+  for (const AfterLevels& after : samples) {
+    levels.push_back(std::to_string(after.levels));
+    heap.push_back(fmt::format("{:.2f}", heapMb(after)));
+  }
+  PrintNote(fmt::format("the heap in use after {} levels: {} MB", fmt::join(levels, ", "), fmt::join(heap, ", ")));
+  const int wholeSeconds = static_cast<int>(seconds);
   PrintNote(fmt::format(
       "levels {} played in turn, {} in all, in one window that draws every frame, each for {} move{} and then left "
-      "for the lobby, but {} played to their results; the lobby at rest after all against after the first {}",
-      passes.levels, last.levels, kGrowthMoves, kGrowthMoves == 1 ? "" : "s", passes.results, first.levels));
-  PrintNote(fmt::format("the heap in use after {} levels: {} MB", fmt::join(levels, ", "), fmt::join(heap, ", ")));
+      "for the lobby, but {} played to their results, in {} min {} s with the rests",
+      passes.levels, last.levels, kGrowthMoves, kGrowthMoves == 1 ? "" : "s", passes.results, wholeSeconds / 60,
+      wholeSeconds % 60));
   PrintNote(
-      fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB; {:.1f} MB "
-                  "resident at the end",
-                  growth.resident, growth.anonymous, growth.files, static_cast<double>(last.residentKb) / 1024));
+      fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB, the last "
+                  "against the first; {:.1f} MB resident at the end",
+                  between.resident, between.anonymous, between.files, static_cast<double>(last.residentKb) / 1024));
+}
+
+// The passes of levels, and how long they took in all.
+void MeasurePasses(const Path& self, const std::string& passes) {
+  const auto start = std::chrono::steady_clock::now();
+  const Measured measured = Measure(self, "--passes", passes);
+  PrintGrowth(measured, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 // This program, which measures itself in the processes it starts.
@@ -598,9 +686,15 @@ Path Program(std::string_view name) { return Self().parent_path() / name; }
 // Xvfb has no sound card; a device that plays to nowhere still runs the game's mixer as a real one would.
 void PlayToNowhere() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
-int MeasureGrowth() {
+int MeasureGrowth(const std::string& passes) {
   PlayToNowhere();
-  PrintGrowth(Measure(Self(), "--passes"));
+  MeasurePasses(Self(), passes);
+  return 0;
+}
+
+int CompareAtRest() {
+  PlayToNowhere();
+  CompareRest(Program("bench-empty-window"), Self());
   return 0;
 }
 
@@ -635,7 +729,7 @@ int Compare() {
       "medians of {} rounds, each an empty window and the game as a player starts it, back to back; window {}", kRounds,
       emptyWindow.window));
   PrintPeaks(peaks);
-  PrintGrowth(Measure(self, "--passes"));
+  MeasurePasses(self, "");
   return 0;
 }
 
@@ -645,8 +739,11 @@ int Compare() {
 int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   if (mode == "--levels") return plosk::bench::PlayLevels();
-  if (mode == "--passes") return plosk::bench::PlayPasses();
-  if (mode == "--growth") return plosk::bench::MeasureGrowth();
+  // `--growth PASSES` takes the growth over so many passes rather than the renderer's own number, as for a short run.
+  const std::string passes = count > 2 ? arguments[2] : "";
+  if (mode == "--passes") return plosk::bench::PlayPasses(passes);
+  if (mode == "--growth") return plosk::bench::MeasureGrowth(passes);
+  if (mode == "--at-rest") return plosk::bench::CompareAtRest();
   if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {

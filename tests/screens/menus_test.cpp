@@ -1,6 +1,9 @@
+#include <regex>
+
 #include "economy/booster_shop/popup_in_game_item_store.hpp"
 #include "platform/device_info.hpp"
 #include "platform/platform.hpp"
+#include "playerdata/player_data_manager.hpp"
 #include "screens/level_screens_test.hpp"
 #include "screens/menus/popup_lite_tutorial.hpp"
 #include "screens/widgets/banner_manager.hpp"
@@ -25,8 +28,9 @@ class MenusTest : public LevelScreensTest {
 // "Quit" and "Retry", the discount on a pack's rosette, "Settings", "Daily Spin" and "Out of moves!". So are the coin
 // shop's pack names and its "Free" button, the daily spin's "Free spin!", the bonus boxes' "Open all", the game over
 // popup's "Free" beside its coins' offer, "Log out", the slot machine's and the connection lost popup's titles and the
-// season wheel's discounts; and some scripts take nearly all of a ribbon's height. Every text of that name below the
-// holder counts.
+// season wheel's discounts; and so are the slot machines' and the season wheel's "Free", the coin shop's "No ads" and
+// its largest pack's coins, the Saint Patrick sale's pack names and the level's "Your goal". Some scripts take nearly
+// all of a ribbon's height. Every text of that name below the holder counts.
 TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
   struct Drawn {
     const char *popup, *holder, *name;
@@ -57,12 +61,22 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
       {"PopupConnectionLost", "Ribbon", "Title"},
       {"PopupSeansonSpinEventBlackFriday", "Ribbon", "Title"},
       {"PopupSeansonSpinEventBlackFriday", "Wheel", "Label"},
+      {"PopupSeansonSpinEventBlackFriday", "Spin", "Label"},
+      {"PopupSlotGame", "FreeSpin", "Label"},
+      {"PopupSaintPatrick", "FreeSpin", "Label"},
+      {"PopupSaintSale", "Ribbon", "Title"},
+      {"PopupShopCoin", "Adfree_os", "PackName"},
+      {"PopupShopCoin", "CoinPackage_5", "Coins"},
+      {"PopupGameMessageStart", "Message", "Goal"},
   };
+  // A line may break at a space, and a discount must not lose its sign to the next line.
+  const std::regex kSignApart("[0-9] %|% [0-9]");
   for (const std::string_view language : kLanguageColumns) {
     BootAt(1, fmt::format("--language {}", language));
     Do("wait 1");
     Node& backstage = Node::Root().AddChild("Backstage").SetActive(false);
-    for (const auto& [popup, holder, name] : kTexts) {
+    const auto check = [&](const Drawn& drawn) {
+      const auto& [popup, holder, name] = drawn;
       const Node& below = *Instantiate(popup, backstage).Find(holder);
       int checked = 0;
       for (const Text* text : below.GetAllInChildren<Text>()) {
@@ -71,9 +85,15 @@ TEST_F(MenusTest, TheLongestTitlesAndButtonsAreDrawnAtFullSizeInEveryLanguage) {
         const Vec2 wanted = text->PreferredSize(), room = text->node.Size();
         EXPECT_FALSE(IsShrunk(*text)) << language << ", " << popup << ": " << text->Value() << " takes " << wanted.x
                                       << " by " << wanted.y << " of " << room.x << " by " << room.y;
+        EXPECT_FALSE(std::regex_search(text->Value(), kSignApart))
+            << language << ", " << popup << ": " << text->Value();
       }
       EXPECT_GT(checked, 0) << popup << ", " << holder << ": no " << name;
-    }
+    };
+    for (const Drawn& drawn : kTexts) check(drawn);
+    // A player who has paid is offered the larger pack.
+    PlayerDataManager::Instance().PayCount = 1;
+    check({"PopupSaintSale", "Ribbon", "Title"});
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/core/json.hpp"
 #include "tools/pack_sounds/mixdown.hpp"
 #include "tools/pack_sounds/sound_pack.hpp"
@@ -9,6 +11,15 @@ namespace plosk::synth {
 namespace {
 
 std::vector<Frame> Mix(std::string_view recipe) { return MixDown(ParseRecipe("test", recipe).at(0)); }
+
+// Each recipe, and what its refusal says.
+void ExpectRefused(std::span<const std::pair<const char*, const char*>> recipes) {
+  for (const auto& [recipe, message] : recipes) {
+    EXPECT_THAT([&] { ParseRecipe("far", recipe); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
+        << recipe;
+  }
+}
 
 TEST(SoundRecipe, PlacesHeldNotesChordsAndGlidesOnEveryMemberOfAFamily) {
   const auto scores = ParseRecipe("up", "family 1=0 2=1\ntempo 120\nflute at=2 step=1 A4 - | . B4+F#5>C6 # end");
@@ -61,30 +72,46 @@ TEST(SoundRecipe, AClipLastsAtMostTwoMinutesAndHoldsAtMostTenThousandNotes) {
       {"loop 121\nbell C4", "a loop lasts more than the 120 seconds"},
       {"bell at=0,1,2,3,4,5,6,7,8,9,10 repeat=1000 step=0.001 C4", "a clip has more than 10000 notes"},
   };
-  for (const auto& [recipe, message] : cases) {
-    EXPECT_THAT([&] { ParseRecipe("far", recipe); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)))
-        << recipe;
-  }
+  ExpectRefused(cases);
 }
 
-// A gain as large as the doubles go once overflowed the mix into noise, and one small enough rounded it to silence.
-TEST(SoundRecipe, AGainOrAFadeIsAFactorFromAThousandthToAThousand) {
+// A gain as large as the doubles go once overflowed the mix into noise, and one small enough rounded it to silence. So
+// did a level far below full scale, and a reverb far above the notes' own share drowned them, and overflowed too.
+TEST(SoundRecipe, EveryLoudnessIsBoundedToWhatKeepsTheClipHeard) {
   const std::vector<Frame> plain = Mix("bell C4 E4");
   EXPECT_NEAR(Mix("bell gain=1000 C4 E4").at(kSampleRate / 5).left, plain.at(kSampleRate / 5).left, 1e-4)
       << "the mix is brought to its level";
-  for (const char* options : {"gain=1000 fade=0.001", "gain=0.001 fade=1000"}) {
-    const std::vector<Frame> frames = Mix(fmt::format("bell {} C4 E4", options));
-    EXPECT_TRUE(std::ranges::all_of(frames, [](Frame f) { return std::isfinite(f.left + f.right); })) << options;
-    EXPECT_GT(std::ranges::max(frames, {}, &Frame::left).left, 0.1) << options;
+  const std::pair<const char*, float> heard[] = {{"bell gain=1000 fade=0.001 C4 E4", .1f},
+                                                 {"bell gain=0.001 fade=1000 C4 E4", .1f},
+                                                 {"level 0\nreverb 1\nbell C4 E4", .1f},
+                                                 {"reverb 1e-300\nbell C4 E4", .1f},
+                                                 {"level -60\nbell C4 E4", .001f}};
+  for (const auto& [recipe, peak] : heard) {
+    const std::vector<Frame> frames = Mix(recipe);
+    EXPECT_TRUE(std::ranges::all_of(frames, [](Frame f) { return std::isfinite(f.left + f.right); })) << recipe;
+    EXPECT_GT(std::ranges::max(frames, {}, &Frame::left).left, peak) << recipe;
   }
-  for (const char* option : {"gain=1001", "gain=0.0009", "gain=1e300", "gain=1e-300", "fade=1e300", "fade=1e-300"}) {
-    const auto [key, value] = std::pair(std::string_view(option).substr(0, 4), std::string_view(option).substr(5));
-    EXPECT_THAT([&] { ParseRecipe("loud", fmt::format("bell {} C4 E4", option)); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::HasSubstr(fmt::format("{} takes a factor from 0.001 to 1000: \"{}\"", key, value))))
-        << option;
-  }
+  const std::pair<const char*, const char*> refused[] = {
+      {"bell gain=1001 C4", "gain takes a factor from 0.001 to 1000: \"1001\""},
+      {"bell gain=0.0009 C4", "gain takes a factor from 0.001 to 1000: \"0.0009\""},
+      {"bell gain=1e300 C4", "gain takes a factor from 0.001 to 1000: \"1e300\""},
+      {"bell gain=1e-300 C4", "gain takes a factor from 0.001 to 1000: \"1e-300\""},
+      {"bell fade=1e300 C4", "fade takes a factor from 0.001 to 1000: \"1e300\""},
+      {"bell fade=1e-300 C4", "fade takes a factor from 0.001 to 1000: \"1e-300\""},
+      {"level -61\nbell C4", "line 1: level takes decibels from -60 to 0: \"-61\""},
+      {"level -1e300\nbell C4", "level takes decibels from -60 to 0: \"-1e300\""},
+      {"level 0.5\nbell C4", "level takes decibels from -60 to 0: \"0.5\""},
+      {"level 1e300\nbell C4", "level takes decibels from -60 to 0: \"1e300\""},
+      {"level -inf\nbell C4", "not a number: \"-inf\""},
+      {"level nan\nbell C4", "not a number: \"nan\""},
+      {"reverb -0.01\nbell C4", "line 1: reverb takes a share from 0 to 1: \"-0.01\""},
+      {"reverb 1.01\nbell C4", "reverb takes a share from 0 to 1: \"1.01\""},
+      {"reverb 1e39\nbell C4", "reverb takes a share from 0 to 1: \"1e39\""},
+      {"reverb -1e39\nbell C4", "reverb takes a share from 0 to 1: \"-1e39\""},
+      {"reverb inf\nbell C4", "not a number: \"inf\""},
+      {"reverb nan\nbell C4", "not a number: \"nan\""},
+  };
+  ExpectRefused(refused);
 }
 
 TEST(SoundMixdown, ANoteIsInTuneBelowThePeakAndFreeOfClicks) {

@@ -31,6 +31,12 @@ constexpr size_t kMostNotes = 10000;
 // louder or softer already drowns one phrase or the other; far beyond that, a note's samples overflow into noise or
 // round to silence.
 constexpr double kMostFactor = 1000;
+// A clip's loudness in decibels below full scale. Above full scale every level is held to the same peak; far below
+// it, a clip rounds to silence.
+constexpr double kQuietestLevel = -60;
+// How much of the room is heard beside the notes themselves. Past an equal share the notes drown in their echo, and
+// far past it the echo overflows into noise.
+constexpr double kMostReverb = 1;
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view word) {
   throw std::runtime_error(fmt::format("{} \"{}\"", what, word));
@@ -46,11 +52,15 @@ double Positive(std::string_view word) {
   return Number(word);
 }
 
-double Factor(std::string_view key, std::string_view word) {
+// `what` says what the number is, as in "level takes decibels".
+double Within(std::string_view what, std::string_view word, double least, double most) {
   const double value = Number(word);
-  if (!(value >= 1 / kMostFactor && value <= kMostFactor))
-    Refuse(fmt::format("{} takes a factor from {} to {}:", key, 1 / kMostFactor, kMostFactor), word);
+  if (!(value >= least && value <= most)) Refuse(fmt::format("{} from {} to {}:", what, least, most), word);
   return value;
+}
+
+double Factor(std::string_view key, std::string_view word) {
+  return Within(fmt::format("{} takes a factor", key), word, 1 / kMostFactor, kMostFactor);
 }
 
 // "C4", "F#5" or "Bb3", moved up the scale of C major by so many steps.
@@ -140,9 +150,9 @@ class ScoreWriter {
  private:
   bool ReadSetting(std::string_view key, std::string_view value) {
     if (key == "level") {
-      score.level = Number(value);
+      score.level = Within("level takes decibels", value, kQuietestLevel, 0);
     } else if (key == "reverb") {
-      score.reverb = Number(value);
+      score.reverb = Within("reverb takes a share", value, 0, kMostReverb);
     } else if (key == "tempo") {
       beatSeconds = 60 / Positive(value);
     } else if (key == "swing") {

@@ -7,6 +7,8 @@
 namespace plosk {
 namespace {
 
+constexpr float kCardWidth = 620;
+
 void AddStruckPrice(Node& card, StoreProductType product) {
   Node& old = theme::Label(card, {.name = "OldPrice",
                                   .text = PriceText(product),
@@ -41,13 +43,13 @@ void BuildSpecialOffer(Node& root, int offerId) {
 }  // namespace
 
 Node& BuildPackView(SalePopup& popup, const PackLook& look) {
-  // "Special offer" and the starter pack's name are long in many languages, and the ribbon takes all the room beside
-  // the close button.
+  // "Special offer", the starter pack's and the slot sales' pack names are long in many languages: the card is as wide
+  // as the widest, and the ribbon takes all the room beside the close button.
   Node& card = theme::Card(popup, {.title = look.titleText.empty() ? look.title : "",
                                    .titleText = look.titleText,
-                                   .size = {600, 660},
+                                   .size = {kCardWidth, 660},
                                    .at = {0, -10},
-                                   .ribbonWidth = 464});
+                                   .ribbonWidth = theme::WidestRibbon(kCardWidth)});
   Node& stage =
       AddImage(card, "ui/round", {.name = "Stage", .at = {0, 128}, .size = {488, 264}, .color = look.stage}).node;
   stage.clipsChildren = true;

@@ -35,7 +35,8 @@ void PopupSeasonSpinEvent::BuildView() {
                                       .icon = "ui/icon_retry",
                                       .at = kLeft,
                                       .size = kButtonSize,
-                                      .flavour = theme::Flavour::Blue})
+                                      .flavour = theme::Flavour::Blue,
+                                      .grow = theme::ButtonOptions::Grow::BothWays})
                      .OnClick(*this, &PopupSeasonSpinEvent::OnPressSpin)
                      .node;
   theme::Pulse(*objFirstSpin);
@@ -65,12 +66,12 @@ void PopupSeasonSpinEvent::BuildWheel(Node& card) {
   rouletteBody = AddImage(card, fmt::format("shop/wheel_{}", season.look), {.name = "Wheel", .at = kWheelAt}).node;
   TextLook look = theme::Outlined(28, theme::kNight);
   look.wrap = true;
-  // Out towards the rim, where a slot is wide enough for "-100%".
+  // Out towards the rim, where a slot is wide enough for "-100 %" on one line.
   for (int slot = 0; slot < roulette::kSlots; ++slot) {
     Node& spoke = rouletteBody->AddChild("Slot").SetRotation(-360.f * slot / roulette::kSlots);
     theme::Label(
         spoke,
-        {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 134}, .box = {104, 76}, .look = look});
+        {.text = widgets::PercentOff(roulette::kDiscounts[slot]), .at = {0, 134}, .box = {108, 76}, .look = look});
   }
   AddImage(card, season.Emblem(), {.at = kWheelAt, .size = {100, 0}});
   selectBar =

@@ -35,9 +35,10 @@ void ItemsShopCoinPackage::BuildView() {
   Node& panel = theme::Panel(node.SetSize(kSize), {0, 0}, kSize);
   const int heap = goods.coinValue < 100 ? 3 : goods.coinValue < 300 ? 4 : goods.coinValue < 1000 ? 5 : 6;
   coins = widgets::CoinHeap(panel, heap, {-198, 22}, 124);
-  theme::Label(panel, {.text = Utils::GetCurrencyNumberString(goods.coinValue),
+  theme::Label(panel, {.name = "Coins",
+                       .text = Utils::GetCurrencyNumberString(goods.coinValue),
                        .at = {-198, -52},
-                       .box = {124, 48},
+                       .box = {124, 56},
                        .look = theme::Golden(38)});
   widgets::ItemRow(theme::Well(panel, {62, 38}, {388, 84}), goods.listRewardItemDatas, {0, 4}, 372, 62);
   // Under the well, between the coins' count and the button, stands the pack's name. Some languages name a pack in
@@ -59,9 +60,14 @@ void ItemsShopCoinPackage::OnPurchaseSuccess() {
 void ItemsShopEtcPackage::BuildView() {
   Node& panel = theme::Panel(node.SetSize(widgets::kRowSize), {0, 0}, widgets::kRowSize);
   AddImage(panel, "shop/no_ads", {.at = {-208, 4}, .size = {80, 0}});
-  theme::Label(
-      panel,
-      {.text = widgets::ShownName(order.goods.name), .at = {-40, 4}, .box = {220, 50}, .look = theme::Plain(36)});
+  // Some languages say "no ads" in a long word or two: the name takes the room up to the button, on two lines.
+  TextLook name = theme::Plain(36);
+  name.wrap = true;
+  theme::Label(panel, {.name = "PackName",
+                       .text = widgets::ShownName(order.goods.name),
+                       .at = {-40, 4},
+                       .box = {240, 92},
+                       .look = name});
   ButtonPurchase = widgets::RowButton(panel, "Button_Buy", PriceText(order.product));
 }
 

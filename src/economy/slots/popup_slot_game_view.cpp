@@ -79,13 +79,24 @@ void PopupSlotGame::BuildView() {
   AddImage(card, "ui/star", {.at = {160, 0}, .size = {60, 0}});
   BuildPayTable(card);
 
-  // Side by side on the Saint Patrick machine, as its paid spin stays in sight.
-  const Vec2 buttonSize(IsHalloween() ? 300 : 2 * kButtonsApart - 16, 96);
-  ObjButtonFreeSpin =
-      theme::Button(
-          card,
-          {.name = "FreeSpin", .label = "COMMON_FREE", .icon = "ui/icon_retry", .at = kButtonsAt, .size = buttonSize})
-          .OnClick(*this, &PopupSlotGame::OnEventFreeSpin);
+  // Side by side on the Saint Patrick machine, as its paid spin stays in sight. "Free" is long in some languages:
+  // alone, its button grows to the word; beside the paid spin there is no room for that, and the spin's icon stands on
+  // the button's corner instead, leaving the word the button's width.
+  const bool alone = IsHalloween();
+  const Vec2 buttonSize(alone ? 300 : 2 * kButtonsApart - 16, 96);
+  ObjButtonFreeSpin = theme::Button(card, {.name = "FreeSpin",
+                                           .label = "COMMON_FREE",
+                                           .icon = alone ? "ui/icon_retry" : "",
+                                           .at = kButtonsAt,
+                                           .size = buttonSize,
+                                           .grow = theme::ButtonOptions::Grow::BothWays})
+                          .OnClick(*this, &PopupSlotGame::OnEventFreeSpin);
+  if (!alone) {
+    Node& sticker = AddImage(ObjButtonFreeSpin->node, "ui/badge",
+                             {.name = "Sticker", .at = {12 - buttonSize.x / 2, 30}, .size = {58, 58}})
+                        .node;
+    AddImage(sticker, "ui/icon_retry", {.size = {38, 38}});
+  }
   theme::Pulse(ObjButtonFreeSpin->node);
   ObjButtonSpin = theme::Button(card, {.name = "Spin",
                                        .text = std::to_string(ServerDataSlotEvent::costCoin),

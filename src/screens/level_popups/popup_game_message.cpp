@@ -113,7 +113,8 @@ void BuildGameMessageStartView(Node& root) {
   AddImage(view, "ui/white", {.size = {theme::kEverywhere.x, 256}, .color = theme::kNight.WithAlpha(.25f)});
   AddImage(view, "lobby/strip", {.size = {theme::kEverywhere.x, 240}});
   theme::Twinkles(view, {0, 0}, {620, 190});
-  theme::Label(view, {.key = "GAME_GOAL", .at = {0, 68}, .box = {560, 64}, .look = theme::Outlined(48)});
+  theme::Label(view,
+               {.name = "Goal", .key = "GAME_GOAL", .at = {0, 68}, .box = {560, 80}, .look = theme::Outlined(48)});
   popup.TargetList = view.AddChild("Goals", {0, -32});
   popup.TargetList->Add<Layout>(LayoutOptions{.spacing = {10, 0}});
 }

@@ -73,12 +73,13 @@ Node& Surface(Node& parent, std::string_view sprite, std::string name, Vec2 at, 
 Node& Ribbon(Node& card, const CardOptions& options) {
   const Vec2 size(options.ribbonWidth > 0 ? options.ribbonWidth : std::min(options.size.x - 140, 440.f), 96);
   Node& ribbon = Surface(card, "ui/button_pink", "Ribbon", {0, -4}, size).SetAnchor(Anchor::kTop);
-  // Some scripts reach further above and below their line than others: the title may take nearly all of the height.
+  // Some scripts reach further above and below their line than others: the title may take nearly all of the height,
+  // and a long one reaches into the ribbon's rounded ends.
   Label(ribbon, {.name = "Title",
                  .key = options.title,
                  .text = options.titleText,
                  .at = {0, size.y * kFaceLift},
-                 .box = size - Vec2(56, 18),
+                 .box = size - Vec2(48, 14),
                  .look = Outlined(46)});
   return ribbon;
 }
