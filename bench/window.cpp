@@ -1,8 +1,8 @@
 // What the game costs in a real window, against an empty SDL window of the same size and renderer measured in the same
-// run: the time from starting the process to the first frame of the lobby, and the peak memory while a level is played;
-// and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one under Xvfb. With
-// --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so many; with
-// --at-rest only the scenes at rest.
+// run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
+// level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
+// under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
+// many; with --at-rest only the scenes at rest.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -39,6 +40,7 @@ namespace {
 
 // Paired starts of the launch, at each of two loads.
 constexpr int kRounds = 7;
+constexpr std::chrono::milliseconds kSettleAfterEnd{300};
 constexpr double kMaxLaunchRatio = 1.3;
 constexpr long kMaxExtraMemoryMb = 50;
 constexpr double kMaxAreasAtRest = 2.5;
@@ -96,36 +98,6 @@ constexpr double kMaxGrowthMb = 1;
 constexpr int kLobbyRestSeconds = 21;
 
 // --- The measured processes
-
-// Says so once the lobby's first frame has been drawn, and ends the run.
-class LobbyWatch : public Component {
- public:
-  void OnStart() override { Start(AwaitLobby()); }
-
- private:
-  static Routine AwaitLobby() {
-    do {
-      co_await EndOfFrame();
-    } while (SceneControlManager::Instance().CurrentSceneType != SceneType::Lobby);
-    Tell(WindowDescription(Engine::Current().RendererName()));
-    Tell(fmt::format("peak {}", PeakMemoryKb()));
-    Engine::Current().RequestQuit();
-  }
-};
-
-// The game as its own program starts, on a fresh profile.
-int Launch() {
-  SetConsoleLogLevel(LogLevel::Fault);
-  const TemporaryFolder profile;
-  EngineOptions options = OptionsFor(StartScene::Game);
-  options.dataFolder = profile.path;
-  options.windowed = true;
-  Engine engine(std::move(options));
-  plosk::Launch(StartScene::Game);
-  Node::Root().AddChild("LobbyWatch").Add<LobbyWatch>();
-  engine.Run();
-  return 0;
-}
 
 // A level played to its result by the automatic player.
 void Play(Driver& driver, std::string_view level) {
@@ -329,11 +301,18 @@ struct Measured {
   int results = 0;
 };
 
-// Starts the program with descriptor 3 as its report, and times it from the start to its first frame.
-Measured Measure(const Path& program, const std::string& mode, const std::string& argument = "") {
+// A program started with descriptor 3 as its report, and the end that the report is read from.
+struct Started {
+  pid_t pid = 0;
+  int report = -1;
+};
+
+Started StartReporting(const Path& program, const std::vector<std::string>& arguments, char* const* environment) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-  const auto start = std::chrono::steady_clock::now();
+  std::vector<char*> line{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) line.push_back(const_cast<char*>(argument.c_str()));
+  line.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     // Either end may already be descriptor 3; a stray write to the window system's socket would hang it.
@@ -342,20 +321,32 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
     } else {
       dup2(ends[1], kReportDescriptor);
     }
-    execl(program.c_str(), program.c_str(), mode.empty() ? nullptr : mode.c_str(),
-          argument.empty() ? nullptr : argument.c_str(), nullptr);
+    execve(program.c_str(), line.data(), environment);
     _exit(127);
   }
   close(ends[1]);
+  return {child, ends[0]};
+}
+
+// The next line of a report, false at its end.
+bool ReadLine(int report, std::string& line) {
+  line.clear();
+  for (char c; read(report, &c, 1) == 1;) {
+    if (c == '\n') return true;
+    line += c;
+  }
+  return !line.empty();
+}
+
+// Starts the program with descriptor 3 as its report, and reads the report to its end.
+Measured Measure(const Path& program, const std::string& mode, const std::string& argument = "") {
+  std::vector<std::string> arguments;
+  for (const std::string& given : {mode, argument})
+    if (!given.empty()) arguments.push_back(given);
+  const auto [child, report] = StartReporting(program, arguments, environ);
   Measured measured;
-  std::string line;
-  for (char c; read(ends[0], &c, 1) == 1;) {
-    if (c != '\n') {
-      line += c;
-      continue;
-    }
+  for (std::string line; ReadLine(report, line);) {
     if (line.starts_with("frame")) {
-      measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       measured.window = line.substr(6);
     } else if (line.starts_with("rest")) {
       std::istringstream(line.substr(5)) >> measured.cpu >> measured.areas >> measured.rate >> measured.pace;
@@ -370,9 +361,8 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
-    line.clear();
   }
-  close(ends[0]);
+  close(report);
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || measured.peakKb == 0)
@@ -514,15 +504,48 @@ struct Launches {
   Measured emptyWindow, game;
 };
 
+Path Program(std::string_view name);
+
+// A program started as a player starts it, on a fresh profile and with the first frame's teller preloaded, timed from
+// its start to its first frame shown, and then ended, as nothing more of it is measured. The game's first frame is the
+// lobby's.
+Measured TimeFirstFrame(const Path& program) {
+  const TemporaryFolder profile;
+  std::vector<std::string> settings{"LD_PRELOAD=" + Program("libbench-first-frame.so").string(),
+                                    "XDG_DATA_HOME=" + profile.path.string()};
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name(*variable, std::strcspn(*variable, "="));
+    if (name != "LD_PRELOAD" && name != "XDG_DATA_HOME") environment.push_back(*variable);
+  }
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const auto [child, report] = StartReporting(program, {}, environment.data());
+  Measured measured;
+  for (std::string line; measured.window.empty() && ReadLine(report, line);) {
+    if (!line.starts_with("frame")) continue;
+    measured.frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    measured.window = line.substr(6);
+  }
+  kill(child, SIGKILL);
+  close(report);
+  waitpid(child, nullptr, 0);
+  // A start right after a program was ended came some 35 ms later than one after a pause.
+  std::this_thread::sleep_for(kSettleAfterEnd);
+  if (measured.window.empty()) throw std::runtime_error(fmt::format("{} showed no frame", program.filename().string()));
+  return measured;
+}
+
 // An empty window and the game started back to back in each round, which of them goes first turning each round, so
 // that a change in the machine's load falls on both alike.
-Launches TimeLaunches(const Path& empty, const Path& self) {
+Launches TimeLaunches(const Path& empty, const Path& game) {
   Launches launches;
   for (int round = 0; round < kRounds; ++round) {
     launches.runnable.push_back(LoadNow().runnable);
-    if (round % 2 == 0) launches.emptyWindow = Measure(empty, "");
-    launches.game = Measure(self, "--launch");
-    if (round % 2 == 1) launches.emptyWindow = Measure(empty, "");
+    if (round % 2 == 0) launches.emptyWindow = TimeFirstFrame(empty);
+    launches.game = TimeFirstFrame(game);
+    if (round % 2 == 1) launches.emptyWindow = TimeFirstFrame(empty);
     launches.emptySeconds.push_back(launches.emptyWindow.frameSeconds);
     launches.gameSeconds.push_back(launches.game.frameSeconds);
     launches.ratios.push_back(launches.game.frameSeconds / launches.emptyWindow.frameSeconds);
@@ -677,9 +700,9 @@ int CompareAtRest() {
 
 int Compare() {
   PlayToNowhere();
-  const Path self = Self(), empty = Program("bench-empty-window");
+  const Path self = Self(), empty = Program("bench-empty-window"), game = Program("quendle-plosk");
   const double loadFound = LoadNow().average;
-  const Launches asFound = TimeLaunches(empty, self);
+  const Launches asFound = TimeLaunches(empty, game);
   // As many threads spin as there are cores that nothing else keeps busy, this process's own thread aside.
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const int spinning = std::max(cores - (LoadNow().runnable - 1), 0);
@@ -687,7 +710,7 @@ int Compare() {
   double heldAt = 0;
   {
     const BusyThreads busy(static_cast<unsigned>(spinning));
-    loaded = TimeLaunches(empty, self);
+    loaded = TimeLaunches(empty, game);
     heldAt = LoadNow().average;
   }
   const Peaks peaks = ComparePeaks(empty, self);
@@ -702,8 +725,9 @@ int Compare() {
               fmt::format("load average {:.1f} as they began", loadFound));
   PrintLaunch(fmt::format("  the same, {} cores kept busy", cores), loaded,
               fmt::format("{} threads spinning, load average {:.1f} at their end", spinning, heldAt));
-  PrintNote(fmt::format("medians of {} rounds, each an empty window and the game started back to back; window {}",
-                        kRounds, emptyWindow.window));
+  PrintNote(fmt::format(
+      "medians of {} rounds, each an empty window and the game as a player starts it, back to back; window {}", kRounds,
+      emptyWindow.window));
   PrintPeaks(peaks);
   MeasurePasses(self, "");
   return 0;
@@ -714,7 +738,6 @@ int Compare() {
 
 int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
-  if (mode == "--launch") return plosk::bench::Launch();
   if (mode == "--levels") return plosk::bench::PlayLevels();
   // `--growth PASSES` takes the growth over so many passes rather than the renderer's own number, as for a short run.
   const std::string passes = count > 2 ? arguments[2] : "";

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures|window]...
+# check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures|window|software_window]...
 #
 # The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, and compares
 # each with what is stored beside this script. Without items it does those three; `window` takes the same pictures
-# through the game's own window, and needs a display. The fresh results are left in BUILD_DIR/same_game. With --rewrite
-# it stores the fresh results instead, for a change that is meant to alter the game.
+# through the game's own window on SDL's default renderer, and `software_window` on SDL's own; both need a display. The
+# fresh results are left in BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that
+# is meant to alter the game.
 set -euo pipefail
 
 stored=$(cd "$(dirname "$0")" && pwd)
@@ -77,14 +78,16 @@ pictures() {
   list_pictures "$fresh" > "$fresh/pictures.txt"
 }
 
-# Plays the commands read, one a line, in the game's own window on SDL's default renderer, which on a machine without a
-# graphics driver is OpenGL drawn by the system's software rasteriser. Each "shot NAME" reads the window's pixels from
-# the display into the folder, as the game showed its last frame before it answered the last command. The game fits its
-# window to the desktop, so the pictures have their size only on a screen at least 1235 pixels high.
+# Plays the commands read, one a line, in the game's own window on the renderer named second, or SDL's default, which on
+# a machine without a graphics driver is OpenGL drawn by the system's software rasteriser. Each "shot NAME" reads the
+# window's pixels from the display into the folder, as the game showed its last frame before it answered the last
+# command. The game fits its window to the desktop, so the pictures have their size only on a screen at least 1235
+# pixels high.
 play_in_window() {
   local command answer window
   coproc game {
-    env -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy "$playtest" --seed "$picture_seed" --window 2>> "$1/log"
+    env -u SDL_RENDER_DRIVER ${2:+SDL_RENDER_DRIVER=$2} SDL_AUDIODRIVER=dummy "$playtest" --seed "$picture_seed" \
+      --window 2>> "$1/log"
   }
   window=$(timeout 60 xdotool search --sync --name '^Quendle Plosk$') || {
     echo "window: no window opened" >&2
@@ -104,12 +107,13 @@ play_in_window() {
   wait "$game_PID"
 }
 
+# window ITEM LIST [RENDERER]: the pictures through the window into a folder named for the item, listed in LIST.
 window() {
-  local pictures=$fresh/window play
+  local pictures=$fresh/$1 play
   mkdir -p "$pictures"
   rm -f "$pictures/log"
-  for play in popup_play resting_popup_play lobby_play; do "$play" | play_in_window "$pictures"; done
-  list_pictures "$pictures" > "$fresh/window_pictures.txt"
+  for play in popup_play resting_popup_play lobby_play; do "$play" | play_in_window "$pictures" "${3:-}"; done
+  list_pictures "$pictures" > "$fresh/$2"
 }
 
 status=0
@@ -118,7 +122,8 @@ for item in "${items[@]}"; do
     sweep) sweep; file=sweep.csv ;;
     monkey) monkey; file=monkey.json ;;
     pictures) pictures; file=pictures.txt ;;
-    window) window; file=window_pictures.txt ;;
+    window) file=window_pictures.txt; window "$item" "$file" ;;
+    software_window) file=window_pictures_software.txt; window "$item" "$file" software ;;
     *) echo "check.sh: no item named $item" >&2; exit 2 ;;
   esac
   if ((rewrite)); then
@@ -129,9 +134,9 @@ for item in "${items[@]}"; do
   else
     echo "DIFFERS: $item; lines of the stored tests/same_game/$file (-) against the fresh $fresh/$file (+):"
     diff "$stored/$file" "$fresh/$file" | grep '^[<>]' | sed 's/^</-/; s/^>/+/' | head -40 || true
-    if [[ $item == pictures || $item == window ]]; then
+    if [[ $item == pictures || $item == *window ]]; then
       diff "$stored/$file" "$fresh/$file" | sed -n 's/^> \([^ ]*\) .*/the fresh picture: \1/p' |
-        sed "s|: |: $fresh/$([[ $item == window ]] && echo window/)|" || true
+        sed "s|: |: $fresh/$([[ $item == *window ]] && echo "$item/")|" || true
     fi
     status=1
   fi
