@@ -16,6 +16,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 
 #include "app/application.hpp"
@@ -90,7 +91,7 @@ double Median(std::vector<double> values) {
 // The value a fraction of the way up the sorted values.
 double Quantile(std::vector<double> values, double fraction) {
   std::ranges::sort(values);
-  return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+  return values[static_cast<size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)))];
 }
 
 std::vector<double> Ratios(const std::vector<double>& few, const std::vector<double>& many) {
