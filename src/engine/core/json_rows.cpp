@@ -1,6 +1,11 @@
 #include "engine/core/json_rows.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -30,13 +35,29 @@ size_t SkipSpace(std::string_view text, size_t at) {
 
 // From the opening quote to just past the closing one: the first quote after it that an even number of backslashes
 // leads up to. Boards are long strings, so the quotes are looked for rather than each character looked at.
-size_t SkipString(std::string_view text, size_t at) {
+size_t SkipEscapedString(std::string_view text, size_t at) {
   while ((at = text.find('"', at + 1)) != kNone) {
     size_t backslashes = 0;
     while (text[at - 1 - backslashes] == '\\') ++backslashes;
     if (backslashes % 2 == 0) return at + 1;
   }
   return kNone;
+}
+
+// Most strings of a table are names and short values without a backslash, which the sixteen characters after the
+// opening quote hold whole: those are looked at at once, where a call to the library's search costs as much as the
+// string. The rest, and a string that ends within sixteen characters of the text's end, go the long way.
+size_t SkipString(std::string_view text, size_t at) {
+#if defined(__SSE2__)
+  if (at + 17 <= text.size()) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at + 1));
+    const unsigned quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(chars, _mm_set1_epi8('"')));
+    const unsigned backslashes = _mm_movemask_epi8(_mm_cmpeq_epi8(chars, _mm_set1_epi8('\\')));
+    // The first quote, if no backslash comes before it.
+    if (quotes != 0 && (backslashes & (quotes & -quotes) - 1) == 0) return at + 2 + std::countr_zero(quotes);
+  }
+#endif
+  return SkipEscapedString(text, at);
 }
 
 // Brackets are matched with a stack of their own rather than by recursion, as a hostile text may nest them deeply.
