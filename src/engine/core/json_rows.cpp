@@ -28,8 +28,9 @@ constexpr auto kCharacterKinds = [] {
 bool IsKind(char c, uint8_t kind) { return (kCharacterKinds[static_cast<unsigned char>(c)] & kind) != 0; }
 bool IsSpace(char c) { return IsKind(c, kSpace); }
 
+// Every space sorts at or before ' ', and a compact table has none, so most characters are told at one comparison.
 size_t SkipSpace(std::string_view text, size_t at) {
-  while (at < text.size() && IsSpace(text[at])) ++at;
+  while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ' && IsSpace(text[at])) ++at;
   return at;
 }
 
@@ -81,8 +82,9 @@ size_t SkipNested(std::string_view text, size_t at) {
   return kNone;
 }
 
-// Just past the value that begins at `at`.
-size_t SkipValue(std::string_view text, size_t at) {
+// Just past the value that begins at `at`. Taken for every member of a long table, where a call would cost as much as
+// the work.
+[[gnu::always_inline]] inline size_t SkipValue(std::string_view text, size_t at) {
   if (at >= text.size()) return kNone;
   if (text[at] == '"') return SkipString(text, at);
   if (text[at] == '[' || text[at] == '{') return SkipNested(text, at);
@@ -94,6 +96,9 @@ size_t SkipValue(std::string_view text, size_t at) {
 auto ValueSkipper(std::string_view text) {
   return [text](size_t at) { return SkipValue(text, at); };
 }
+
+// The text from `from` up to `to`, both within it: found by the walk, so with no need of the check that substr makes.
+std::string_view Between(std::string_view text, size_t from, size_t to) { return {text.data() + from, to - from}; }
 
 // Calls `visit(name, value)` for each value of the array or object that opens at `at`, the name being empty for an
 // array, and returns the place just past its closing bracket. `skip(at)` finds the end of a value. None when the text
@@ -109,14 +114,14 @@ size_t WalkParts(std::string_view text, size_t at, char opening, Visit visit, Sk
     if (opening == '{') {
       const size_t nameEnd = at < text.size() && text[at] == '"' ? SkipString(text, at) : kNone;
       if (nameEnd == kNone) return kNone;
-      name = text.substr(at + 1, nameEnd - at - 2);
+      name = Between(text, at + 1, nameEnd - 1);
       at = SkipSpace(text, nameEnd);
       if (at >= text.size() || text[at] != ':') return kNone;
       at = SkipSpace(text, at + 1);
     }
     const size_t end = skip(at);
     if (end == kNone) return kNone;
-    visit(name, text.substr(at, end - at));
+    visit(name, Between(text, at, end));
     at = SkipSpace(text, end);
     if (at >= text.size()) return kNone;
     if (text[at] == closing) return at + 1;
