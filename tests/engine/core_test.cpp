@@ -92,6 +92,19 @@ TEST(JsonRows, RowsAreFoundWithoutReadingThemAndWhatDoesNotEndIsRefused) {
   for (const char* text : {R"([{"gid":1,}])", R"([{"gid" 1}])", R"([{gid:1}])", R"([{"gid":}])"}) {
     EXPECT_FALSE(JsonRowsWithMember(text, "gid")) << text;
   }
+  // Strings whose end lies within sixteen characters of their opening quote are found at once, and the rest, or those
+  // near the text's end, the long way: both must end at the same quote, whatever backslashes lead up to it.
+  for (const std::string string :
+       {R"("")", R"("abc")", R"("\"")", R"("\\\\")", R"("a\\")", R"("a\\\"b")", R"("aaaaaaaaaaaaaaa")",
+        R"("aaaaaaaaaaaaaaaa")", R"("aaaaaaaaaaaaaa\"")", R"("aaaaaaaaaaaaaaa\"b")", R"("aaaaaaaaaaaaaaaa\\")"}) {
+    for (const std::string& after : {std::string(), "," + std::string(20, '1')}) {
+      const std::string text = "[" + string + after + "]";
+      const auto found = JsonArrayElements(text);
+      ASSERT_TRUE(found) << text;
+      EXPECT_EQ(found->front(), string) << after;
+      EXPECT_FALSE(JsonArrayElements("[" + string.substr(0, string.size() - 1) + after + "]")) << string << after;
+    }
+  }
   // Only a row's own members count, and the first of a name.
   using Found = std::vector<JsonRow>;
   EXPECT_EQ(JsonRowsWithMember(R"([ {"map":{"gid":9},"gid" : 12 ,"gid":13} ,{"name":"gid","b":"x\"}"},[1,{"gid":2}]])",

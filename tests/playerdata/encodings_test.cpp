@@ -62,9 +62,9 @@ std::optional<std::string> PlainlyDecoded(std::string_view text) {
 // ending at the text's end or a group before it, is decoded or refused as it would be alone.
 TEST(Base64, DecodesLongTextsAsACharacterAtATime) {
   std::string bytes;
-  for (int i = 0; i < 48; ++i) bytes += static_cast<char>(i * 101 + 7);
+  for (int i = 0; i < 72; ++i) bytes += static_cast<char>(i * 101 + 7);
   const std::string text = EncodeBase64(bytes);
-  for (const size_t length : {text.size(), size_t{20}, size_t{24}, size_t{36}}) {
+  for (const size_t length : {text.size(), size_t{20}, size_t{24}, size_t{36}, size_t{64}, size_t{68}}) {
     for (size_t place = 0; place < length; ++place) {
       for (int c = 0; c < 256; ++c) {
         // Padding, which the cases above try.

@@ -1,6 +1,11 @@
 #include "engine/core/json_rows.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -23,20 +28,37 @@ constexpr auto kCharacterKinds = [] {
 bool IsKind(char c, uint8_t kind) { return (kCharacterKinds[static_cast<unsigned char>(c)] & kind) != 0; }
 bool IsSpace(char c) { return IsKind(c, kSpace); }
 
+// Every space sorts at or before ' ', and a compact table has none, so most characters are told at one comparison.
 size_t SkipSpace(std::string_view text, size_t at) {
-  while (at < text.size() && IsSpace(text[at])) ++at;
+  while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ' && IsSpace(text[at])) ++at;
   return at;
 }
 
 // From the opening quote to just past the closing one: the first quote after it that an even number of backslashes
 // leads up to. Boards are long strings, so the quotes are looked for rather than each character looked at.
-size_t SkipString(std::string_view text, size_t at) {
+size_t SkipEscapedString(std::string_view text, size_t at) {
   while ((at = text.find('"', at + 1)) != kNone) {
     size_t backslashes = 0;
     while (text[at - 1 - backslashes] == '\\') ++backslashes;
     if (backslashes % 2 == 0) return at + 1;
   }
   return kNone;
+}
+
+// Most strings of a table are names and short values without a backslash, which the sixteen characters after the
+// opening quote hold whole: those are looked at at once, where a call to the library's search costs as much as the
+// string. The rest, and a string that ends within sixteen characters of the text's end, go the long way.
+size_t SkipString(std::string_view text, size_t at) {
+#if defined(__SSE2__)
+  if (at + 17 <= text.size()) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at + 1));
+    const unsigned quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(chars, _mm_set1_epi8('"')));
+    const unsigned backslashes = _mm_movemask_epi8(_mm_cmpeq_epi8(chars, _mm_set1_epi8('\\')));
+    // The first quote, if no backslash comes before it.
+    if (quotes != 0 && (backslashes & (quotes & -quotes) - 1) == 0) return at + 2 + std::countr_zero(quotes);
+  }
+#endif
+  return SkipEscapedString(text, at);
 }
 
 // Brackets are matched with a stack of their own rather than by recursion, as a hostile text may nest them deeply.
@@ -60,8 +82,9 @@ size_t SkipNested(std::string_view text, size_t at) {
   return kNone;
 }
 
-// Just past the value that begins at `at`.
-size_t SkipValue(std::string_view text, size_t at) {
+// Just past the value that begins at `at`. Taken for every member of a long table, where a call would cost as much as
+// the work.
+[[gnu::always_inline]] inline size_t SkipValue(std::string_view text, size_t at) {
   if (at >= text.size()) return kNone;
   if (text[at] == '"') return SkipString(text, at);
   if (text[at] == '[' || text[at] == '{') return SkipNested(text, at);
@@ -73,6 +96,9 @@ size_t SkipValue(std::string_view text, size_t at) {
 auto ValueSkipper(std::string_view text) {
   return [text](size_t at) { return SkipValue(text, at); };
 }
+
+// The text from `from` up to `to`, both within it: found by the walk, so with no need of the check that substr makes.
+std::string_view Between(std::string_view text, size_t from, size_t to) { return {text.data() + from, to - from}; }
 
 // Calls `visit(name, value)` for each value of the array or object that opens at `at`, the name being empty for an
 // array, and returns the place just past its closing bracket. `skip(at)` finds the end of a value. None when the text
@@ -88,14 +114,14 @@ size_t WalkParts(std::string_view text, size_t at, char opening, Visit visit, Sk
     if (opening == '{') {
       const size_t nameEnd = at < text.size() && text[at] == '"' ? SkipString(text, at) : kNone;
       if (nameEnd == kNone) return kNone;
-      name = text.substr(at + 1, nameEnd - at - 2);
+      name = Between(text, at + 1, nameEnd - 1);
       at = SkipSpace(text, nameEnd);
       if (at >= text.size() || text[at] != ':') return kNone;
       at = SkipSpace(text, at + 1);
     }
     const size_t end = skip(at);
     if (end == kNone) return kNone;
-    visit(name, text.substr(at, end - at));
+    visit(name, Between(text, at, end));
     at = SkipSpace(text, end);
     if (at >= text.size()) return kNone;
     if (text[at] == closing) return at + 1;

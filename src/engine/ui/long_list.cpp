@@ -81,14 +81,23 @@ void LongList::Place() {
   }
 }
 
-// A row that does not show has no height, so both the tops and the bottoms of the rows only grow down the list.
-std::pair<size_t, size_t> LongList::Within(float reach) const {
+// A row that does not show has no height, so both the tops and the bottoms of the rows only grow down the list. The
+// view moves little from one frame to the next, so each end is looked for from where it was last found, which costs the
+// same however long the list.
+std::pair<size_t, size_t> LongList::Within(float reach, std::pair<size_t, size_t>& last) const {
   const float offset = view.Offset(), length = view.node.Size().y;
-  const auto first =
-      std::ranges::partition_point(rows, [&](const Row& row) { return !(row.top + row.size.y > offset - reach); });
-  const auto last = std::ranges::partition_point(first, rows.end(),
-                                                 [&](const Row& row) { return row.top < offset + length + reach; });
-  return {size_t(first - rows.begin()), size_t(last - rows.begin())};
+  const auto endsAbove = [&](const Row& row) { return !(row.top + row.size.y > offset - reach); };
+  const auto beginsAbove = [&](const Row& row) { return row.top < offset + length + reach; };
+  // The first row from `from` on for which `before` no longer holds, as it holds for a run from the first row.
+  const auto firstAfter = [this](size_t from, size_t at, const auto& before) {
+    at = std::clamp(at, from, rows.size());
+    while (at < rows.size() && before(rows[at])) ++at;
+    while (at > from && !before(rows[at - 1])) --at;
+    return at;
+  };
+  last.first = firstAfter(0, last.first, endsAbove);
+  last.second = firstAfter(last.first, last.second, beginsAbove);
+  return last;
 }
 
 void LongList::Approach(std::pair<size_t, size_t> reached) {
@@ -181,10 +190,9 @@ void LongList::Refresh() {
   const float length = view.node.Size().y;
   refreshedView = {view.Offset(), view.content.Size().y, length};
 
-  const auto nearView = Within(length);
-  Approach(nearView);
-  const auto staying = Within(length / 2);
-  ToKeep(first ? staying : Within(length / 4), staying);
+  Approach(Within(length, lastWithin[0]));
+  const auto staying = Within(length / 2, lastWithin[1]);
+  ToKeep(first ? staying : Within(length / 4, lastWithin[2]), staying);
   if (changed || keeping != kept) Rebuild();
 }
 

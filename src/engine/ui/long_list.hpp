@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -66,8 +67,9 @@ class LongList : public Component {
   bool Measure();
   bool MeasureRow(Row& row);
   void Place();
-  // The rows from `first` to before `last` that show and reach within `reach` of the view.
-  std::pair<size_t, size_t> Within(float reach) const;
+  // The rows from `first` to before `last` that show and reach within `reach` of the view, found from those last found
+  // for that reach, which it updates.
+  std::pair<size_t, size_t> Within(float reach, std::pair<size_t, size_t>& last) const;
   void Approach(std::pair<size_t, size_t> reached);
   // Finds the rows that join the tree, and those in it that need not leave it yet.
   void ToKeep(std::pair<size_t, size_t> joining, std::pair<size_t, size_t> staying);
@@ -88,6 +90,8 @@ class LongList : public Component {
   // The rows in the tree, in order, and those last heard as near.
   std::vector<size_t> kept;
   std::pair<size_t, size_t> nearRows{0, 0};
+  // The rows last found within a view's length of the view, half of it and a quarter.
+  std::array<std::pair<size_t, size_t>, 3> lastWithin{};
   // What a move works out, kept from one to the next so that a moving frame allocates nothing: the rows to keep, in
   // order, and the nodes of the column.
   std::vector<size_t> keeping;

@@ -43,44 +43,48 @@ uint32_t GroupBits(const char* in) {
 }
 
 #if defined(__x86_64__)
-// Sixteen characters at once, where the processor can look up sixteen bytes in a table of sixteen in one instruction:
-// a character is of the alphabet if none of the classes that its low half rules out is one of those that its high half
-// rules out, and the value to add to it is found from its high half ('/' apart, which shares its high half with '+').
-// Returns the place of the first group that it left, all before it decoded at `decoded`, which it moves past them; it
-// stops before a block with a character that is not of the alphabet, which the groups' own loop then refuses, and
-// before the last `keep` bytes. Each block's twelve bytes are written as sixteen, of which the next block writes over
-// the last four: the text is decoded in place, and what is written never reaches characters not yet read. The
-// instructions' three-operand forms save a copy of a register for each step.
-__attribute__((target("avx"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& decoded) {
-  const __m128i lowClasses =
-      _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
-  const __m128i highClasses =
-      _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
-  const __m128i shifts = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
-  const __m128i lowHalves = _mm_set1_epi8(0x0F);
-  const __m128i slash = _mm_set1_epi8('/');
-  const __m128i pairs = _mm_set1_epi32(0x01400140);
-  const __m128i groups = _mm_set1_epi32(0x00011000);
-  const __m128i inOrder = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+// Thirty-two characters at once, where the processor can look up bytes in a table of sixteen, sixteen of them in each
+// half of a register, in one instruction (any of the last ten years): a character is of the alphabet if none of the
+// classes that its low half rules out is one of those that its high half rules out, and the value to add to it is found
+// from its high half ('/' apart, which shares its high half with '+'). Returns the place of the first group that it
+// left, all before it decoded at `decoded`, which it moves past them; it stops before a block with a character that is
+// not of the alphabet, which the groups' own loop then refuses, and before the last `keep` bytes. Each half's twelve
+// bytes are joined to twenty-four, written as thirty-two, of which the next block writes over the last eight: the text
+// is decoded in place, and what is written never reaches characters not yet read.
+__attribute__((target("avx2"))) size_t DecodeBlocks(char* text, size_t size, size_t keep, char*& decoded) {
+  const __m256i lowClasses = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A));
+  const __m256i highClasses = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10));
+  const __m256i shifts =
+      _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0));
+  const __m256i lowHalves = _mm256_set1_epi8(0x0F);
+  const __m256i slash = _mm256_set1_epi8('/');
+  const __m256i pairs = _mm256_set1_epi32(0x01400140);
+  const __m256i groups = _mm256_set1_epi32(0x00011000);
+  const __m256i inOrder =
+      _mm256_broadcastsi128_si256(_mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+  const __m256i joined = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
   size_t at = 0;
   char* out = decoded;
-  for (; at + 16 + keep <= size; at += 16, out += 12) {
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-    const __m128i high = _mm_and_si128(_mm_srli_epi32(chars, 4), lowHalves);
-    const __m128i refused = _mm_and_si128(_mm_shuffle_epi8(lowClasses, _mm_and_si128(chars, lowHalves)),
-                                          _mm_shuffle_epi8(highClasses, high));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(refused, _mm_setzero_si128())) != 0xFFFF) break;
-    const __m128i shift = _mm_shuffle_epi8(shifts, _mm_add_epi8(_mm_cmpeq_epi8(chars, slash), high));
-    const __m128i values = _mm_add_epi8(chars, shift);
-    const __m128i bits = _mm_madd_epi16(_mm_maddubs_epi16(values, pairs), groups);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bits, inOrder));
+  for (; at + 32 + keep <= size; at += 32, out += 24) {
+    const __m256i chars = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(chars, 4), lowHalves);
+    const __m256i refused = _mm256_and_si256(_mm256_shuffle_epi8(lowClasses, _mm256_and_si256(chars, lowHalves)),
+                                             _mm256_shuffle_epi8(highClasses, high));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(refused, _mm256_setzero_si256())) != -1) break;
+    const __m256i shift = _mm256_shuffle_epi8(shifts, _mm256_add_epi8(_mm256_cmpeq_epi8(chars, slash), high));
+    const __m256i values = _mm256_add_epi8(chars, shift);
+    const __m256i bits = _mm256_madd_epi16(_mm256_maddubs_epi16(values, pairs), groups);
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(bits, inOrder), joined);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
   }
   decoded = out;
   return at;
 }
 
 size_t DecodeFastBlocks(char* text, size_t size, size_t keep, char*& out) {
-  static const bool kCanDecodeBlocks = __builtin_cpu_supports("avx");
+  static const bool kCanDecodeBlocks = __builtin_cpu_supports("avx2");
   return kCanDecodeBlocks ? DecodeBlocks(text, size, keep, out) : 0;
 }
 #else
