@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "peak_memory.hpp"
@@ -32,6 +33,13 @@ double CpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The machine's load over the last minute, so that the figures say how busy their machine was.
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
 }
 
 double HeapInUseMb() {
@@ -111,6 +119,7 @@ Sample PlayLevels(Driver& driver, int plays, HeapGrowth* heap) {
 void Run(int plays) {
   Driver driver({.backend = PLOSK_BENCH_CONTENT});
   HeapGrowth heap;
+  const double loadBefore = LoadAverage();
   // The same plays three times, timed apart, the first also watching the heap: the median is the figure.
   std::array<Sample, 3> samples{};
   for (Sample& sample : samples) sample = PlayLevels(driver, plays, &sample == samples.data() ? &heap : nullptr);
@@ -124,6 +133,7 @@ void Run(int plays) {
                         samples[0].Speed(), samples[1].Speed(), samples[2].Speed()));
   PrintNote(fmt::format("the median: {:.0f} s of game in {:.1f} s of CPU and {:.1f} s of wall time ({:.0f} x)",
                         median.game, median.cpu, median.wall, median.game / median.wall));
+  PrintNote(fmt::format("load average {:.1f} as they began and {:.1f} at their end", loadBefore, LoadAverage()));
   const bool twoPasses = plays > ServerDataTable::MAX_LEVEL;
   PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", heap.worst),
               fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && heap.worst <= kMaxGrowthMb);
