@@ -47,12 +47,22 @@ double HeapInUseMb() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-// Keeps every thread of the process to one core for a sample: the one that the system puts the main thread on once it
-// may go anywhere again, so that a neighbour busy on one core lowers one sample rather than all three.
+// The cores that the bench was started on, as `taskset` gives them, read before the first sample keeps to one.
+const cpu_set_t& CoresGiven() {
+  static const cpu_set_t given = [] {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    return cores;
+  }();
+  return given;
+}
+
+// Keeps every thread of the process to one core for a sample: the one of those it was given that the system puts the
+// main thread on once it may go to any of them again, so that a neighbour busy on one core lowers one sample rather
+// than all three.
 void PinToOneCore() {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  for (int core = 0; core < CPU_SETSIZE; ++core) CPU_SET(core, &cores);
+  cpu_set_t cores = CoresGiven();
   sched_setaffinity(0, sizeof cores, &cores);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   CPU_ZERO(&cores);
