@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "peak_memory.hpp"
@@ -34,17 +35,34 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The machine's load over the last minute, so that the figures say how busy their machine was.
+double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
 double HeapInUseMb() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-// Keeps every thread of the process to one core for a sample: the one that the system puts the main thread on once it
-// may go anywhere again, so that a neighbour busy on one core lowers one sample rather than all three.
+// The cores that the bench was started on, as `taskset` gives them, read before the first sample keeps to one.
+const cpu_set_t& CoresGiven() {
+  static const cpu_set_t given = [] {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof cores, &cores);
+    return cores;
+  }();
+  return given;
+}
+
+// Keeps every thread of the process to one core for a sample: the one of those it was given that the system puts the
+// main thread on once it may go to any of them again, so that a neighbour busy on one core lowers one sample rather
+// than all three.
 void PinToOneCore() {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  for (int core = 0; core < CPU_SETSIZE; ++core) CPU_SET(core, &cores);
+  cpu_set_t cores = CoresGiven();
   sched_setaffinity(0, sizeof cores, &cores);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   CPU_ZERO(&cores);
@@ -111,6 +129,7 @@ Sample PlayLevels(Driver& driver, int plays, HeapGrowth* heap) {
 void Run(int plays) {
   Driver driver({.backend = PLOSK_BENCH_CONTENT});
   HeapGrowth heap;
+  const double loadBefore = LoadAverage();
   // The same plays three times, timed apart, the first also watching the heap: the median is the figure.
   std::array<Sample, 3> samples{};
   for (Sample& sample : samples) sample = PlayLevels(driver, plays, &sample == samples.data() ? &heap : nullptr);
@@ -124,6 +143,7 @@ void Run(int plays) {
                         samples[0].Speed(), samples[1].Speed(), samples[2].Speed()));
   PrintNote(fmt::format("the median: {:.0f} s of game in {:.1f} s of CPU and {:.1f} s of wall time ({:.0f} x)",
                         median.game, median.cpu, median.wall, median.game / median.wall));
+  PrintNote(fmt::format("load average {:.1f} as they began and {:.1f} at their end", loadBefore, LoadAverage()));
   const bool twoPasses = plays > ServerDataTable::MAX_LEVEL;
   PrintFigure(fmt::format("growth of the heap over {} levels", plays), fmt::format("{:.2f} MB", heap.worst),
               fmt::format("<= {} MB", kMaxGrowthMb), twoPasses && heap.worst <= kMaxGrowthMb);

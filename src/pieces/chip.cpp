@@ -80,7 +80,9 @@ void Chip::ParentRemove() {
 bool Chip::IsMatchable() const {
   if (id < 0 || chipType == ChipType::None || destroing || isCombineBomb || !canMove || !GameMain::main) return false;
   if (GameMain::main->gravity == 0) return true;
-  if (!parentSlot || move || velocity != 0 || !SamePosition(node.Position(), parentSlot->node.Position())) return false;
+  // A piece that sleeps lies where it fell asleep, in its cell: whatever moves either or gives it a cell wakes it. Not
+  // reading the two nodes' places spares most of what a board of still pieces costs while others fall.
+  if (!parentSlot || move || velocity != 0 || (WantsFrameHooks() && !IsInPlace())) return false;
   const Slot& cell = *parentSlot->slot;
   return std::ranges::none_of(Utils::straightSides, [&cell](Side side) { return IsAboutToFill(cell.Item(side)); });
 }

@@ -28,6 +28,7 @@ class Component : public Object {
   // A component with nothing to do each frame for a while may leave its per-frame hooks out until it has. They are
   // called only while it is also enabled and started.
   void WantFrameHooks(bool wanted);
+  bool WantsFrameHooks() const { return wantsFrameHooks; }
   // Leaves the per-frame hooks out until this node or any above it is next moved, turned, scaled or given another
   // parent, or WantFrameHooks(true). One component of a node may wait so at a time.
   void SleepUntilMoved();
