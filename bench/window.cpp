@@ -2,7 +2,7 @@
 // run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
-// many; with --at-rest only the scenes at rest.
+// many; with --at-rest only the scenes at rest; with --peak only the peak memory.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -764,6 +764,12 @@ int CompareAtRest() {
   return 0;
 }
 
+int ComparePeakOnly() {
+  PlayToNowhere();
+  PrintPeaks(ComparePeaks(Program("bench-empty-window"), Self()));
+  return 0;
+}
+
 int Compare() {
   PlayToNowhere();
   const Path self = Self(), empty = Program("bench-empty-window"), game = Program("quendle-plosk");
@@ -811,6 +817,7 @@ int main(int count, char** arguments) try {
   if (mode == "--passes") return plosk::bench::PlayPasses(passes);
   if (mode == "--growth") return plosk::bench::MeasureGrowth(passes);
   if (mode == "--at-rest") return plosk::bench::CompareAtRest();
+  if (mode == "--peak") return plosk::bench::ComparePeakOnly();
   if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {
