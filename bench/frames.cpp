@@ -1,12 +1,14 @@
 // How long the heaviest frames of a level take to update and to turn into a draw list, and what a frame at rest costs.
 // With --window it draws them too, in a real window: the time of the whole frame, update, draw and present. With
-// --driver-calls, in a window and with the driver's counter preloaded, it counts the draw calls of frames at rest.
+// --driver-calls [LEVEL], in a window and with the driver's counter preloaded, it counts the draw calls of frames at
+// rest, in every shipped level or in that one.
 
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "allocation_counter.hpp"
 #include "board/board_manager.hpp"
@@ -39,14 +41,18 @@ const Heavy kHeavy[] = {
 const Path kBlockers = Path(PLOSK_BENCH_LEVELS) / "blockers.json";
 constexpr int kCombos = 12;
 // Drawn, a moment is played until it has given enough frames for its 99th percentile to be the tenth slowest rather
-// than one of a handful, or for as long as SDL's own rasteriser, which takes a minute of frames for a combo, allows.
+// than one of a handful, or for two minutes once it has given enough for the fifth slowest. SDL's own rasteriser, which
+// takes a minute of frames for a combo, gives that many in some four to six minutes; past six the figure is over what
+// it gave, as its note says.
 // The moment itself is the combo's peak of drawing at half its height: its frames from the first to the last that draw
 // more than halfway from what the board drew at rest, as the finger touched it, to the most that one of its frames
 // draws. The swap's slide and the cascades before the peak, and the refill and settling after it, are left out; the
 // lighter frames within it are kept.
 constexpr int kLeastDrawnCombos = 2;
-constexpr size_t kLeastDrawnFrames = 1000;
-constexpr double kMostDrawnSeconds = 120;
+constexpr size_t kEnoughDrawnFrames = 1000;
+constexpr double kEnoughDrawnSeconds = 120;
+constexpr size_t kLeastDrawnFrames = 500;
+constexpr double kMostDrawnSeconds = 360;
 // Long enough for the game's periodic work: the network probe, the hints, the pieces' idle animations.
 constexpr double kSecondsAtRest = 60;
 // The full board, and a level with a goal, whose pieces have idle animations.
@@ -257,17 +263,20 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
           .worstHinted = isSoftware ? hinted.renderCalls > calm.renderCalls : hinted.draws > calm.draws};
 }
 
-// The draw calls that reach the driver at rest, in the real window, in each shipped level, on the board of blockers
-// and on the full board. SDL's own software renderer has no driver: there the figure is its render commands, one for
-// each of SDL's render calls.
-void ReportDriverCalls(Driver& driver) {
+// The draw calls that reach the driver at rest, in the real window, in each shipped level, or in only the one given,
+// on the board of blockers and on the full board. SDL's own software renderer has no driver: there the figure is its
+// render commands, one for each of SDL's render calls. It enters levels so slowly that it is given the worst level of
+// the default renderer rather than counting every level.
+void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const bool isSoftware = Engine::Current().RendererName() == "software";
   const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
   const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
   CallsAtRest worst;
   std::vector<double> levels;
   int worstLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
-  for (int level = 1; level <= ServerDataTable::MAX_LEVEL; ++level) {
+  const int firstLevel = onlyLevel > 0 ? onlyLevel : 1,
+            lastLevel = onlyLevel > 0 ? onlyLevel : ServerDataTable::MAX_LEVEL;
+  for (int level = firstLevel; level <= lastLevel; ++level) {
     const CallsAtRest calls = DriverCallsAtRest(driver, std::to_string(level));
     presented += calls.presented;
     frames += calls.hinted ? 2 * kDrawCallFrames : kDrawCallFrames;
@@ -288,15 +297,25 @@ void ReportDriverCalls(Driver& driver) {
                           : calls.worstHinted ? "the most with the hint showing"
                                               : "the most before the hint"));
   };
-  print(fmt::format("shipped levels, worst level {}", worstLevel), worst);
+  print(onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
+        worst);
   print("board of blockers", DriverCallsAtRest(driver, kBlockers.string()));
   print("full board", DriverCallsAtRest(driver, kHeavy[0].level.string()));
-  PrintNote(fmt::format(
-      "the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the "
-      "real window of {}; {} of the {} shipped levels over {}, the median level at {}; the hint showed "
-      "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
-      kDrawCallFrames, kDrawCallFrames, WindowDescription(Engine::Current().RendererName()).substr(6), over,
-      ServerDataTable::MAX_LEVEL, kMaxDrawCalls, Percentile(levels, .5), hinted, worseHinted, presented, frames));
+  const std::string window = WindowDescription(Engine::Current().RendererName()).substr(6);
+  if (onlyLevel > 0) {
+    PrintNote(fmt::format(
+        "the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the real "
+        "window of {}; level {} as the worst shipped level of the default renderer, not every level; {} of {} frames "
+        "of the level presented",
+        kDrawCallFrames, kDrawCallFrames, window, onlyLevel, presented, frames));
+    return;
+  }
+  PrintNote(
+      fmt::format("the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the "
+                  "real window of {}; {} of the {} shipped levels over {}, the median level at {}; the hint showed "
+                  "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
+                  kDrawCallFrames, kDrawCallFrames, window, over, ServerDataTable::MAX_LEVEL, kMaxDrawCalls,
+                  Percentile(levels, .5), hinted, worseHinted, presented, frames));
 }
 
 // The frames of each level of kRestLevels at rest, in that order.
@@ -327,13 +346,14 @@ void ReportRest(const std::vector<std::vector<Frame>>& levels) {
   PrintNote(fmt::format("a frame at rest in those two: 99th pct {:.3f} ms wall", Percentile(all, &Frame::wallMs, .99)));
 }
 
-void Run(bool showWhere, bool windowed, bool countsDriverCalls) {
+// With countsDriverCalls, in only that level, or in every shipped level for 0.
+void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
   // With the local server, as the game is normally played. The driver's own lists of log lines and of the sounds
   // played for its scripts would count against the game.
   Driver driver({.windowed = windowed, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
   Audio().onPlayed = {};
   if (countsDriverCalls) {
-    ReportDriverCalls(driver);
+    ReportDriverCalls(driver, *countsDriverCalls);
     return;
   }
   for (const Heavy& heavy : kHeavy) {
@@ -343,7 +363,9 @@ void Run(bool showWhere, bool windowed, bool countsDriverCalls) {
     const auto isEnough = [&] {
       if (!windowed) return combos >= kCombos;
       const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-      return combos >= kLeastDrawnCombos && (moments.size() >= kLeastDrawnFrames || spent.count() >= kMostDrawnSeconds);
+      return combos >= kLeastDrawnCombos &&
+             (moments.size() >= kEnoughDrawnFrames || spent.count() >= kMostDrawnSeconds ||
+              (moments.size() >= kLeastDrawnFrames && spent.count() >= kEnoughDrawnSeconds));
     };
     for (; !isEnough(); ++combos) {
       Enter(driver, heavy.level.string());
@@ -381,7 +403,9 @@ void Run(bool showWhere, bool windowed, bool countsDriverCalls) {
 int main(int count, char** arguments) try {
   plosk::SetConsoleLogLevel(plosk::LogLevel::Fault);
   const std::string_view mode = count > 1 ? arguments[1] : "";
-  const bool countsDriverCalls = mode == "--driver-calls";
+  // `--driver-calls LEVEL` counts them in that level rather than in every shipped level.
+  std::optional<int> countsDriverCalls;
+  if (mode == "--driver-calls") countsDriverCalls = count > 2 ? std::stoi(arguments[2]) : 0;
   plosk::bench::Run(mode == "--where", mode == "--window" || countsDriverCalls, countsDriverCalls);
   return 0;
 } catch (const std::exception& error) {

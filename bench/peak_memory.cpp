@@ -38,6 +38,14 @@ ResidentParts ResidentPartsNow() {
           .heapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024)};
 }
 
+bool IsMapped(std::string_view library) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(fmt::format("/{}", library)) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::string WindowDescription(std::string_view drawnBy) {
   SDL_Window* window = SDL_GetWindowFromID(1);
   int width = 0, height = 0;

@@ -17,6 +17,9 @@ struct ResidentParts {
 };
 ResidentParts ResidentPartsNow();
 
+// Whether a library whose file name begins so is mapped into the process.
+bool IsMapped(std::string_view library);
+
 // The processor time of all the process's threads so far, in seconds.
 double ProcessCpuSeconds();
 

@@ -2,7 +2,7 @@
 // run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
-// many; with --at-rest only the scenes at rest.
+// many; with --at-rest only the scenes at rest; with --peak only the peak memory.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -92,6 +92,10 @@ constexpr size_t kMinGrowthLevels = 2;
 constexpr int kGrowthMoves = 1;
 // As for the heap without a window: a cache may still take in a new text or two on another pass.
 constexpr double kMaxGrowthMb = 1;
+// The heap at the end against after the first pass takes in the steps that the heaviest frame drawn so far leaves, 0.3
+// to 0.6 MB, which the median step leaves out; a leak confined to a few steps (some levels, a result's popups) shows
+// here instead: 300 KB in each of five of the levels after the first pass breaks it, or of three beside those steps.
+constexpr double kMaxHighWaterMb = 1.5;
 // How long the lobby is left at the end of a pass, in seconds of real time: the sound card lets an effect go within ten
 // seconds of its having been unheard for ten, the last of them heard a few frames before the rest begins, and pages
 // undrawn for ten seconds of the game's time go too.
@@ -107,11 +111,16 @@ void Play(Driver& driver, std::string_view level) {
   }
 }
 
-// Levels played by the automatic player in a window that draws every frame.
-int PlayLevels() {
+// Levels played by the automatic player in a window that draws every frame, with the server at that address, as the
+// game is played: its first request, once its first frame is shown, opens the network library and what it links.
+// Without one the driver has the network unreachable, and nothing opens it.
+int PlayLevels(const std::string& server) {
   SetConsoleLogLevel(LogLevel::Fault);
-  Driver driver({.windowed = true});
+  DriverOptions options{.windowed = true};
+  if (!server.empty()) options.settings.push_back("backend=" + server);
+  Driver driver(std::move(options));
   for (const char* level : kLevels) Play(driver, level);
+  Tell(fmt::format("network {}", IsMapped("libcurl") ? 1 : 0));
   Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("peak {}", PeakMemoryKb()));
   return 0;
@@ -299,6 +308,8 @@ struct Measured {
   std::vector<AfterLevels> afterLevels;
   std::string levels;
   int results = 0;
+  // The network library was open at the end of the level run.
+  bool isNetworkOpen = false;
 };
 
 // A program started with descriptor 3 as its report, and the end that the report is read from.
@@ -358,6 +369,8 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
       measured.results = std::stoi(line.substr(8));
     } else if (line.starts_with("levels")) {
       measured.levels = line.substr(7);
+    } else if (line.starts_with("network")) {
+      measured.isNetworkOpen = line.substr(8) == "1";
     } else if (line.starts_with("peak")) {
       measured.peakKb = std::stol(line.substr(5));
     }
@@ -561,9 +574,55 @@ void PrintLaunch(std::string_view figure, const Launches& launches, std::string_
                         Median(launches.gameSeconds), Median(launches.emptySeconds), load, Median(launches.runnable)));
 }
 
+// The game's server, run as a player's game meets it, in a process of its own so that its memory is not the game's;
+// ended with this object.
+class Server {
+ public:
+  explicit Server(const Path& program) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const std::string content = PLOSK_BENCH_CONTENT, folder = state.path.string();
+    child = fork();
+    if (child == 0) {
+      dup2(ends[1], STDOUT_FILENO);
+      execl(program.c_str(), program.c_str(), content.c_str(), folder.c_str(), "0", nullptr);
+      _exit(127);
+    }
+    close(ends[1]);
+    std::string line;
+    while (ReadLine(ends[0], line) && !line.starts_with("listening on ")) {
+    }
+    close(ends[0]);
+    if (!line.starts_with("listening on ")) {
+      Stop();
+      throw std::runtime_error("the backend did not start");
+    }
+    url = line.substr(std::strlen("listening on "));
+  }
+  ~Server() { Stop(); }
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  const std::string& Url() const { return url; }
+
+ private:
+  void Stop() {
+    if (child <= 0) return;
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    child = 0;
+  }
+
+  const TemporaryFolder state;
+  pid_t child = 0;
+  std::string url;
+};
+
 struct Peaks {
   // Of each round, in megabytes: the game's peak while it plays the levels, the empty window's, and the difference.
   std::vector<double> game, emptyWindow, extra;
+  // Rounds whose level run had the network library open by its end.
+  int networked = 0;
   Measured level;
 };
 
@@ -571,12 +630,14 @@ struct Peaks {
 // launch's are.
 Peaks ComparePeaks(const Path& empty, const Path& self) {
   const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  const Server server(Program("quendle-plosk-backend"));
   Peaks peaks;
   for (int round = 0; round < kMemoryRounds; ++round) {
     Measured emptyWindow;
     if (round % 2 == 0) emptyWindow = Measure(empty, "");
-    peaks.level = Measure(self, "--levels");
+    peaks.level = Measure(self, "--levels", server.Url());
     if (round % 2 == 1) emptyWindow = Measure(empty, "");
+    peaks.networked += peaks.level.isNetworkOpen;
     peaks.game.push_back(megabytes(peaks.level.peakKb));
     peaks.emptyWindow.push_back(megabytes(emptyWindow.peakKb));
     peaks.extra.push_back(peaks.game.back() - peaks.emptyWindow.back());
@@ -595,6 +656,10 @@ void PrintPeaks(const Peaks& peaks) {
       "levels and an empty window run back to back, the difference taken within each round; from "
       "{:.1f} to {:.1f} MB",
       kLevels[0], kLevels[1], kLevels[2], kMemoryRounds, std::ranges::min(peaks.extra), std::ranges::max(peaks.extra)));
+  PrintNote(fmt::format(
+      "the game asking its server, run in a process of its own, as a player's game does; the network library open in "
+      "{} of the {} rounds' level runs",
+      peaks.networked, kMemoryRounds));
 }
 
 // How much more the process held at rest after one pass than after an earlier one, in MB.
@@ -616,8 +681,8 @@ Growth GrowthBetween(const AfterLevels& from, const AfterLevels& to) {
 // falls, and then holds; the resident set moves by a megabyte or more from one rest to the next with the heap's free
 // pages, as they are given back or touched again. A leak shows in every step instead, as each pass plays each of its
 // levels once, so the figure is the median step between samples, times the steps: what grows with the levels,
-// whichever passes the heaviest frames fall in. The slope fitted to every sample and the last against the first,
-// which take in those steps, are given beside it.
+// whichever passes the heaviest frames fall in. The slope fitted to every sample, which takes in those steps, is given
+// beside it; the last sample against the first has a mark of its own, for a leak that only a few steps meet.
 void PrintGrowth(const Measured& passes, double seconds) {
   const std::vector<AfterLevels>& samples = passes.afterLevels;
   const AfterLevels &first = samples.front(), &last = samples.back();
@@ -646,12 +711,13 @@ void PrintGrowth(const Measured& passes, double seconds) {
   const double growth = medianStep * static_cast<double>(steps.size());
   PrintFigure(fmt::format("heap in use's growth over {} levels", last.levels), fmt::format("{:+.2f} MB", growth),
               fmt::format("<= {} MB", kMaxGrowthMb), growth <= kMaxGrowthMb);
+  PrintNote(
+      fmt::format("the median step of the heap in use between samples after every {} levels, times the {} step{} "
+                  "of the {} levels after the first {}; the slope fitted to the samples over them {:+.2f} MB",
+                  first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted));
   const Growth between = GrowthBetween(first, last);
-  PrintNote(fmt::format(
-      "the median step of the heap in use between samples after every {} levels, times the {} step{} of the {} levels "
-      "after the first {}; the slope fitted to the samples over them {:+.2f} MB, the last against the first {:+.2f} "
-      "MB",
-      first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted, between.heapInUse));
+  PrintFigure("  the heap at the end against after the first pass", fmt::format("{:+.2f} MB", between.heapInUse),
+              fmt::format("<= {} MB", kMaxHighWaterMb), between.heapInUse <= kMaxHighWaterMb);
   std::vector<std::string> levels, heap;
   for (const AfterLevels& after : samples) {
     levels.push_back(std::to_string(after.levels));
@@ -698,6 +764,12 @@ int CompareAtRest() {
   return 0;
 }
 
+int ComparePeakOnly() {
+  PlayToNowhere();
+  PrintPeaks(ComparePeaks(Program("bench-empty-window"), Self()));
+  return 0;
+}
+
 int Compare() {
   PlayToNowhere();
   const Path self = Self(), empty = Program("bench-empty-window"), game = Program("quendle-plosk");
@@ -738,12 +810,14 @@ int Compare() {
 
 int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
-  if (mode == "--levels") return plosk::bench::PlayLevels();
+  const std::string argument = count > 2 ? arguments[2] : "";
+  if (mode == "--levels") return plosk::bench::PlayLevels(argument);
   // `--growth PASSES` takes the growth over so many passes rather than the renderer's own number, as for a short run.
-  const std::string passes = count > 2 ? arguments[2] : "";
+  const std::string& passes = argument;
   if (mode == "--passes") return plosk::bench::PlayPasses(passes);
   if (mode == "--growth") return plosk::bench::MeasureGrowth(passes);
   if (mode == "--at-rest") return plosk::bench::CompareAtRest();
+  if (mode == "--peak") return plosk::bench::ComparePeakOnly();
   if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
   return plosk::bench::Compare();
 } catch (const std::exception& error) {
