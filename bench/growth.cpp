@@ -100,12 +100,6 @@ std::vector<double> Ratios(const std::vector<double>& few, const std::vector<dou
   return ratios;
 }
 
-double LoadAverage() {
-  double load = 0;
-  if (const auto text = ReadFile("/proc/loadavg")) load = std::strtod(text->c_str(), nullptr);
-  return load;
-}
-
 // --- The levels and their server
 
 // A content folder for the backend with `count` levels, copies of the shipped ones in turn, of which `open` can be

@@ -2,9 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <string_view>
 
 namespace plosk::bench {
+
+// The machine's load average over the last minute, as /proc/loadavg tells it, to print beside figures that it moves.
+inline double LoadAverage() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
 
 // One line of the table that `./run bench` prints: what was measured, beside the limit it must keep.
 inline void PrintFigure(std::string_view figure, std::string_view measured, std::string_view limit, bool holds) {
