@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures|window|software_window]...
 #
-# The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, and compares
-# each with what is stored beside this script. Without items it does those three; `window` takes the same pictures
-# through the game's own window on SDL's default renderer, and `software_window` on SDL's own; both need a display. The
-# fresh results are left in BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that
-# is meant to alter the game.
+# The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, at rest and in
+# the midst of effects, and compares each with what is stored beside this script. Without items it does those three;
+# `window` takes the same pictures through the game's own window on SDL's default renderer, and `software_window` on
+# SDL's own; both need a display (tests/window/on_a_display.sh makes one, as the tests run them). The fresh results are
+# left in BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that is meant to alter
+# the game.
 set -euo pipefail
 
 stored=$(cd "$(dirname "$0")" && pwd)
