@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # check.sh BUILD_DIR [--rewrite] [sweep|monkey|pictures|window|software_window]...
 #
-# The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, and compares
-# each with what is stored beside this script. Without items it does those three; `window` takes the same pictures
-# through the game's own window on SDL's default renderer, and `software_window` on SDL's own; both need a display. The
-# fresh results are left in BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that
-# is meant to alter the game.
+# The same seed plays the same game: plays the sweep of every shipped level, a monkey and a few pictures, at rest and in
+# the midst of effects, and compares each with what is stored beside this script. Without items it does those three;
+# `window` takes the same pictures through the game's own window on SDL's default renderer, and `software_window` on
+# SDL's own; both need a display (tests/window/on_a_display.sh makes one, as the tests run them). The fresh results are
+# left in BUILD_DIR/same_game. With --rewrite it stores the fresh results instead, for a change that is meant to alter
+# the game.
 set -euo pipefail
 
 stored=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +33,10 @@ monkey_seed=11
 monkey_hours=0.5
 picture_seed=3
 picture_levels=(1 5 42 63 100 120)
+# Seconds after the swap, and then after that picture, at which the effects are caught mid-flight.
+rainbow_at=0.8
+bomb_after=1.3
+plays=(popup_play resting_popup_play lobby_play effect_play)
 
 sweep() {
   local levels
@@ -55,6 +60,12 @@ popup_play() {
   printf '%s\n' "wait 2" "shot lobby_popup"
   for level in "${picture_levels[@]}"; do printf '%s\n' "level $level" "wait 3" "shot level_$level"; done
 }
+# The heaviest drawing of play, as the bench's heavy moment has it: on its board of blockers and specials, a rainbow
+# swapped with a piece of a colour, caught as it sweeps that colour away and again as the bomb that it sets off bursts.
+effect_play() {
+  printf '%s\n' "level $source_dir/bench/levels/blockers.json" "swap 4 4 4 5" "wait $rainbow_at" "shot effect_rainbow" \
+    "wait $bomb_after" "shot effect_bomb"
+}
 resting_popup_play() { printf '%s\n' "wait 3" "shot lobby_popup_resting"; }
 lobby_play() {
   printf '%s\n' "wait 2" "tap FreeSpin" 'await buttons has "Claim"' "tap Claim" 'await buttons has "Close"' \
@@ -64,14 +75,14 @@ lobby_play() {
 # Lists the pictures in the folder with the hashes of their pixels.
 list_pictures() {
   local name
-  for name in lobby_popup lobby_popup_resting lobby "${picture_levels[@]/#/level_}"; do
+  for name in lobby_popup lobby_popup_resting lobby "${picture_levels[@]/#/level_}" effect_rainbow effect_bomb; do
     echo "$name.png $(pixels "$1/$name.png")"
   done
 }
 
 pictures() {
   local play
-  for play in popup_play resting_popup_play lobby_play; do
+  for play in "${plays[@]}"; do
     "$play" | sed "s|^shot \(.*\)|shot $fresh/\1.png|" > "$fresh/$play.play"
     "$playtest" --seed "$picture_seed" "$fresh/$play.play" > /dev/null
   done
@@ -112,7 +123,7 @@ window() {
   local pictures=$fresh/$1 play
   mkdir -p "$pictures"
   rm -f "$pictures/log"
-  for play in popup_play resting_popup_play lobby_play; do "$play" | play_in_window "$pictures" "${3:-}"; done
+  for play in "${plays[@]}"; do "$play" | play_in_window "$pictures" "${3:-}"; done
   list_pictures "$pictures" > "$fresh/$2"
 }
 

@@ -94,9 +94,4 @@ done
 if kill -0 "$pid" 2>/dev/null; then "$here/close_window.py" "$window"; fi
 expect_quit 10
 
-# The same-game check's pictures, through the window as SDL's default renderer shows them, where the player's window
-# draws most differently from the software renderer that the check takes its own pictures with; and as SDL's own
-# renderer shows them, which draws into the window's pixels only what changed, its first frame before the window opens.
-# The sanitized build draws in software.
-if [[ -z ${SDL_RENDER_DRIVER:-} ]]; then "$here/../same_game/check.sh" "$1" window software_window; fi
 echo "real window: ok"
