@@ -201,12 +201,12 @@ std::string Chunk(std::string_view name, std::string_view data) {
   return bytes;
 }
 
-// A PNG two pixels wide and one high, its scanlines stored without compression after the chunks given.
+// A PNG two pixels wide and `height` high, its scanlines stored without compression after the chunks given.
 std::string TwoPixelPng(uint8_t type, uint8_t depth, bool interlaced, const std::string& chunks,
-                        std::string_view scanlines) {
+                        std::string_view scanlines, uint32_t height = 1) {
   std::string header(13, '\0');
   PutBigEndian(header, 0, 2, 4);
-  PutBigEndian(header, 4, 1, 4);
+  PutBigEndian(header, 4, height, 4);
   header[8] = static_cast<char>(depth);
   header[9] = static_cast<char>(type);
   header[12] = static_cast<char>(interlaced);
@@ -267,46 +267,77 @@ uint32_t BigEndianAt(std::string_view bytes, size_t at) {
   return number;
 }
 
-// The checksums at the end of the last pixel chunk, the pixels' own and the chunk's, both made wrong.
-std::string WithWrongChecksums(std::string bytes) {
+// The last pixel chunk's last byte, which ends the pixels' own checksum, made wrong; and the chunk's checksum after
+// it made wrong too, or worked out again to match.
+std::string WithWrongChecksums(std::string bytes, bool chunkMatches = false) {
   const size_t chunk = bytes.rfind("IDAT");
   const size_t end = chunk + 4 + BigEndianAt(bytes, chunk - 4);
   bytes[end - 1] = static_cast<char>(~bytes[end - 1]);
-  bytes[end + 3] = static_cast<char>(~bytes[end + 3]);
+  if (chunkMatches) {
+    PutBigEndian(bytes, end, PngChecksum(std::string_view(bytes).substr(chunk, end - chunk)), 4);
+  } else {
+    bytes[end + 3] = static_cast<char>(~bytes[end + 3]);
+  }
   return bytes;
 }
 
-// The game's own pages are decoded without their checksums, to the pixels that a full check gives; a picture from
-// anywhere else keeps every check.
-TEST_F(PictureDecodeTest, ReadsTheGamesOwnPagesWithoutTheirChecksums) {
-  const Path page = ContentFolder() / "art/editor0.png", opaque = ContentFolder() / "promo/balloons_banner.png";
-  const std::string damaged = WithWrongChecksums(ReadFile(page).value());
-  EXPECT_EQ(Texture::Decode(damaged), nullptr);
+// The same pixels as libpng gives with every check, or none.
+void ExpectPixelsOf(const PagePixels& pixels, const std::optional<std::string>& sameAs, const std::string& name) {
+  if (!sameAs) {
+    EXPECT_EQ(pixels, nullptr) << name;
+    return;
+  }
+  ASSERT_NE(pixels, nullptr) << name;
+  PngReader reader(*sameAs, PngReader::Checks::All, "a picture");
+  ASSERT_TRUE(reader.ReadHeader()) << name;
+  std::vector<uint8_t> expected(size_t{4} * reader.Width() * reader.Height());
+  ASSERT_TRUE(reader.ReadPixels(expected.data(), size_t{4} * reader.Width())) << name;
+  const PageView view = ViewOf(*pixels);
+  ASSERT_EQ(std::pair(view.width, view.height), std::pair(reader.Width(), reader.Height())) << name;
+  EXPECT_TRUE(std::ranges::equal(view.rgba, expected)) << name;
+}
+
+// The game's own pages come out as libpng reads them with every check, and a damaged one is refused: a page is read
+// from disk like any other file.
+TEST_F(PictureDecodeTest, ReadsTheGamesOwnPagesAndRefusesDamagedOnes) {
+  using namespace std::string_literals;
+  const std::string page = ReadFile(ContentFolder() / "art/editor0.png").value(),
+                    opaque = ReadFile(ContentFolder() / "promo/balloons_banner.png").value();
+  const std::string withoutHeader = page.substr(0, 8) + page.substr(8 + 25);
   const struct {
     std::string name;
     std::string bytes;
-    std::optional<Path> sameAs;
+    std::optional<std::string> sameAs;
   } cases[] = {
-      {"a page", ReadFile(page).value(), page},
-      {"a page with wrong checksums", damaged, page},
-      {"a picture without alpha", ReadFile(opaque).value(), opaque},
-      {"a page cut short", ReadFile(page).value().substr(0, 400), std::nullopt},
+      {"a page", page, page},
+      {"a picture without alpha", opaque, opaque},
+      {"a page whose pixels and chunk have wrong checksums", WithWrongChecksums(page), std::nullopt},
+      {"a page whose pixels have a wrong checksum", WithWrongChecksums(page, true), std::nullopt},
+      {"a picture without alpha with wrong checksums", WithWrongChecksums(opaque), std::nullopt},
+      {"a page cut short", page.substr(0, 400), std::nullopt},
+      {"a page without its end", page.substr(0, page.size() - 12), std::nullopt},
+      {"a page without its header", withoutHeader, std::nullopt},
       {"a page larger than any", PngClaiming(65535, 65535), std::nullopt},
+      {"rows shorter than the header says", TwoPixelPng(6, 8, false, "", "\x00\x01\x02\x03\x04\x05\x06\x07"s),
+       std::nullopt},
+      {"a filter that does not exist", TwoPixelPng(6, 8, false, "", "\x05\x01\x02\x03\x04\x05\x06\x07\x08"s),
+       std::nullopt},
   };
-  for (const auto& [name, bytes, sameAs] : cases) {
-    const PagePixels pixels = DecodePage(bytes);
-    if (!sameAs) {
-      EXPECT_EQ(pixels, nullptr) << name;
-      continue;
+  for (const auto& [name, bytes, sameAs] : cases) ExpectPixelsOf(DecodePage(bytes), sameAs, name);
+  EXPECT_EQ(log.Count("Cannot decode a page of pictures"), 9);
+}
+
+// Each row names the filter that its bytes went through, and each filter takes from the pixel to the left, the one
+// above or both.
+TEST_F(PictureDecodeTest, UndoesEachFilterOfAPage) {
+  using namespace std::string_literals;
+  const std::string first = "\x01\x10\x80\xf0\x20\x30\x90\x70"s, second = "\x05\x7f\xff\x03\x81\x40\x11\xee"s;
+  for (const char filter : "\x00\x01\x02\x03\x04"s) {
+    for (const char under : "\x00\x01\x02\x03\x04"s) {
+      const std::string png = TwoPixelPng(6, 8, false, "", filter + first + under + second, 2);
+      ExpectPixelsOf(DecodePage(png), png, fmt::format("filters {} and {}", int{filter}, int{under}));
     }
-    ASSERT_NE(pixels, nullptr) << name;
-    const PageView view = ViewOf(*pixels);
-    const art::Bitmap expected = art::Bitmap::Load(*sameAs);
-    ASSERT_EQ(std::pair(view.width, view.height), std::pair(expected.width, expected.height)) << name;
-    const auto* wanted = reinterpret_cast<const uint8_t*>(&expected.At(0, 0));
-    EXPECT_TRUE(std::ranges::equal(view.rgba, std::span(wanted, size_t{4} * expected.width * expected.height))) << name;
   }
-  EXPECT_EQ(log.Count("Cannot decode a page of pictures"), 2);
 }
 
 // On SDL's own rasteriser a page is decoded straight into its texture, whose size is taken from the file's header
@@ -327,6 +358,11 @@ TEST_F(PictureDecodeTest, ReadsAPageIntoPixelsOfItsOwnSize) {
   EXPECT_EQ(pixels, untouched);
 
   const TemporaryFolder folder;
+  const Path damaged = folder.path / "damaged.png";
+  ASSERT_TRUE(WriteFile(damaged, WithWrongChecksums(ReadFile(page).value())));
+  EXPECT_FALSE(ReadPageInto(damaged, *size, pixels.data(), size_t{4} * size->x));
+  EXPECT_EQ(pixels, untouched);
+
   const struct {
     std::string name;
     std::string bytes;

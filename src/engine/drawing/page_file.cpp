@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/log.hpp"
+#include "engine/drawing/page_png.hpp"
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/png_file.hpp"
 
@@ -21,25 +23,66 @@ bool IsPageSize(int64_t width, int64_t height) {
   return false;
 }
 
-}  // namespace
+PagePixels None() { return {nullptr, SDL_FreeSurface}; }
 
-PagePixels ReadPage(const Path& file) {
-  const std::optional<std::string> bytes = ReadFile(file);
-  return bytes ? DecodePage(*bytes) : PagePixels(nullptr, SDL_FreeSurface);
+// A surface whose pixels are the room that the page was inflated in, which goes with it.
+void FreeWithRoom(SDL_Surface* page) {
+  void* room = page->userdata;
+  SDL_FreeSurface(page);
+  std::free(room);
 }
 
-PagePixels DecodePage(std::string_view bytes) {
-  PagePixels none(nullptr, SDL_FreeSurface);
-  PngReader png(bytes, PngReader::Checks::SkipChecksums, kWhat);
-  if (!png.ReadHeader() || !IsPageSize(png.Width(), png.Height())) return none;
+PagePixels DecodePacked(const PagePng& png) {
+  if (!IsPageSize(png.width, png.height)) return None();
+  auto* room = static_cast<uint8_t*>(std::malloc(InflatingRoom(png)));
+  if (!room) {
+    LogError("Cannot decode {}: out of memory", kWhat);
+    return None();
+  }
+  SDL_Surface* made = nullptr;
+  if (InflatePage(png, room)) {
+    made = SDL_CreateRGBSurfaceWithFormatFrom(room, png.width, png.height, 32, 4 * png.width, SDL_PIXELFORMAT_RGBA32);
+  } else {
+    LogError("Cannot decode {}: its pixels are damaged", kWhat);
+  }
+  if (!made) {
+    std::free(room);
+    return None();
+  }
+  made->userdata = room;
+  return {made, FreeWithRoom};
+}
+
+// Any other kind of PNG, with every check that libpng makes.
+PagePixels DecodeOther(std::string_view bytes) {
+  PngReader png(bytes, PngReader::Checks::All, kWhat);
+  if (!png.ReadHeader() || !IsPageSize(png.Width(), png.Height())) return None();
   PagePixels page(SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32),
                   SDL_FreeSurface);
   if (!page) {
     LogError("Cannot decode {}: out of memory", kWhat);
-    return none;
+    return None();
   }
-  if (!png.ReadPixels(static_cast<uint8_t*>(page->pixels), page->pitch)) return none;
+  if (!png.ReadPixels(static_cast<uint8_t*>(page->pixels), page->pitch)) return None();
   return page;
+}
+
+}  // namespace
+
+PagePixels ReadPage(const Path& file) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  return bytes ? DecodePage(*bytes) : None();
+}
+
+PagePixels DecodePage(std::string_view bytes) {
+  PagePng png;
+  switch (ReadPagePng(bytes, png)) {
+    case PagePngForm::Packed: return DecodePacked(png);
+    case PagePngForm::Other: return DecodeOther(bytes);
+    case PagePngForm::Damaged: break;
+  }
+  LogError("Cannot decode {}: the file is damaged", kWhat);
+  return None();
 }
 
 std::optional<glm::ivec2> ReadPageSize(const Path& file) {
@@ -58,7 +101,15 @@ std::optional<glm::ivec2> ReadPageSize(const Path& file) {
 bool ReadPageInto(const Path& file, glm::ivec2 size, uint8_t* pixels, size_t pitch) {
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) return false;
-  PngReader png(*bytes, PngReader::Checks::SkipChecksums, kWhat);
+  // Inflated in rooms of their own, the pixels would be held twice over until copied, so libpng streams them into
+  // place. Every byte of the file lies in a chunk whose checksum the walk has checked, so libpng need not check again.
+  PagePng walked;
+  const PagePngForm form = ReadPagePng(*bytes, walked);
+  if (form == PagePngForm::Damaged) {
+    LogError("Cannot decode {}: the file is damaged", kWhat);
+    return false;
+  }
+  PngReader png(*bytes, form == PagePngForm::Packed ? PngReader::Checks::SkipChecksums : PngReader::Checks::All, kWhat);
   return png.ReadHeader() && glm::ivec2(png.Width(), png.Height()) == size && png.ReadPixels(pixels, pitch);
 }
 

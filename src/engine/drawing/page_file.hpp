@@ -15,10 +15,9 @@ namespace plosk {
 
 using PagePixels = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// A page of pictures that the art packer wrote, as straight-alpha RGBA; null if it cannot be read. The packer checked
-// the pixels as it wrote them and the page comes with the game, so its checksums are not worked out again: they were
-// a third of the time its decoding took. Pictures from anywhere else go through Texture::Decode, which keeps every
-// check.
+// A page of pictures that the art packer wrote, as straight-alpha RGBA; null if it cannot be read or is damaged.
+// Pages of the packer's kind are decoded by the game itself (page_png.hpp), any other PNG by libpng; pictures from
+// anywhere else go through Texture::Decode.
 PagePixels ReadPage(const Path& file);
 PagePixels DecodePage(std::string_view bytes);
 

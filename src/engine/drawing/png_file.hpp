@@ -15,7 +15,7 @@ struct PngDecoding;
 // the pixels. A damaged file is refused and logged, naming `what`.
 class PngReader {
  public:
-  // The game's own pages skip the checksums, which the packer checked as it wrote them.
+  // A page whose chunks' checksums were already checked, as they cover every byte of its file, skips them.
   enum class Checks { All, SkipChecksums };
 
   PngReader(std::string_view bytes, Checks checks, std::string_view what);
