@@ -19,6 +19,9 @@ int main(int count, char** arguments) {
   // them at so many a second rather than 60, as a scene of the game asks for its own.
   const bool atRest = count > 1 && std::string_view(arguments[1]) == "--rest";
   const int rate = atRest && count > 2 ? std::max(std::atoi(arguments[2]), 1) : 60;
+  // With --peak its resident set is sampled, as the game's is for its peak; not for the launch or at rest, whose
+  // times the sampler's reads would come into.
+  if (count > 1 && std::string_view(arguments[1]) == "--peak") plosk::bench::SampleResidentMemory();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
   // As the game's window: a phone's shape, shrunk to fit the desktop.
   constexpr int kWidth = 640, kHeight = 1136;
@@ -57,7 +60,7 @@ int main(int count, char** arguments) {
     plosk::bench::Tell(
         fmt::format("rest {} 1 {}", (plosk::bench::ProcessCpuSeconds() - cpuStart) / wall, (frames - 1) / wall));
   }
-  plosk::bench::Tell(fmt::format("peak {}", plosk::bench::PeakMemoryKb()));
+  plosk::bench::Tell(plosk::bench::PeakLine());
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "allocation_counter.hpp"
@@ -60,6 +61,7 @@ const std::string kRestLevels[] = {kHeavy[0].level.string(), "12"};
 constexpr double kFrameBudgetMs = 2;
 constexpr double kDrawnFrameBudgetMs = 20;
 constexpr int kMaxDrawCalls = 40;
+constexpr double kMaxAreasAtRest = 2.5;
 // A frame lasts as long as the scene's frame rate asks, so these are a second of a level at rest.
 constexpr int kDrawCallFrames = 30;
 // A level at rest shows its hint 7.5 s after its board came to rest, and the hinted pieces wiggle for some 2 s; the
@@ -82,6 +84,14 @@ double ProcessCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The machine's load over the last minute, as /proc/loadavg tells it.
+double LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double load = 0;
+  file >> load;
+  return load;
 }
 
 // One frame as the game runs it: in a window, drawn and presented; without one, up to its draw list.
@@ -225,6 +235,8 @@ void ReportBatches(Driver& driver) {
 struct CallsAtRest {
   long draws = 0, renderCalls = 0;
   int presented = 0;
+  // Window areas drawn a frame, the mean of the frames.
+  double areas = 0;
   // The hint came within its time, and the frames after it took more calls than those before it.
   bool hinted = false, worstHinted = false;
 };
@@ -240,6 +252,7 @@ CallsAtRest MostCallsOver(int frames) {
     most.draws = std::max(most.draws, after.draws - before->draws);
     most.renderCalls = std::max(most.renderCalls, after.renderCalls - before->renderCalls);
     most.presented += after.presents > before->presents;
+    most.areas += engine.DrawnAreas() / frames;
   }
   return most;
 }
@@ -259,6 +272,7 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
   return {.draws = std::max(calm.draws, hinted.draws),
           .renderCalls = std::max(calm.renderCalls, hinted.renderCalls),
           .presented = calm.presented + hinted.presented,
+          .areas = std::max(calm.areas, hinted.areas),
           .hinted = true,
           .worstHinted = isSoftware ? hinted.renderCalls > calm.renderCalls : hinted.draws > calm.draws};
 }
@@ -271,9 +285,9 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const bool isSoftware = Engine::Current().RendererName() == "software";
   const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
   const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
-  CallsAtRest worst;
-  std::vector<double> levels;
-  int worstLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
+  CallsAtRest worst, mostDrawn;
+  std::vector<double> levels, areas;
+  int worstLevel = 0, mostDrawnLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
   const int firstLevel = onlyLevel > 0 ? onlyLevel : 1,
             lastLevel = onlyLevel > 0 ? onlyLevel : ServerDataTable::MAX_LEVEL;
   for (int level = firstLevel; level <= lastLevel; ++level) {
@@ -284,9 +298,14 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
     hinted += calls.hinted;
     worseHinted += calls.worstHinted;
     levels.push_back(static_cast<double>(figure(calls)));
+    areas.push_back(calls.areas);
     if (figure(calls) > figure(worst)) {
       worst = calls;
       worstLevel = level;
+    }
+    if (calls.areas > mostDrawn.areas) {
+      mostDrawn = calls;
+      mostDrawnLevel = level;
     }
   }
   const auto print = [&](const std::string& name, const CallsAtRest& calls) {
@@ -316,6 +335,14 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
                   "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
                   kDrawCallFrames, kDrawCallFrames, window, over, ServerDataTable::MAX_LEVEL, kMaxDrawCalls,
                   Percentile(levels, .5), hinted, worseHinted, presented, frames));
+  // The bench takes the processor time at rest in the level that draws the most, which `./run` reads from this line.
+  PrintFigure(fmt::format("shipped levels, most drawn level {} at rest: areas a frame", mostDrawnLevel),
+              fmt::format("{:.2f}", mostDrawn.areas), fmt::format("<= {}", kMaxAreasAtRest),
+              mostDrawn.areas <= kMaxAreasAtRest);
+  PrintNote(
+      fmt::format("the mean of the same {} frames before the hint, or of the {} from it, whichever drew more, in "
+                  "each shipped level; the median level at {:.2f}",
+                  kDrawCallFrames, kDrawCallFrames, Percentile(areas, .5)));
 }
 
 // The frames of each level of kRestLevels at rest, in that order.
@@ -352,6 +379,7 @@ void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
   // played for its scripts would count against the game.
   Driver driver({.windowed = windowed, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
   Audio().onPlayed = {};
+  const double loadBefore = LoadAverage();
   if (countsDriverCalls) {
     ReportDriverCalls(driver, *countsDriverCalls);
     return;
@@ -378,8 +406,10 @@ void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
     ReportHeaviest(heavy, heaviest, moments, combos, windowed);
   }
   if (windowed) {
-    PrintNote(fmt::format("whole frames, update, draw and present, in a window of {}",
-                          WindowDescription(Engine::Current().RendererName()).substr(6)));
+    PrintNote(
+        fmt::format("whole frames, update, draw and present, in a window of {}; load average {:.1f} as they "
+                    "began and {:.1f} at their end",
+                    WindowDescription(Engine::Current().RendererName()).substr(6), loadBefore, LoadAverage()));
     return;
   }
   std::vector<std::vector<Frame>> rest;

@@ -5,7 +5,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "fmt/format.h"
 
@@ -20,7 +25,37 @@ long StatusKb(std::string_view field) {
   return -1;
 }
 
+// The resident set now, read from the page counts of /proc/self/statm, which cost less than the status's fields.
+long ResidentFromStatmKb() {
+  FILE* file = std::fopen("/proc/self/statm", "r");
+  if (file == nullptr) return -1;
+  long size = 0, resident = -1;
+  if (std::fscanf(file, "%ld %ld", &size, &resident) != 2) resident = -1;
+  std::fclose(file);
+  return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::atomic<long> mostSampledKb{0};
+constexpr std::chrono::milliseconds kSampleEvery{5};
+
 }  // namespace
+
+void SampleResidentMemory() {
+  static const bool started = [] {
+    // Detached, so that the process's end need not wait for it; it reads nothing that the end tears down.
+    std::thread([] {
+      for (;;) {
+        const long now = ResidentFromStatmKb();
+        long most = mostSampledKb.load();
+        while (now > most && !mostSampledKb.compare_exchange_weak(most, now)) {
+        }
+        std::this_thread::sleep_for(kSampleEvery);
+      }
+    }).detach();
+    return true;
+  }();
+  (void)started;
+}
 
 double ProcessCpuSeconds() {
   timespec now{};
@@ -28,7 +63,9 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-long PeakMemoryKb() { return StatusKb("VmHWM:"); }
+long HighWaterMarkKb() { return StatusKb("VmHWM:"); }
+long PeakMemoryKb() { return std::max({HighWaterMarkKb(), mostSampledKb.load(), ResidentFromStatmKb()}); }
+std::string PeakLine() { return fmt::format("peak {} {}", PeakMemoryKb(), HighWaterMarkKb()); }
 long ResidentMemoryKb() { return StatusKb("VmRSS:"); }
 
 ResidentParts ResidentPartsNow() {

@@ -5,8 +5,17 @@
 
 namespace plosk::bench {
 
-// The most memory the process has held at once, in kilobytes.
+// The most memory the process has held at once, in kilobytes: the kernel's high-water mark, which it brings up to date
+// late and which may lag the resident set by megabytes, or the most resident set sampled since SampleResidentMemory,
+// whichever is higher.
 long PeakMemoryKb();
+// Samples the resident set on a thread of its own from now to the process's end, often enough to catch a peak that the
+// high-water mark misses; the thread's own cost is a read of a small file every few milliseconds.
+void SampleResidentMemory();
+// The kernel's high-water mark alone, in kilobytes.
+long HighWaterMarkKb();
+// "peak PEAK HIGH-WATER", in kilobytes, as a measured program reports its peak.
+std::string PeakLine();
 // The memory it holds now, in kilobytes.
 long ResidentMemoryKb();
 

@@ -2,7 +2,8 @@
 // run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
-// many; with --at-rest only the scenes at rest; with --peak only the peak memory.
+// many; with --at-rest [LEVEL] only the scenes at rest; with --peak only the peak memory. A LEVEL, there or after
+// --also-at-rest for the whole, is taken at rest beside level 12.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -56,16 +57,27 @@ constexpr int kDisplayRate = 60;
 // twice: before its hint, and over the hint, which comes 7.5 s after the board came to rest and swells and wiggles the
 // hinted pieces for 2.4 s, once until the next move. Scenes of the same name make one figure, the worse of them.
 struct RestScene {
-  const char* name;
+  std::string name;
   std::vector<std::string> commands;
   bool isHinted = false;
 };
-const RestScene kRestScenes[] = {
-    {"the lobby with the first day's popup", {"wait 2"}},
-    {"the lobby", {"level 1", "autoplay", "wait 6", "tap Skip", "wait 3", "tap Close", "wait 4"}},
-    {"level 12", {"level 12", "wait 3"}},
-    {"level 12", {"level 12", "wait 3"}, true},
-};
+// Level 12 is an early level with a goal, whose pieces have idle animations; the bench may name another level too, the
+// shipped level that draws the most at rest, found by counting them all on the default renderer.
+constexpr int kRestLevel = 12;
+std::vector<RestScene> RestScenes(int alsoLevel) {
+  std::vector<RestScene> scenes{
+      {"the lobby with the first day's popup", {"wait 2"}},
+      {"the lobby", {"level 1", "autoplay", "wait 6", "tap Skip", "wait 3", "tap Close", "wait 4"}},
+  };
+  std::vector<int> levels{kRestLevel};
+  if (alsoLevel > 0 && alsoLevel != kRestLevel) levels.push_back(alsoLevel);
+  for (const int level : levels) {
+    const std::string name = fmt::format("level {}", level);
+    for (const bool isHinted : {false, true})
+      scenes.push_back({name, {"level " + std::to_string(level), "wait 3"}, isHinted});
+  }
+  return scenes;
+}
 // The hint's sample, from the frame that shows it, is as long as the hinted pieces move.
 constexpr double kHintedSeconds = 2;
 constexpr double kHintPatience = 15;
@@ -84,6 +96,8 @@ constexpr int kGrowthPasses = 10;
 // and the whole goes six times over those, some 30 levels (in 12 minutes at loads of 20 to 30).
 constexpr int kSoftwareGrowthPasses = 6;
 constexpr int kGrowthPassSeconds = 40;
+// What the bench hands the process that plays the passes for the renderer's own number of them.
+constexpr const char* kOwnPasses = "own";
 constexpr size_t kMinGrowthLevels = 2;
 // Moves played of each level before the player gives up on it: entering and leaving take most of its frames, and a
 // whole play would take SDL's own renderer 15 to 40 s. The first play, and after the first pass one in as many plays
@@ -115,6 +129,7 @@ void Play(Driver& driver, std::string_view level) {
 // game is played: its first request, once its first frame is shown, opens the network library and what it links.
 // Without one the driver has the network unreachable, and nothing opens it.
 int PlayLevels(const std::string& server) {
+  SampleResidentMemory();
   SetConsoleLogLevel(LogLevel::Fault);
   DriverOptions options{.windowed = true};
   if (!server.empty()) options.settings.push_back("backend=" + server);
@@ -122,7 +137,7 @@ int PlayLevels(const std::string& server) {
   for (const char* level : kLevels) Play(driver, level);
   Tell(fmt::format("network {}", IsMapped("libcurl") ? 1 : 0));
   Tell(WindowDescription(Engine::Current().RendererName()));
-  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  Tell(PeakLine());
   return 0;
 }
 
@@ -196,9 +211,9 @@ void RestInLobby(Driver& driver) {
 
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
 // what memory the process holds in the lobby at rest after each pass; `passes` says how many, or the renderer's own.
-int PlayPasses(const std::string& passes) {
+int PlayPasses(const std::string& passes, const std::string& server) {
   SetConsoleLogLevel(LogLevel::Fault);
-  Driver driver({.windowed = true, .keepsLog = false});
+  Driver driver({.windowed = true, .keepsLog = false, .settings = {"backend=" + server}});
   std::vector<int> played;
   size_t plays = 0, results = 0;
   const auto play = [&](int level) {
@@ -225,7 +240,7 @@ int PlayPasses(const std::string& passes) {
   }
   rest();
   const size_t all =
-      (passes.empty() ? isSoftware ? kSoftwareGrowthPasses : kGrowthPasses : std::stoul(passes)) * played.size();
+      (passes == kOwnPasses ? isSoftware ? kSoftwareGrowthPasses : kGrowthPasses : std::stoul(passes)) * played.size();
   while (plays < all) {
     play(played[plays % played.size()]);
     if (plays % played.size() == 0) rest();
@@ -233,15 +248,15 @@ int PlayPasses(const std::string& passes) {
   Tell(fmt::format("results {}", results));
   Tell(fmt::format("levels {}", fmt::join(played, " ")));
   Tell(WindowDescription(Engine::Current().RendererName()));
-  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  Tell(PeakLine());
   return 0;
 }
 
 // A scene at rest in real time, at the frame rate that it asks for: the processor time that a second of it takes, and
 // the areas of the window that a frame draws.
-int Rest(const std::string& which) {
+int Rest(const std::string& which, const std::string& alsoLevel) {
   SetConsoleLogLevel(LogLevel::Fault);
-  const RestScene& scene = kRestScenes[std::stoul(which)];
+  const RestScene scene = RestScenes(std::stoi(alsoLevel)).at(std::stoul(which));
   Driver driver({.windowed = true, .keepsLog = false});
   for (const std::string& command : scene.commands) {
     const Json answer = driver.Run(command);
@@ -283,7 +298,7 @@ int Rest(const std::string& which) {
   Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(fmt::format("rest {} {} {} {}", (ProcessCpuSeconds() - cpuStart) / wall, areas / frames, frames / wall,
                    Time().targetFrameRate));
-  Tell(fmt::format("peak {}", PeakMemoryKb()));
+  Tell(PeakLine());
   return 0;
 }
 
@@ -304,7 +319,8 @@ struct Measured {
   double rate = 0;
   int pace = 0;
   std::string window;
-  long peakKb = 0;
+  // The peak, and the kernel's high-water mark alone, which it takes in.
+  long peakKb = 0, highWaterKb = 0;
   std::vector<AfterLevels> afterLevels;
   std::string levels;
   int results = 0;
@@ -350,10 +366,7 @@ bool ReadLine(int report, std::string& line) {
 }
 
 // Starts the program with descriptor 3 as its report, and reads the report to its end.
-Measured Measure(const Path& program, const std::string& mode, const std::string& argument = "") {
-  std::vector<std::string> arguments;
-  for (const std::string& given : {mode, argument})
-    if (!given.empty()) arguments.push_back(given);
+Measured Measure(const Path& program, const std::vector<std::string>& arguments) {
   const auto [child, report] = StartReporting(program, arguments, environ);
   Measured measured;
   for (std::string line; ReadLine(report, line);) {
@@ -372,14 +385,15 @@ Measured Measure(const Path& program, const std::string& mode, const std::string
     } else if (line.starts_with("network")) {
       measured.isNetworkOpen = line.substr(8) == "1";
     } else if (line.starts_with("peak")) {
-      measured.peakKb = std::stol(line.substr(5));
+      std::istringstream(line.substr(5)) >> measured.peakKb >> measured.highWaterKb;
     }
   }
   close(report);
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || measured.peakKb == 0)
-    throw std::runtime_error(fmt::format("{} {} did not finish its run", program.filename().string(), mode));
+    throw std::runtime_error(
+        fmt::format("{} {} did not finish its run", program.filename().string(), fmt::join(arguments, " ")));
   return measured;
 }
 
@@ -408,12 +422,13 @@ Load LoadNow() {
 // updates beyond a bare present, which a slower pace would otherwise meet by showing fewer frames. The ratio against
 // an empty window at 60 frames a second, as a still program shows it, is given beside it. The rasteriser's threads
 // share the machine with whatever else runs, so the note gives the ratios' spread and the load.
-void CompareRest(const Path& empty, const Path& self) {
+void CompareRest(const Path& empty, const Path& self, int alsoLevel) {
+  const std::vector<RestScene> restScenes = RestScenes(alsoLevel);
   struct Scene {
     std::vector<double> ratios, displayRatios, areas, rates;
     int pace = 0;
   };
-  std::vector<Scene> scenes(std::size(kRestScenes));
+  std::vector<Scene> scenes(restScenes.size());
   std::map<int, std::vector<double>> emptyCpu;
   const Load before = LoadNow();
   for (int round = 0; round < kRestRounds; ++round) {
@@ -421,14 +436,14 @@ void CompareRest(const Path& empty, const Path& self) {
     std::map<int, double> emptyThisRound;
     const auto emptyAt = [&](int rate) {
       if (!emptyThisRound.contains(rate)) {
-        emptyThisRound[rate] = Measure(empty, "--rest", std::to_string(rate)).cpu;
+        emptyThisRound[rate] = Measure(empty, {"--rest", std::to_string(rate)}).cpu;
         emptyCpu[rate].push_back(emptyThisRound[rate]);
       }
       return emptyThisRound[rate];
     };
     emptyAt(kDisplayRate);
-    for (size_t index = 0; index < std::size(kRestScenes); ++index) {
-      const Measured measured = Measure(self, "--rest", std::to_string(index));
+    for (size_t index = 0; index < restScenes.size(); ++index) {
+      const Measured measured = Measure(self, {"--rest", std::to_string(index), std::to_string(alsoLevel)});
       Scene& scene = scenes[index];
       scene.pace = measured.pace;
       scene.ratios.push_back(measured.cpu / emptyAt(measured.pace));
@@ -438,32 +453,32 @@ void CompareRest(const Path& empty, const Path& self) {
     }
   }
   const Load after = LoadNow();
-  const auto label = [](size_t index) {
-    return fmt::format("{}{}", kRestScenes[index].name, kRestScenes[index].isHinted ? " with its hint" : "");
+  const auto label = [&](size_t index) {
+    return fmt::format("{}{}", restScenes[index].name, restScenes[index].isHinted ? " with its hint" : "");
   };
   std::vector<std::string> spreads, displayRatios, emptyShares;
-  for (size_t index = 0; index < std::size(kRestScenes); ++index) {
+  for (size_t index = 0; index < restScenes.size(); ++index) {
     const Scene& scene = scenes[index];
     const auto [least, most] = std::ranges::minmax(scene.ratios);
     spreads.push_back(fmt::format("{} {:.1f} to {:.1f}", label(index), least, most));
     displayRatios.push_back(fmt::format("{} {:.1f}", label(index), Median(scene.displayRatios)));
   }
-  for (size_t first = 0; first < std::size(kRestScenes); ++first) {
-    const std::string_view name = kRestScenes[first].name;
-    const auto earlier = std::span(kRestScenes).first(first);
+  for (size_t first = 0; first < restScenes.size(); ++first) {
+    const std::string_view name = restScenes[first].name;
+    const auto earlier = std::span(restScenes).first(first);
     if (std::ranges::any_of(earlier, [&](const RestScene& other) { return other.name == name; })) continue;
     // The worse of the scene's samples, each the median of its rounds.
     double drawn = 0, ratio = 0, rate = std::numeric_limits<double>::max();
     std::vector<std::string> each;
-    for (size_t index = first; index < std::size(kRestScenes); ++index) {
-      if (kRestScenes[index].name != name) continue;
+    for (size_t index = first; index < restScenes.size(); ++index) {
+      if (restScenes[index].name != name) continue;
       const Scene& scene = scenes[index];
       const double sceneDrawn = Median(scene.areas), sceneRatio = Median(scene.ratios), sceneRate = Median(scene.rates);
       drawn = std::max(drawn, sceneDrawn);
       ratio = std::max(ratio, sceneRatio);
       rate = std::min(rate, sceneRate);
       each.push_back(fmt::format("{} {:.2f} areas, {:.1f} x, {:.1f} frames a second",
-                                 kRestScenes[index].isHinted ? "over its hint" : "before its hint", sceneDrawn,
+                                 restScenes[index].isHinted ? "over its hint" : "before its hint", sceneDrawn,
                                  sceneRatio, sceneRate));
     }
     const int pace = scenes[first].pace;
@@ -621,6 +636,8 @@ class Server {
 struct Peaks {
   // Of each round, in megabytes: the game's peak while it plays the levels, the empty window's, and the difference.
   std::vector<double> game, emptyWindow, extra;
+  // The same of the kernel's high-water marks alone.
+  std::vector<double> gameHighWater, emptyHighWater;
   // Rounds whose level run had the network library open by its end.
   int networked = 0;
   Measured level;
@@ -634,12 +651,14 @@ Peaks ComparePeaks(const Path& empty, const Path& self) {
   Peaks peaks;
   for (int round = 0; round < kMemoryRounds; ++round) {
     Measured emptyWindow;
-    if (round % 2 == 0) emptyWindow = Measure(empty, "");
-    peaks.level = Measure(self, "--levels", server.Url());
-    if (round % 2 == 1) emptyWindow = Measure(empty, "");
+    if (round % 2 == 0) emptyWindow = Measure(empty, {"--peak"});
+    peaks.level = Measure(self, {"--levels", server.Url()});
+    if (round % 2 == 1) emptyWindow = Measure(empty, {"--peak"});
     peaks.networked += peaks.level.isNetworkOpen;
     peaks.game.push_back(megabytes(peaks.level.peakKb));
     peaks.emptyWindow.push_back(megabytes(emptyWindow.peakKb));
+    peaks.gameHighWater.push_back(megabytes(peaks.level.highWaterKb));
+    peaks.emptyHighWater.push_back(megabytes(emptyWindow.highWaterKb));
     peaks.extra.push_back(peaks.game.back() - peaks.emptyWindow.back());
   }
   return peaks;
@@ -660,6 +679,10 @@ void PrintPeaks(const Peaks& peaks) {
       "the game asking its server, run in a process of its own, as a player's game does; the network library open in "
       "{} of the {} rounds' level runs",
       peaks.networked, kMemoryRounds));
+  PrintNote(fmt::format(
+      "each peak the higher of the resident set sampled every few milliseconds and the kernel's high-water mark at the "
+      "end, which alone gave {:.1f} MB and {:.1f} MB for the empty window",
+      Median(peaks.gameHighWater), Median(peaks.emptyHighWater)));
 }
 
 // How much more the process held at rest after one pass than after an earlier one, in MB.
@@ -736,10 +759,11 @@ void PrintGrowth(const Measured& passes, double seconds) {
                   between.resident, between.anonymous, between.files, static_cast<double>(last.residentKb) / 1024));
 }
 
-// The passes of levels, and how long they took in all.
+// The passes of levels, with the game's server as for the peak, and how long they took in all.
 void MeasurePasses(const Path& self, const std::string& passes) {
+  const Server server(Program("quendle-plosk-backend"));
   const auto start = std::chrono::steady_clock::now();
-  const Measured measured = Measure(self, "--passes", passes);
+  const Measured measured = Measure(self, {"--passes", passes.empty() ? kOwnPasses : passes, server.Url()});
   PrintGrowth(measured, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -758,9 +782,9 @@ int MeasureGrowth(const std::string& passes) {
   return 0;
 }
 
-int CompareAtRest() {
+int CompareAtRest(int alsoLevel) {
   PlayToNowhere();
-  CompareRest(Program("bench-empty-window"), Self());
+  CompareRest(Program("bench-empty-window"), Self(), alsoLevel);
   return 0;
 }
 
@@ -770,7 +794,7 @@ int ComparePeakOnly() {
   return 0;
 }
 
-int Compare() {
+int Compare(int alsoLevel) {
   PlayToNowhere();
   const Path self = Self(), empty = Program("bench-empty-window"), game = Program("quendle-plosk");
   const double loadFound = LoadNow().average;
@@ -791,7 +815,7 @@ int Compare() {
     PrintNote(fmt::format("the windows differ: {} and {} against {}", asFound.game.window, peaks.level.window,
                           emptyWindow.window));
 
-  CompareRest(empty, self);
+  CompareRest(empty, self, alsoLevel);
 
   PrintLaunch("launch to the first lobby frame, load as found", asFound,
               fmt::format("load average {:.1f} as they began", loadFound));
@@ -810,16 +834,19 @@ int Compare() {
 
 int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
-  const std::string argument = count > 2 ? arguments[2] : "";
+  const std::string argument = count > 2 ? arguments[2] : "", second = count > 3 ? arguments[3] : "";
   if (mode == "--levels") return plosk::bench::PlayLevels(argument);
   // `--growth PASSES` takes the growth over so many passes rather than the renderer's own number, as for a short run.
   const std::string& passes = argument;
-  if (mode == "--passes") return plosk::bench::PlayPasses(passes);
+  if (mode == "--passes") return plosk::bench::PlayPasses(passes, second);
   if (mode == "--growth") return plosk::bench::MeasureGrowth(passes);
-  if (mode == "--at-rest") return plosk::bench::CompareAtRest();
+  // `--at-rest LEVEL`, and `--also-at-rest LEVEL` for the whole, take that level at rest as well as level 12.
+  const int alsoLevel = argument.empty() ? 0 : std::stoi(argument);
+  if (mode == "--at-rest") return plosk::bench::CompareAtRest(alsoLevel);
   if (mode == "--peak") return plosk::bench::ComparePeakOnly();
-  if (mode == "--rest") return plosk::bench::Rest(count > 2 ? arguments[2] : "0");
-  return plosk::bench::Compare();
+  if (mode == "--rest") return plosk::bench::Rest(argument, second.empty() ? "0" : second);
+  if (mode == "--also-at-rest" || mode.empty()) return plosk::bench::Compare(alsoLevel);
+  throw std::runtime_error(fmt::format("no such mode: {}", mode));
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench-window: %s\n", error.what());
   return 1;
