@@ -17,7 +17,6 @@ TEST(PartCutterTest, PartsCoverTheRectangleOnceFromTheHighestOccluderOverEachPix
       {{{10, 10, 20, 12}, 3}, {{15, 0, 4, 50}, 6}},
       {{{15, 0, 4, 50}, 3}, {{10, 10, 20, 12}, 6}, {{30, 20, 30, 30}, 7}},
       {{{-5, -5, 10, 10}, 3}, {{2, 3, 40, 1}, 3}, {{41, 32, 9, 9}, 8}},
-      {{{4, 5, 6, 6}, 3}, {{10, 5, 6, 6}, 3}, {{4, 11, 6, 6}, 3}, {{10, 11, 6, 6}, 3}, {{8, 8, 6, 6}, 5}},
   };
   constexpr size_t kBase = 2;
   PartCutter cutter;
@@ -43,22 +42,6 @@ TEST(PartCutterTest, PartsCoverTheRectangleOnceFromTheHighestOccluderOverEachPix
       }
     }
   }
-}
-
-// However the tiles of a board lie in the list, where they touch they are drawn as one part, and the frame around them
-// as four.
-TEST(PartCutterTest, JoinsThePartsOfTilesThatTouch) {
-  std::vector<Occluder> tiles;
-  for (int index = 0; index < 9; ++index) {
-    const int cell = index * 4 % 9;
-    tiles.push_back({{2 + cell % 3 * 6, 2 + cell / 3 * 6, 6, 6}, 4});
-  }
-  PartCutter cutter;
-  std::vector<Part> parts;
-  cutter.Split({0, 0, 22, 22}, tiles, 2, parts);
-  ASSERT_EQ(std::ranges::count(parts, size_t{4}, &Part::first), 1);
-  EXPECT_EQ(std::ranges::find(parts, size_t{4}, &Part::first)->rect, (PixelRect{2, 2, 18, 18}));
-  EXPECT_EQ(std::ranges::count(parts, size_t{2}, &Part::first), 4);
 }
 
 // A page of 24 by 16 texels, opaque but for a hole and a column all but opaque; blocks of two texels a side.

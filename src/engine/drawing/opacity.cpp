@@ -60,39 +60,8 @@ std::span<const PixelRect> OpaqueBlocks::Inside(const PixelRect& texels) {
   return std::span(rects).subspan(first);
 }
 
-namespace {
-
-// The two as one rectangle, where they lie side by side along the whole of an edge; empty otherwise.
-PixelRect Joined(const PixelRect& a, const PixelRect& b) {
-  const bool isRow = a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x);
-  const bool isColumn = a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y);
-  return isRow || isColumn ? a.Union(b) : PixelRect{};
-}
-
-// Parts drawn from the same batch that make one rectangle between them are drawn as one: each part costs a call for
-// every batch that reaches it, and the cuts around a board of opaque tiles leave hundreds of strips between the tiles.
-void JoinAlongEdges(std::vector<Part>& parts, size_t from) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t a = from; a < parts.size(); ++a) {
-      for (size_t b = a + 1; b < parts.size(); ++b) {
-        if (parts[a].first != parts[b].first || parts[a].isCovered != parts[b].isCovered) continue;
-        const PixelRect both = Joined(parts[a].rect, parts[b].rect);
-        if (both.IsEmpty()) continue;
-        parts[a].rect = both;
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
-        joined = true;
-        b = a;
-      }
-    }
-  }
-}
-
-}  // namespace
-
 void PartCutter::Split(const PixelRect& rect, std::span<const Occluder> occluders, size_t base,
                        std::vector<Part>& parts) {
-  const size_t from = parts.size();
   left.assign(1, rect);
   for (const Occluder& occluder : std::views::reverse(occluders)) {
     next.clear();
@@ -103,7 +72,6 @@ void PartCutter::Split(const PixelRect& rect, std::span<const Occluder> occluder
     std::swap(left, next);
   }
   for (const PixelRect& part : left) parts.push_back({part, base});
-  JoinAlongEdges(parts, from);
 }
 
 }  // namespace plosk
