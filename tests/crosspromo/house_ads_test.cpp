@@ -280,6 +280,29 @@ TEST_F(HouseAdsTest, AVideoThatDoesNotOpenIsRefusedWithoutWaitingOutTheTimeOut) 
   EXPECT_EQ(log.Count("AdType: Reward / ErrorType: TimeOutVideoPrepare "), 3);
 }
 
+// A video is only opened as it is due to show: one whose container holds a picture track that does not decode loads,
+// and then fails its show, which goes to the next network as a show without an ad does, and the next ad is asked for.
+TEST_F(HouseAdsTest, AVideoThatDecodesNoPictureWhenDueFailsItsShow) {
+  std::string undecodable = ReadFile(ContentFolder() / "promo/pond.mp4").value();
+  const size_t pictures = undecodable.find("mdat") + 4;
+  std::fill(undecodable.begin() + pictures, undecodable.end() - 4096, '\0');
+  Offer("reward", "pond.mp4");
+  Spoil(".mp4", {undecodable});
+  Launch();
+  EXPECT_THAT(TakeLogs(), testing::Contains("loaded 1"));
+  EXPECT_TRUE(CrossPromotionSdk::IsLoaded(AdType::Reward));
+  const int loads = log.Count("InvokeAdLoadedEvent / AdType: Reward");
+
+  Show(AdType::Reward);
+  EXPECT_TRUE(IsMediationShowing());
+  EXPECT_FALSE(CrossPromotionSdk::IsShowing(AdType::Reward));
+  EXPECT_EQ(log.Count("[ZCrossPromotionUI.ShowAd]"), 0);
+  EXPECT_EQ(log.Count("InvokeAdShowFailedEvent / AdType: Reward / Id: 1"), 1);
+  EXPECT_THAT(TakeLogs(), testing::Not(testing::Contains("impression 1")));
+  Do("wait 1");
+  EXPECT_EQ(log.Count("InvokeAdLoadedEvent / AdType: Reward"), loads + 1) << "the next ad is asked for";
+}
+
 TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation) {
   const struct {
     const char* file;
@@ -290,8 +313,7 @@ TEST_F(HouseAdsTest, MediaWithMorePixelsThanAllowedAreRefusedAndLeftToMediation)
   } cases[] = {
       {"pond_poster.png", backend::Answer{PngClaiming(65535, 65535), "image/png"}, "8388608",
        "Refusing a picture of 65535 x 65535 pixels", "NoAdResource"},
-      {"pond.mp4", std::nullopt, "100000", "Refusing a video whose first frames do not decode within 100000 pixels",
-       "TimeOutVideoPrepare"},
+      {"pond.mp4", std::nullopt, "100000", "Refusing a video of 384 x 480 pixels", "TimeOutVideoPrepare"},
   };
   for (const auto& [file, served, limit, refusal, error] : cases) {
     SCOPED_TRACE(file);

@@ -33,12 +33,22 @@ void CrossPromotionAdController::OnAnswer(const CrossPromotionNetworks::Ads& ads
 void CrossPromotionAdController::Show(int ratio) {
   const int dice = randomForPlacement.Range(0, 100);
   LogStep("RollDiceToShow", fmt::format(" / Dice result: {} < {}", dice, ratio));
-  if (dice >= ratio || !CanShowLoadedAd()) {
-    LogStep("InvokeAdFallbackEvent");
-    parts.callbacks.OnFallbackEvent.Emit();
-  } else if (!IsLoadedAdOnScreen()) {
-    ShowLoadedAd();
-  }
+  const bool canShow = dice < ratio && CanShowLoadedAd();
+  if (canShow && IsLoadedAdOnScreen()) return;
+  if (canShow && PrepareLoadedAd()) return ShowLoadedAd();
+  LogStep("InvokeAdFallbackEvent");
+  parts.callbacks.OnFallbackEvent.Emit();
+}
+
+// An ad that cannot be made ready to show is let go, and the next in turn asked for, as a closed one is.
+bool CrossPromotionAdController::PrepareLoadedAd() {
+  const AdInfo ad = *adInfo;
+  if (parts.view.PrepareToShow(ad, *parts.resources.GetResource(ad))) return true;
+  LogStep("InvokeAdShowFailedEvent", fmt::format(" / Id: {}", ad.Id));
+  parts.resources.RemoveResource(ad);
+  adInfo.reset();
+  Load();
+  return false;
 }
 
 bool CrossPromotionAdController::CanShowLoadedAd() const {

@@ -1,6 +1,10 @@
 #include "crosspromo/views/cross_promotion_full_screen_ui.hpp"
 
+#include <chrono>
+
 #include "crosspromo/sdk/cross_promotion_config.hpp"
+#include "engine/drawing/pixel_limit.hpp"
+#include "engine/video/video_container.hpp"
 
 namespace plosk {
 namespace {
@@ -28,25 +32,30 @@ CrossPromotionFullScreenUI::CrossPromotionFullScreenUI(CrossPromotionNetworks& n
   BuildControls();
 }
 
+// A video is only checked as it loads, and its decoders are opened as it is due to show: a player may never be shown
+// the ad, and the decoder's libraries would be held all the while. Its frames are first decoded then.
 void CrossPromotionFullScreenUI::PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared,
-                                           AdErrorHandler onTimeOut) {
+                                           AdErrorHandler onFailed) {
   if (ad.ResourceType != AdResourceType::Video) return onPrepared();
-  video.Prepare(resource.file);
-  preparation.Stop();
-  // The file is opened at once: one that did not decode will not decode by waiting.
-  if (!video.IsPrepared()) return onTimeOut({AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
-  preparation = Start(CheckTimeOut(std::move(onPrepared), std::move(onTimeOut)));
-}
-
-Routine CrossPromotionFullScreenUI::CheckTimeOut(Action onPrepared, AdErrorHandler onTimeOut) {
-  const double limit = CrossPromotionConfig::VideoLoadingTimeOut();
-  for (double waited = 0; !video.IsPrepared() && waited < limit; waited += CrossPromotionConfig::DeltaTime())
-    co_await NextFrame();
-  video.IsPrepared() ? onPrepared() : onTimeOut({AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
+  const auto track = ReadVideoTrack(resource.file);
+  if (!track) LogWarning("Refusing a video without a picture track that the game can read");
+  if (!track || !IsWithinPixelLimit(track->width, track->height, "a video"))
+    return onFailed({AdErrorType::TimeOutVideoPrepare, "Time out to prepare video."});
+  onPrepared();
 }
 
 bool CrossPromotionFullScreenUI::CanShow(const AdInfo& ad, const AdResource&) const {
-  return ad.ResourceType == AdResourceType::Image || (ad.ResourceType == AdResourceType::Video && video.IsPrepared());
+  return ad.ResourceType == AdResourceType::Image || ad.ResourceType == AdResourceType::Video;
+}
+
+bool CrossPromotionFullScreenUI::PrepareToShow(const AdInfo& ad, const AdResource& resource) {
+  if (ad.ResourceType != AdResourceType::Video) return true;
+  const auto start = std::chrono::steady_clock::now();
+  video.Prepare(resource.file);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  LogInfo("[ZCrossPromotionUI.PrepareToShow] Ad {} {} in {:.1f} ms", ad.Id,
+          video.IsPrepared() ? "prepared" : "does not decode", took.count());
+  return video.IsPrepared();
 }
 
 void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) {

@@ -12,8 +12,9 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
  public:
   explicit CrossPromotionFullScreenUI(CrossPromotionNetworks& networks);
 
-  void PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared, AdErrorHandler onTimeOut) override;
+  void PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared, AdErrorHandler onFailed) override;
   bool CanShow(const AdInfo& ad, const AdResource& resource) const override;
+  bool PrepareToShow(const AdInfo& ad, const AdResource& resource) override;
   void ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) override;
   void CloseAd() override;
   const VideoPlayer& Video() const { return video; }
@@ -25,7 +26,6 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
 
  private:
   void BuildControls();
-  Routine CheckTimeOut(Action onPrepared, AdErrorHandler onTimeOut);
   Routine WaitingForVideoEnd(double totalPlayTime);
   void UpdateSkipCountdown();
   void SetMute(bool mute);
@@ -39,7 +39,7 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
   VideoPlayer video;
   Ref<Image> media, playTimeBar;
   Ref<Node> closeObject, skipObject, skipCountdown, soundButton, soundOffMark;
-  RoutineHandle preparation, playTime;
+  RoutineHandle playTime;
   // Empty once the ad has counted as finished.
   Action successCallback;
   double currentTime = 0;
