@@ -1,11 +1,12 @@
-// A downloaded video: whatever the file holds, it opens within the pixel bound or not at all, and playing it with its
-// sound, and seeking in it, ends and never stops the game.
+// A downloaded video: whatever the file holds, reading its container's track ends with a size or none, it opens within
+// the pixel bound or not at all, and playing it with its sound, and seeking in it, ends and never stops the game.
 
 #include <SDL.h>
 
 #include "engine/core/files.hpp"
 #include "engine/drawing/pixel_limit.hpp"
 #include "engine/services/settings.hpp"
+#include "engine/video/video_container.hpp"
 #include "engine/video/video_player.hpp"
 #include "fuzz_engine.hpp"
 
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plosk;
   const Path& file = VideoFile();
   WriteFile(file, fuzz::Text(data, size));
+  ReadVideoTrack(file);
   VideoPlayer video;
   video.Prepare(file);
   if (video.IsPrepared()) Play(video);
