@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/drawing/frame_damage.hpp"
@@ -128,17 +129,20 @@ TEST(FrameDamageJoinTest, JoinsCloseRectanglesWithoutOverlappingAny) {
 }
 
 // Each rectangle hands the renderer every batch it touches again, so small changes far apart beneath the many layers of
-// a board are joined until they take no more calls than the whole frame; over few layers they stay apart.
-TEST(FrameDamageJoinTest, ChangesTakeNoMoreCallsThanTheWholeFrame) {
+// a board are joined until they take no more calls than the budget or the whole frame; over few layers, or within a
+// budget that allows their calls, they stay apart.
+TEST(FrameDamageJoinTest, ChangesTakeNoMoreCallsThanTheBudgetOrTheWholeFrame) {
   Texture backdrop(1, 1, {}), layer(1, 1, {}), added(1, 1, {});
   const std::vector<PixelRect> changes = {{8, 8, 10, 10}, {230, 8, 10, 10}, {8, 230, 10, 10}, {230, 230, 10, 10}};
   struct Case {
     const char* name;
     PixelRect layers;
-    size_t rects;
+    size_t budget, rects;
   };
-  for (const Case& test : {Case{"beneath a board over all the window", {0, 0, 256, 256}, 1},
-                           Case{"beside a board in the middle", {64, 64, 128, 128}, 4}}) {
+  for (const Case& test : {Case{"beneath a board over all the window", {0, 0, 256, 256}, 0, 1},
+                           Case{"beneath a board, within two changes' calls", {0, 0, 256, 256}, 48, 2},
+                           Case{"beneath a board, within all their calls", {0, 0, 256, 256}, 92, 4},
+                           Case{"beside a board in the middle", {64, 64, 128, 128}, 0, 4}}) {
     FrameDamage damage;
     Layers first;
     first.Add(backdrop, {0, 0, 256, 256});
@@ -149,12 +153,12 @@ TEST(FrameDamageJoinTest, ChangesTakeNoMoreCallsThanTheWholeFrame) {
     const std::vector<PixelRect> marked =
         damage.Compare(second.list, second.pixels, second.revisions, second.clips, {256, 256});
     ASSERT_EQ(marked.size(), changes.size()) << test.name;
-    damage.JoinWithinWholeCalls();
+    damage.JoinWithinCalls(test.budget);
     const std::vector<PixelRect>& joined = damage.Rects();
     EXPECT_EQ(joined.size(), test.rects) << test.name;
     size_t calls = 0;
     for (const PixelRect& rect : joined) calls += damage.CallsFor(rect);
-    EXPECT_LE(calls, damage.CallsFor({0, 0, 256, 256})) << test.name;
+    EXPECT_LE(calls, std::max(test.budget, damage.CallsFor({0, 0, 256, 256}))) << test.name;
     for (const PixelRect& rect : marked) EXPECT_TRUE(Covers(joined, rect)) << test.name;
     for (size_t one = 0; one < joined.size(); ++one) {
       for (size_t other = one + 1; other < joined.size(); ++other)

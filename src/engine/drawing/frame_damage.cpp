@@ -306,12 +306,12 @@ size_t FrameDamage::CallsFor(const PixelRect& rect) const {
   return calls;
 }
 
-void FrameDamage::JoinWithinWholeCalls() {
-  const size_t whole = CallsFor({0, 0, size.x, size.y});
+void FrameDamage::JoinWithinCalls(size_t budget) {
+  const size_t most = std::max(budget, CallsFor({0, 0, size.x, size.y}));
   for (;;) {
     size_t calls = 0;
     for (const PixelRect& rect : rects) calls += CallsFor(rect);
-    if (calls <= whole || rects.size() < 2) return;
+    if (calls <= most || rects.size() < 2) return;
     // The pair whose box adds the fewest pixels beyond them.
     size_t first = 0, second = 1;
     int64_t least = INT64_MAX;

@@ -72,11 +72,11 @@ class FrameDamage {
   // Joins rectangles whose box spares no more than `spare` pixels beyond them, and each that a joined box comes to
   // overlap, so that no pixel is drawn twice.
   void JoinNear(int64_t spare);
-  // Joins the rectangles that lie closest until drawing them takes no more calls than drawing the window whole: each
-  // takes one for what lies beneath it and one for each batch it touches, so a few small changes far apart, each
-  // beneath the many batches of a board, would take more than the whole frame.
-  void JoinWithinWholeCalls();
-  // The calls that drawing `rect` takes, as JoinWithinWholeCalls counts them.
+  // Joins the rectangles that lie closest until drawing them takes no more calls than `budget`, or than drawing the
+  // window whole where that takes more: each takes one for what lies beneath it and one for each batch it touches, so
+  // a few small changes far apart, each beneath the many batches of a board, could take more than the whole frame.
+  void JoinWithinCalls(size_t budget);
+  // The calls that drawing `rect` takes, as JoinWithinCalls counts them.
   size_t CallsFor(const PixelRect& rect) const;
   const std::vector<PixelRect>& Rects() const { return rects; }
   // Fills `into` with rectangles that cover the quads of the last comparison's batches from `first` on, each no

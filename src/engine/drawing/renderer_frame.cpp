@@ -30,6 +30,12 @@ constexpr SDL_Color kClearColor{0x1d, 0x0f, 0x3d, 0xff};
 // Each rectangle drawn into the frame's texture costs a pass of draw calls over the list, which costs a graphics card's
 // driver more than drawing this many pixels again, where two rectangles lie close.
 constexpr int64_t kPixelsForAPass = 64 * 64;
+// The calls that small changes far apart may take, drawn each in its own rectangle, before the closest are joined. A
+// call costs the driver some microseconds on the game's thread, where the box that joins two changes across a board
+// fills every layer between them again on all the rasteriser's threads: on a level whose pulsing arrows and portals lie
+// along its edges, joining them down to the 16 calls of the whole frame drew 2.9 window areas a frame at rest, and up
+// to 34 calls drew 1.6, for two thirds of the processor time.
+constexpr size_t kCallsApart = 40;
 // The share of a window that does not keep its pixels that a frame must change to be drawn whole straight into it.
 constexpr double kStraightShare = .5;
 
@@ -64,9 +70,9 @@ bool Renderer::Render(const DrawList& list) {
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), top.occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
   if (intoFrame) damage.JoinNear(kPixelsForAPass);
-  // Each rectangle costs the driver a call for each batch it touches: a few far apart over a board must not cost more
-  // than the frame drawn whole.
-  if (intoFrame) damage.JoinWithinWholeCalls();
+  // Each rectangle costs the driver a call for each batch it touches: a few far apart over a board are joined only once
+  // they would cost more than the budget, or than the frame drawn whole.
+  if (intoFrame) damage.JoinWithinCalls(kCallsApart);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   const size_t end = list.batches.size();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
