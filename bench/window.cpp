@@ -145,20 +145,24 @@ int PlayLevels(const std::string& server) {
 // ended, the skip of its bonus moves, and its result's popups, which take it back to the lobby. False once there is
 // nothing to tap.
 bool TapOnTowardsLobby(Driver& driver) {
-  // An ad holds the game's input until it is closed.
+  // An ad holds the game's input until it is closed; the house ads' own is skipped, or closed once it has played.
   if (Node* close = Platform::Device().Find("CloseAd")) {
     close->Require<Button>().onClick.Emit();
     return true;
   }
+  const std::vector<std::string> buttons = screen_reader::TappableButtons();
+  const auto tapIfShown = [&](const char* button) {
+    if (std::ranges::find(buttons, button) == buttons.end()) return false;
+    driver.Tap(screen_reader::PointOfNode(button));
+    return true;
+  };
+  if (tapIfShown("SkipHouseAd") || tapIfShown("CloseHouseAd")) return true;
   if (Input().IsLocked()) return true;
   if (Popup* popup = PopupManager::Instance().CurrentPopup()) {
     popup->OnEventClose();
     return true;
   }
-  const std::vector<std::string> buttons = screen_reader::TappableButtons();
-  if (std::ranges::find(buttons, "Skip") == buttons.end()) return false;
-  driver.Tap(screen_reader::PointOfNode("Skip"));
-  return true;
+  return tapIfShown("Skip");
 }
 
 // Taps the button of that name once it can be tapped, as a popup with it opens.

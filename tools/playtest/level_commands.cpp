@@ -11,6 +11,7 @@
 #include "playerdata/player_data_manager.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/level_reader.hpp"
+#include "playtest/screen_reader.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
 
@@ -58,9 +59,13 @@ int InstallLevel(const LevelFile& file) {
   return file.level.gid;
 }
 
-// An interstitial would hold up the next level for good.
-void DismissAd() {
-  if (Node* close = Platform::Device().Find("CloseAd")) close->Require<Button>().onClick.Emit();
+// An interstitial would hold up the next level for good: a network's is closed, and the house ads' own is skipped, or
+// closed once it has played, as a player taps them.
+void DismissAd(Driver& driver) {
+  if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
+  const std::vector<std::string> buttons = screen_reader::TappableButtons();
+  for (const char* button : {"SkipHouseAd", "CloseHouseAd"})
+    if (std::ranges::find(buttons, button) != buttons.end()) return driver.Tap(screen_reader::PointOfNode(button));
 }
 
 void AwaitStillScene(Driver& driver) {
@@ -68,7 +73,7 @@ void AwaitStillScene(Driver& driver) {
   const auto isStill = [&] { return scenes.CurrentSceneType > SceneType::FirstLoad && !scenes.IsLoadingScene; };
   driver.WaitUntil(
       [&] {
-        DismissAd();
+        DismissAd(driver);
         return isStill() && !Input().IsLocked();
       },
       kPatience, "the scene");
