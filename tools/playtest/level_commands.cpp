@@ -60,9 +60,12 @@ int InstallLevel(const LevelFile& file) {
 }
 
 // An interstitial would hold up the next level for good: a network's is closed, and the house ads' own is skipped, or
-// closed once it has played, as a player taps them.
+// closed once it has played, as a player taps them. This runs in every frame of every wait, which undrawn play times,
+// so what a player could tap is read only while the house ads' screen is shown.
 void DismissAd(Driver& driver) {
   if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
+  const Node* houseAd = Node::Root().Find("HouseAdSound");
+  if (!houseAd || !houseAd->IsActiveInHierarchy()) return;
   const std::vector<std::string> buttons = screen_reader::TappableButtons();
   for (const char* button : {"SkipHouseAd", "CloseHouseAd"})
     if (std::ranges::find(buttons, button) != buttons.end()) return driver.Tap(screen_reader::PointOfNode(button));
