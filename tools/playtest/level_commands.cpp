@@ -59,16 +59,27 @@ int InstallLevel(const LevelFile& file) {
   return file.level.gid;
 }
 
+// Each full-screen placement has a house ads' screen of its own, most of them hidden, and hidden ones are not searched.
+const Node* FindShown(const Node& node, std::string_view name) {
+  for (int index = 0; index < node.ChildCount(); ++index) {
+    const Node& child = node.Child(index);
+    if (!child.IsActiveInHierarchy()) continue;
+    if (child.name == name) return &child;
+    if (const Node* found = FindShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // An interstitial would hold up the next level for good: a network's is closed, and the house ads' own is skipped, or
 // closed once it has played, as a player taps them. This runs in every frame of every wait, which undrawn play times,
-// so what a player could tap is read only while the house ads' screen is shown.
+// so what a player could tap is read only once one of those buttons is shown.
 void DismissAd(Driver& driver) {
   if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
-  const Node* houseAd = Node::Root().Find("HouseAdSound");
-  if (!houseAd || !houseAd->IsActiveInHierarchy()) return;
-  const std::vector<std::string> buttons = screen_reader::TappableButtons();
-  for (const char* button : {"SkipHouseAd", "CloseHouseAd"})
+  for (const char* button : {"SkipHouseAd", "CloseHouseAd"}) {
+    if (!FindShown(Node::Root(), button)) continue;
+    const std::vector<std::string> buttons = screen_reader::TappableButtons();
     if (std::ranges::find(buttons, button) != buttons.end()) return driver.Tap(screen_reader::PointOfNode(button));
+  }
 }
 
 void AwaitStillScene(Driver& driver) {
