@@ -323,9 +323,11 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const auto print = [&](const std::string& name, const CallsAtRest& calls) {
     PrintFigure(fmt::format("{} at rest: {}", name, what), fmt::format("{}", figure(calls)),
                 fmt::format("<= {}", kMaxDrawCalls), figure(calls) <= kMaxDrawCalls);
-    PrintNote(fmt::format("{}{}", isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
+    PrintNote(fmt::format("{}{}; {:.2f} window areas a frame, the more of the two",
+                          isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
                           !calls.hinted ? fmt::format("no hint showed, {} before it", calls.before)
-                                        : fmt::format("{} before the hint, {} with it", calls.before, calls.withHint)));
+                                        : fmt::format("{} before the hint, {} with it", calls.before, calls.withHint),
+                          calls.areas));
   };
   print(onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
         worst);

@@ -25,6 +25,7 @@
 
 #include "app/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -798,11 +799,16 @@ int CompareAtRest(int alsoLevel) {
 
 // Each scene at rest with the game's server and without it, in turns within each round, each against the empty window
 // of its round at the scene's pace: whether the server's being there changes what a scene at rest costs.
-int CompareServedAtRest(int alsoLevel) {
+// `only` names the scenes to take by their places in RestScenes, as "0,1,2", or takes them all when empty.
+int CompareServedAtRest(int alsoLevel, const std::string& only) {
   PlayToNowhere();
   const Path empty = Program("bench-empty-window"), self = Self();
   const Server server(Program("quendle-plosk-backend"));
   const std::vector<RestScene> restScenes = RestScenes(alsoLevel);
+  std::vector<size_t> taken;
+  for (size_t index = 0; index < restScenes.size(); ++index) {
+    if (only.empty() || std::ranges::count(Split(only, ','), std::to_string(index)) > 0) taken.push_back(index);
+  }
   struct Side {
     std::vector<double> ratios, areas, rates;
   };
@@ -813,7 +819,7 @@ int CompareServedAtRest(int alsoLevel) {
   for (int round = 0; round < kRestRounds; ++round) {
     std::map<int, double> emptyAt;
     for (const int pace : {30, 50}) emptyAt[pace] = Measure(empty, {"--rest", std::to_string(pace)}).cpu;
-    for (size_t index = 0; index < restScenes.size(); ++index) {
+    for (const size_t index : taken) {
       std::array<double, 2> cpu{};
       for (const int turn : {0, 1}) {
         const bool served = (turn + round) % 2 == 1;
@@ -830,7 +836,7 @@ int CompareServedAtRest(int alsoLevel) {
     }
   }
   const Load after = LoadNow();
-  for (size_t index = 0; index < restScenes.size(); ++index) {
+  for (const size_t index : taken) {
     const auto side = [&](const Side& measured) {
       const auto [least, most] = std::ranges::minmax(measured.ratios);
       return fmt::format("{:.2f} areas, {:.1f} x ({:.1f} to {:.1f}), {:.1f} frames a second", Median(measured.areas),
@@ -909,8 +915,8 @@ int main(int count, char** arguments) try {
   if (mode == "--peak") return plosk::bench::ComparePeakOnly();
   if (mode == "--rest")
     return plosk::bench::Rest(argument, second.empty() ? "0" : second, count > 4 ? arguments[4] : "");
-  // `--at-rest-served LEVEL` takes the scenes at rest with the game's server and without it, in turns.
-  if (mode == "--at-rest-served") return plosk::bench::CompareServedAtRest(alsoLevel);
+  // `--at-rest-served LEVEL [SCENES]` takes the scenes at rest, or those named, with the game's server and without it.
+  if (mode == "--at-rest-served") return plosk::bench::CompareServedAtRest(alsoLevel, second);
   if (mode == "--also-at-rest" || mode.empty()) return plosk::bench::Compare(alsoLevel);
   throw std::runtime_error(fmt::format("no such mode: {}", mode));
 } catch (const std::exception& error) {
