@@ -243,8 +243,10 @@ struct CallsAtRest {
   double areas = 0;
   // The hint came within its time, and the frames after it took more calls than those before it.
   bool hinted = false, worstHinted = false;
-  // The figure before the hint and from it on, render commands on SDL's own renderer and draws on the default.
+  // The figure before the hint and from it on, render commands on SDL's own renderer and draws on the default, and
+  // the same as the mean of the frames.
   long before = 0, withHint = 0;
+  double meanDraws = 0, meanRenderCalls = 0, meanBefore = 0, meanWithHint = 0;
 };
 
 CallsAtRest MostCallsOver(int frames) {
@@ -259,6 +261,8 @@ CallsAtRest MostCallsOver(int frames) {
     most.renderCalls = std::max(most.renderCalls, after.renderCalls - before->renderCalls);
     most.presented += after.presents > before->presents;
     most.areas += engine.DrawnAreas() / frames;
+    most.meanDraws += static_cast<double>(after.draws - before->draws) / frames;
+    most.meanRenderCalls += static_cast<double>(after.renderCalls - before->renderCalls) / frames;
   }
   return most;
 }
@@ -271,7 +275,9 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
   CallsAtRest calm = MostCallsOver(kDrawCallFrames);
   const bool isSoftware = engine.RendererName() == "software";
   const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
+  const auto mean = [&](const CallsAtRest& calls) { return isSoftware ? calls.meanRenderCalls : calls.meanDraws; };
   calm.before = figure(calm);
+  calm.meanBefore = mean(calm);
   bool isHinted = false;
   const LogListener hint([&](LogLevel, std::string_view line) { isHinted = isHinted || line == "ShowHint"; });
   for (const double end = Time().unscaledNow + kHintPatience; !isHinted && Time().unscaledNow < end;) engine.Step();
@@ -284,7 +290,9 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
           .hinted = true,
           .worstHinted = figure(hinted) > figure(calm),
           .before = figure(calm),
-          .withHint = figure(hinted)};
+          .withHint = figure(hinted),
+          .meanBefore = mean(calm),
+          .meanWithHint = mean(hinted)};
 }
 
 // The draw calls that reach the driver at rest, in the real window, in each shipped level, or in only the one given,
@@ -323,11 +331,14 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const auto print = [&](const std::string& name, const CallsAtRest& calls) {
     PrintFigure(fmt::format("{} at rest: {}", name, what), fmt::format("{}", figure(calls)),
                 fmt::format("<= {}", kMaxDrawCalls), figure(calls) <= kMaxDrawCalls);
-    PrintNote(fmt::format("{}{}; {:.2f} window areas a frame, the more of the two",
-                          isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
-                          !calls.hinted ? fmt::format("no hint showed, {} before it", calls.before)
-                                        : fmt::format("{} before the hint, {} with it", calls.before, calls.withHint),
-                          calls.areas));
+    PrintNote(fmt::format(
+        "{}{}; {:.2f} window areas a frame, the more of the two",
+        isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
+        !calls.hinted
+            ? fmt::format("no hint showed, {} before it (a mean of {:.1f} a frame)", calls.before, calls.meanBefore)
+            : fmt::format("{} before the hint, {} with it (means of {:.1f} and {:.1f} a frame)", calls.before,
+                          calls.withHint, calls.meanBefore, calls.meanWithHint),
+        calls.areas));
   };
   print(onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
         worst);
