@@ -1,8 +1,5 @@
 #include "engine/drawing/renderer.hpp"
 
-#include <cstdlib>
-#include <string>
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -72,13 +69,10 @@ bool Renderer::Render(const DrawList& list) {
   const std::vector<PixelRect>& rects =
       damage.Compare(list, positions, revisions, clips, window, list.batches.size(), top.occluders);
   const bool intoFrame = !rects.empty() && IntoFrame(rects, window);
-  // A trial of joining the rectangles on SDL's own renderer too: "near", "joined" or "uncut", joined and uncut.
-  static const std::string trial = std::getenv("PLOSK_TRIAL_JOIN") ? std::getenv("PLOSK_TRIAL_JOIN") : "";
-  const bool trialJoins = device->isSoftware && !trial.empty() && trial != "nocut" && !rects.empty();
-  if (intoFrame || trialJoins) damage.JoinNear(kPixelsForAPass);
+  if (intoFrame) damage.JoinNear(kPixelsForAPass);
   // Each rectangle costs the driver a call for each batch it touches: a few far apart over a board are joined only once
   // they would cost more than the budget, or than the frame drawn whole.
-  if (intoFrame || (trialJoins && trial != "near")) damage.JoinWithinCalls(kCallsApart);
+  if (intoFrame) damage.JoinWithinCalls(kCallsApart);
   if (!rects.empty() && !KeepsPixels()) damage.DrawEverything();
   const size_t end = list.batches.size();
   size_t beneath = rects.empty() ? 0 : UnderlayLayers(list);
@@ -197,9 +191,7 @@ void Renderer::CutIntoParts(const DrawList& list, std::span<const PixelRect> rec
   const size_t mostCuts = device->isSoftware ? kMostCuts : kMostCutsOnACard;
   // One on the lowest layer costs no call: the layers are drawn over the whole rectangle, and it only spares the
   // clear colour or the underlay's copy beneath it.
-  static const std::string cutTrial = std::getenv("PLOSK_TRIAL_JOIN") ? std::getenv("PLOSK_TRIAL_JOIN") : "";
-  static const bool trialUncut = cutTrial == "uncut" || cutTrial == "nocut";
-  if (rects.size() * occluders.size() > mostCuts || (device->isSoftware && trialUncut))
+  if (rects.size() * occluders.size() > mostCuts)
     std::erase_if(occluders, [first](const Occluder& occluder) { return occluder.layer != first; });
   into.parts.clear();
   into.ends.clear();
