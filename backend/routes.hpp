@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/answer_body.hpp"
+#include "backend/answer_packer.hpp"
 #include "backend/table_cache.hpp"
 #include "engine/core/files.hpp"
 #include "playerdata/records/record.hpp"
@@ -108,6 +109,7 @@ class Routes {
 
   std::vector<Route> table;
   std::mutex serving;
+  AnswerPacker packer;
 };
 
 }  // namespace plosk::backend
