@@ -77,8 +77,4 @@ bool AnswerBody::Write(size_t offset, size_t length, const std::function<bool(st
   return flush();
 }
 
-void AnswerBody::ForEachPart(const std::function<void(std::string_view, const SharedText*)>& visit) const {
-  for (const auto& part : parts) visit(View(part), std::get_if<SharedText>(&part));
-}
-
 }  // namespace plosk::backend

@@ -35,8 +35,6 @@ class AnswerBody {
   std::string Text() const&;
   // Hands `write` the parts of the bytes from `offset` on, `length` of them, in turn, while it says it took them.
   bool Write(size_t offset, size_t length, const std::function<bool(std::string_view)>& write) const;
-  // Hands `visit` each part in turn: a shared one as the text that it shares, the answer's own with none.
-  void ForEachPart(const std::function<void(std::string_view text, const SharedText* shared)>& visit) const;
 
  private:
   static std::string_view View(const std::variant<std::string, SharedText>& part);

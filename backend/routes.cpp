@@ -5,6 +5,7 @@
 #include "engine/core/parse_json.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/answer_records.hpp"
+#include "playerdata/records/encodings.hpp"
 
 namespace plosk::backend {
 namespace {
@@ -108,7 +109,7 @@ void Routes::AddTextCommand(std::string_view name, std::function<void(const Requ
 Answer Routes::Serve(const Request& request) {
   const std::lock_guard lock(serving);
   Answer answer = Dispatch(request);
-  if (WantsGzip(request)) return {packer.Pack(answer.body), "application/gzip", answer.status};
+  if (WantsGzip(request)) return {Gzip(std::move(answer.body).Text()), "application/gzip", answer.status};
   return answer;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "backend/answer_body.hpp"
-#include "backend/answer_packer.hpp"
 #include "backend/table_cache.hpp"
 #include "engine/core/files.hpp"
 #include "playerdata/records/record.hpp"
@@ -109,7 +108,6 @@ class Routes {
 
   std::vector<Route> table;
   std::mutex serving;
-  AnswerPacker packer;
 };
 
 }  // namespace plosk::backend
