@@ -9,7 +9,11 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <span>
+
+#include <fmt/ranges.h>
 
 #include "allocation_counter.hpp"
 #include "board/board_manager.hpp"
@@ -239,6 +243,10 @@ struct CallsAtRest {
   double areas = 0;
   // The hint came within its time, and the frames after it took more calls than those before it.
   bool hinted = false, worstHinted = false;
+  // The figure before the hint and from it on, render commands on SDL's own renderer and draws on the default, and
+  // the same as the mean of the frames.
+  long before = 0, withHint = 0;
+  double meanDraws = 0, meanRenderCalls = 0, meanBefore = 0, meanWithHint = 0;
 };
 
 CallsAtRest MostCallsOver(int frames) {
@@ -253,6 +261,8 @@ CallsAtRest MostCallsOver(int frames) {
     most.renderCalls = std::max(most.renderCalls, after.renderCalls - before->renderCalls);
     most.presented += after.presents > before->presents;
     most.areas += engine.DrawnAreas() / frames;
+    most.meanDraws += static_cast<double>(after.draws - before->draws) / frames;
+    most.meanRenderCalls += static_cast<double>(after.renderCalls - before->renderCalls) / frames;
   }
   return most;
 }
@@ -262,19 +272,27 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
   Enter(driver, level);
   Engine& engine = Engine::Current();
   engine.RunFor(1);
-  const CallsAtRest calm = MostCallsOver(kDrawCallFrames);
+  CallsAtRest calm = MostCallsOver(kDrawCallFrames);
+  const bool isSoftware = engine.RendererName() == "software";
+  const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
+  const auto mean = [&](const CallsAtRest& calls) { return isSoftware ? calls.meanRenderCalls : calls.meanDraws; };
+  calm.before = figure(calm);
+  calm.meanBefore = mean(calm);
   bool isHinted = false;
   const LogListener hint([&](LogLevel, std::string_view line) { isHinted = isHinted || line == "ShowHint"; });
   for (const double end = Time().unscaledNow + kHintPatience; !isHinted && Time().unscaledNow < end;) engine.Step();
   if (!isHinted) return calm;
   const CallsAtRest hinted = MostCallsOver(kDrawCallFrames);
-  const bool isSoftware = engine.RendererName() == "software";
   return {.draws = std::max(calm.draws, hinted.draws),
           .renderCalls = std::max(calm.renderCalls, hinted.renderCalls),
           .presented = calm.presented + hinted.presented,
           .areas = std::max(calm.areas, hinted.areas),
           .hinted = true,
-          .worstHinted = isSoftware ? hinted.renderCalls > calm.renderCalls : hinted.draws > calm.draws};
+          .worstHinted = figure(hinted) > figure(calm),
+          .before = figure(calm),
+          .withHint = figure(hinted),
+          .meanBefore = mean(calm),
+          .meanWithHint = mean(hinted)};
 }
 
 // The draw calls that reach the driver at rest, in the real window, in each shipped level, or in only the one given,
@@ -287,6 +305,7 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
   CallsAtRest worst, mostDrawn;
   std::vector<double> levels, areas;
+  std::vector<std::pair<long, int>> byLevel;
   int worstLevel = 0, mostDrawnLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
   const int firstLevel = onlyLevel > 0 ? onlyLevel : 1,
             lastLevel = onlyLevel > 0 ? onlyLevel : ServerDataTable::MAX_LEVEL;
@@ -298,6 +317,7 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
     hinted += calls.hinted;
     worseHinted += calls.worstHinted;
     levels.push_back(static_cast<double>(figure(calls)));
+    byLevel.emplace_back(figure(calls), level);
     areas.push_back(calls.areas);
     if (figure(calls) > figure(worst)) {
       worst = calls;
@@ -311,10 +331,14 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   const auto print = [&](const std::string& name, const CallsAtRest& calls) {
     PrintFigure(fmt::format("{} at rest: {}", name, what), fmt::format("{}", figure(calls)),
                 fmt::format("<= {}", kMaxDrawCalls), figure(calls) <= kMaxDrawCalls);
-    PrintNote(fmt::format("{}{}", isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
-                          !calls.hinted       ? "no hint showed"
-                          : calls.worstHinted ? "the most with the hint showing"
-                                              : "the most before the hint"));
+    PrintNote(fmt::format(
+        "{}{}; {:.2f} window areas a frame, the more of the two",
+        isSoftware ? "" : fmt::format("from {} of SDL's render calls; ", calls.renderCalls),
+        !calls.hinted
+            ? fmt::format("no hint showed, {} before it (a mean of {:.1f} a frame)", calls.before, calls.meanBefore)
+            : fmt::format("{} before the hint, {} with it (means of {:.1f} and {:.1f} a frame)", calls.before,
+                          calls.withHint, calls.meanBefore, calls.meanWithHint),
+        calls.areas));
   };
   print(onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
         worst);
@@ -335,6 +359,12 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
                   "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
                   kDrawCallFrames, kDrawCallFrames, window, over, ServerDataTable::MAX_LEVEL, kMaxDrawCalls,
                   Percentile(levels, .5), hinted, worseHinted, presented, frames));
+  // The next after the worst, so that a reader sees how far it stands out.
+  std::ranges::sort(byLevel, std::greater{});
+  std::vector<std::string> most;
+  for (const auto& [calls, level] : std::span(byLevel).first(std::min<size_t>(byLevel.size(), 8)))
+    most.push_back(fmt::format("level {} {}", level, calls));
+  PrintNote(fmt::format("the most in a frame, level by level: {}", fmt::join(most, ", ")));
   // The bench takes the processor time at rest in the level that draws the most, which `./run` reads from this line.
   PrintFigure(fmt::format("shipped levels, most drawn level {} at rest: areas a frame", mostDrawnLevel),
               fmt::format("{:.2f}", mostDrawn.areas), fmt::format("<= {}", kMaxAreasAtRest),

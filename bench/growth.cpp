@@ -18,10 +18,16 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include <fmt/ranges.h>
 
 #include "app/application.hpp"
 #include "backend/backend.hpp"
 #include "engine/core/strings.hpp"
+#include "playerdata/records/encodings.hpp"
 #include "playtest/driver.hpp"
 #include "report.hpp"
 
@@ -47,6 +53,8 @@ constexpr double kTimeMargin = 1.15;
 namespace fs = std::filesystem;
 
 // --- The measure
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
 
 class Cost {
  public:
@@ -75,8 +83,7 @@ class Cost {
       return static_cast<double>(count);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   }
 
  private:
@@ -184,6 +191,17 @@ class ServerProcess {
     return cost;
   }
 
+  // The backend's processor time so far, in its own code and in the system's, in seconds.
+  struct Times {
+    double own = 0, system = 0;
+  };
+  Times TimesSoFar() const {
+    Times times;
+    if (write(asks, "t", 1) != 1 || read(answers, &times, sizeof times) != sizeof times)
+      throw std::runtime_error("the backend did not tell its times");
+    return times;
+  }
+
   std::string url;
 
  private:
@@ -194,6 +212,13 @@ class ServerProcess {
     if (write(answers, &port, sizeof port) != sizeof port) _exit(1);
     char ask = 0;
     while (read(asks, &ask, 1) == 1) {
+      if (ask == 't') {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const Times times{Seconds(usage.ru_utime), Seconds(usage.ru_stime)};
+        if (write(answers, &times, sizeof times) != sizeof times) _exit(1);
+        continue;
+      }
       const double now = cost.Now();
       if (write(answers, &now, sizeof now) != sizeof now) _exit(1);
     }
@@ -279,24 +304,39 @@ struct Ask {
   std::string_view command;
   httplib::Params fields;
 };
+constexpr const char* kEveryTable = R"("coin,option,event,event_reward,game,map")";
 const Ask kVersionAsk{"game_data", {{"patch", "1"}}};
-const Ask kTablesAsk{"game_data", {{"patch", "0"}, {"data_info", R"("coin,option,event,event_reward,game,map")"}}};
+const Ask kTablesAsk{"game_data", {{"patch", "0"}, {"data_info", kEveryTable}}};
 const Ask kEditorAsks[] = {{"load_game", {}}, {"load_map", {}}};
+// The same compressed, as the game's and the editor's requests may ask with their `zip` member, though neither does.
+const Ask kZippedTablesAsk{"game_data", {{"patch", "0"}, {"data_info", kEveryTable}, {"zip", "1"}}};
+const Ask kZippedEditorAsks[] = {{"load_game", {{"zip", "1"}}}, {"load_map", {{"zip", "1"}}}};
 // An answer takes a fraction of a millisecond, so each of the measures takes several in a row.
 constexpr int kAsksMeasured = 20;
 constexpr int kAsksInARow = 5;
 
+// Each of the asks once, in turn; returns the answers' bodies, joined.
+std::string AskAll(httplib::Client& client, std::span<const Ask> asks) {
+  std::string bodies;
+  for (const Ask& ask : asks) {
+    const auto answer = client.Post(fmt::format("/quendle_plosk/{}", ask.command), ask.fields);
+    if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} was not answered", ask.command));
+    bodies += answer->body;
+  }
+  return bodies;
+}
+
+// As the game's own client, it asks for no compression, which the backend would otherwise spend most of its time on.
+httplib::Client ClientOf(const ServerProcess& server) {
+  httplib::Client client(server.url);
+  client.set_decompress(false);
+  return client;
+}
+
 // The backend's own cost of one round of the asks, as the median of several.
 double AnswerCost(const ServerProcess& server, std::span<const Ask> asks) {
-  httplib::Client client(server.url);
-  // As the game's own client, it asks for no compression, which the backend would otherwise spend most of its time on.
-  client.set_decompress(false);
-  const auto askAll = [&] {
-    for (const Ask& ask : asks) {
-      const auto answer = client.Post(fmt::format("/quendle_plosk/{}", ask.command), ask.fields);
-      if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} was not answered", ask.command));
-    }
-  };
+  httplib::Client client = ClientOf(server);
+  const auto askAll = [&] { AskAll(client, asks); };
   askAll();
   std::vector<double> costs;
   for (int time = 0; time < kAsksMeasured; ++time) {
@@ -418,6 +458,113 @@ void Measure(bool backendOnly) {
                   kAsksMeasured, kAsksInARow));
 }
 
+// --- The backend's answers taken apart (`--backend-parts`)
+
+// The system parts a process's processor time into its own code's and the system's by where each tick of its clock,
+// every 4 ms here, finds it, so each part is summed over thousands of answers, asked in rounds that take the two sets
+// in turn.
+constexpr int kPartRounds = 8;
+struct PartAsk {
+  std::string_view name;
+  std::span<const Ask> asks;
+  int inARound;
+};
+const PartAsk kPartAsks[] = {
+    {"the tables' versions", std::span(&kVersionAsk, 1), 400},
+    {"every table, as the game asks", std::span(&kTablesAsk, 1), 400},
+    {"the editor's two lists", kEditorAsks, 200},
+    {"every table, compressed", std::span(&kZippedTablesAsk, 1), 400},
+    {"the editor's two lists, compressed", kZippedEditorAsks, 200},
+};
+// The uncompressed asks come first, to build the tables before the compressed ones compress them.
+constexpr size_t kUncompressedAsks = 3;
+
+struct AnswerParts {
+  ServerProcess::Times spent;
+  int answers = 0;
+  size_t bytes = 0;
+};
+
+void AddAnswers(const ServerProcess& server, const PartAsk& ask, AnswerParts& parts) {
+  httplib::Client client = ClientOf(server);
+  const ServerProcess::Times before = server.TimesSoFar();
+  for (int time = 0; time < ask.inARound; ++time) parts.bytes = AskAll(client, ask.asks).size();
+  const ServerProcess::Times after = server.TimesSoFar();
+  parts.spent.own += after.own - before.own;
+  parts.spent.system += after.system - before.system;
+  parts.answers += ask.inARound;
+}
+
+// Milliseconds of this thread's processor time that `work` takes, the least of a few tries.
+double ThreadMs(const std::function<void()>& work) {
+  double least = std::numeric_limits<double>::max();
+  for (int time = 0; time < 5; ++time) {
+    timespec from{}, to{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+    least = std::min(least, (to.tv_sec - from.tv_sec) * 1e3 + (to.tv_nsec - from.tv_nsec) * 1e-6);
+  }
+  return least;
+}
+
+// What the backend spends of its own code and of the system's on each answer with 1200 levels and with 120, how long
+// each answer is, and what compressing the tables' answer takes on its own, here and at the other end.
+void MeasureParts() {
+  Levels shipped(kShippedLevels, kShippedLevels, true), grown(kGrownLevels, kGrownLevels, true);
+  std::map<std::pair<const Levels*, const PartAsk*>, AnswerParts> parts;
+  const double loadBefore = LoadAverage();
+  // The first answers build the tables, and the first compressed one compresses them, once until a file changes.
+  std::vector<std::string> firstPacked;
+  for (const Levels* levels : {&grown, &shipped}) {
+    httplib::Client client = ClientOf(*levels->server);
+    for (const PartAsk& ask : std::span(kPartAsks).first(kUncompressedAsks)) AskAll(client, ask.asks);
+    const ServerProcess::Times before = levels->server->TimesSoFar();
+    AskAll(client, std::span(&kZippedTablesAsk, 1));
+    const ServerProcess::Times after = levels->server->TimesSoFar();
+    firstPacked.push_back(fmt::format("{:.1f} ms with {} levels",
+                                      (after.own + after.system - before.own - before.system) * 1e3,
+                                      levels == &grown ? kGrownLevels : kShippedLevels));
+  }
+  for (int round = 0; round < kPartRounds; ++round) {
+    for (const PartAsk& ask : kPartAsks) {
+      auto order = std::array{&shipped, &grown};
+      if (round % 2 == 1) std::ranges::reverse(order);
+      for (const Levels* levels : order) AddAnswers(*levels->server, ask, parts[{levels, &ask}]);
+    }
+  }
+  PrintNote(fmt::format("the backend's processor time an answer, its own code's and the system's, {} levels against {}",
+                        kGrownLevels, kShippedLevels));
+  for (const PartAsk& ask : kPartAsks) {
+    const auto each = [&](const Levels& levels) {
+      const AnswerParts& part = parts[{&levels, &ask}];
+      const double own = part.spent.own / part.answers * 1e3, system = part.spent.system / part.answers * 1e3;
+      return std::tuple{own, system,
+                        fmt::format("{:.3f} + {:.3f} = {:.3f} ms ({} bytes)", own, system, own + system, part.bytes)};
+    };
+    const auto [grownOwn, grownSystem, grownText] = each(grown);
+    const auto [shippedOwn, shippedSystem, shippedText] = each(shipped);
+    PrintNote(fmt::format("{}: {} against {}; its own {:.2f} x, the system's {:.2f} x, of {} answers each", ask.name,
+                          grownText, shippedText, grownOwn / shippedOwn, grownSystem / shippedSystem,
+                          parts[{&grown, &ask}].answers));
+  }
+  PrintNote(fmt::format("the first compressed answer after the tables were built: {}", fmt::join(firstPacked, ", ")));
+  // The tables' answer compressed at once, as the backend did for each answer, and taken apart again as the game would.
+  for (const Levels* levels : {&grown, &shipped}) {
+    httplib::Client client = ClientOf(*levels->server);
+    const std::string answer = AskAll(client, std::span(&kTablesAsk, 1));
+    const std::string packed = Gzip(answer);
+    const double packing = ThreadMs([&] { Gzip(answer); });
+    const double unpacking = ThreadMs([&] { Gunzip(packed); });
+    PrintNote(fmt::format(
+        "{} levels: the tables' answer of {} bytes compressed to {} in {:.2f} ms on one core, and taken apart again in "
+        "{:.2f} ms",
+        levels == &grown ? kGrownLevels : kShippedLevels, answer.size(), packed.size(), packing, unpacking));
+  }
+  PrintNote(fmt::format("{} rounds, each set in turn; load average {:.1f} as they began and {:.1f} at their end",
+                        kPartRounds, loadBefore, LoadAverage()));
+}
+
 }  // namespace
 }  // namespace plosk::bench
 
@@ -426,6 +573,11 @@ int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   if (mode == "--instruction-margin") {
     fmt::print("{}\n", plosk::bench::kInstructionMargin);
+    return 0;
+  }
+  // `--backend-parts` takes the backend's answers apart: its own code's time and the system's, and compression.
+  if (mode == "--backend-parts") {
+    plosk::bench::MeasureParts();
     return 0;
   }
   plosk::bench::Measure(/*backendOnly=*/mode == "--backend");

@@ -2,8 +2,9 @@
 // run: the time from starting the game as a player does to the first frame of the lobby, and the peak memory while a
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
-// many; with --at-rest [LEVEL] only the scenes at rest; with --peak only the peak memory. A LEVEL, there or after
-// --also-at-rest for the whole, is taken at rest beside level 12.
+// many; with --at-rest [LEVEL] only the scenes at rest; with --at-rest-served [LEVEL] the same with the game's server
+// and without it, in turns; with --peak only the peak memory. A LEVEL, there or after --also-at-rest for the whole, is
+// taken at rest beside level 12.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -24,6 +25,7 @@
 
 #include "app/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -258,10 +260,13 @@ int PlayPasses(const std::string& passes, const std::string& server) {
 
 // A scene at rest in real time, at the frame rate that it asks for: the processor time that a second of it takes, and
 // the areas of the window that a frame draws.
-int Rest(const std::string& which, const std::string& alsoLevel) {
+// With a server's address, the game asks that server, as a player's game does.
+int Rest(const std::string& which, const std::string& alsoLevel, const std::string& server) {
   SetConsoleLogLevel(LogLevel::Fault);
   const RestScene scene = RestScenes(std::stoi(alsoLevel)).at(std::stoul(which));
-  Driver driver({.windowed = true, .keepsLog = false});
+  DriverOptions options{.windowed = true, .keepsLog = false};
+  if (!server.empty()) options.settings.push_back("backend=" + server);
+  Driver driver(std::move(options));
   for (const std::string& command : scene.commands) {
     const Json answer = driver.Run(command);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
@@ -792,6 +797,66 @@ int CompareAtRest(int alsoLevel) {
   return 0;
 }
 
+// Each scene at rest with the game's server and without it, in turns within each round, each against the empty window
+// of its round at the scene's pace: whether the server's being there changes what a scene at rest costs.
+// `only` names the scenes to take by their places in RestScenes, as "0,1,2", or takes them all when empty.
+int CompareServedAtRest(int alsoLevel, const std::string& only) {
+  PlayToNowhere();
+  const Path empty = Program("bench-empty-window"), self = Self();
+  const Server server(Program("quendle-plosk-backend"));
+  const std::vector<RestScene> restScenes = RestScenes(alsoLevel);
+  std::vector<size_t> taken;
+  for (size_t index = 0; index < restScenes.size(); ++index) {
+    if (only.empty() || std::ranges::count(Split(only, ','), std::to_string(index)) > 0) taken.push_back(index);
+  }
+  struct Side {
+    std::vector<double> ratios, areas, rates;
+  };
+  // Without the server, then with it, for each scene; and the rounds' ratios of its processor time with to without.
+  std::vector<std::array<Side, 2>> scenes(restScenes.size());
+  std::vector<std::vector<double>> withAgainstWithout(restScenes.size());
+  const Load before = LoadNow();
+  for (int round = 0; round < kRestRounds; ++round) {
+    std::map<int, double> emptyAt;
+    for (const int pace : {30, 50}) emptyAt[pace] = Measure(empty, {"--rest", std::to_string(pace)}).cpu;
+    for (const size_t index : taken) {
+      std::array<double, 2> cpu{};
+      for (const int turn : {0, 1}) {
+        const bool served = (turn + round) % 2 == 1;
+        std::vector<std::string> arguments{"--rest", std::to_string(index), std::to_string(alsoLevel)};
+        if (served) arguments.push_back(server.Url());
+        const Measured measured = Measure(self, arguments);
+        Side& side = scenes[index][served];
+        side.ratios.push_back(measured.cpu / emptyAt.at(measured.pace));
+        side.areas.push_back(measured.areas);
+        side.rates.push_back(measured.rate);
+        cpu[served] = measured.cpu;
+      }
+      withAgainstWithout[index].push_back(cpu[1] / cpu[0]);
+    }
+  }
+  const Load after = LoadNow();
+  for (const size_t index : taken) {
+    const auto side = [&](const Side& measured) {
+      const auto [least, most] = std::ranges::minmax(measured.ratios);
+      return fmt::format("{:.2f} areas, {:.1f} x ({:.1f} to {:.1f}), {:.1f} frames a second", Median(measured.areas),
+                         Median(measured.ratios), least, most, Median(measured.rates));
+    };
+    const auto [least, most] = std::ranges::minmax(withAgainstWithout[index]);
+    PrintNote(
+        fmt::format("{}{}: without the server {}; with it {}; its processor time with the server {:.2f} times "
+                    "that without, the median of the rounds ({:.2f} to {:.2f})",
+                    restScenes[index].name, restScenes[index].isHinted ? " over its hint" : "", side(scenes[index][0]),
+                    side(scenes[index][1]), Median(withAgainstWithout[index]), least, most));
+  }
+  PrintNote(
+      fmt::format("{} rounds, each scene without the server and with it in turns, the first turning each round, "
+                  "against the empty window of its round at its pace; load average {:.1f} as they began and "
+                  "{:.1f} at their end",
+                  kRestRounds, before.average, after.average));
+  return 0;
+}
+
 int ComparePeakOnly() {
   PlayToNowhere();
   PrintPeaks(ComparePeaks(Program("bench-empty-window"), Self()));
@@ -848,7 +913,10 @@ int main(int count, char** arguments) try {
   const int alsoLevel = argument.empty() ? 0 : std::stoi(argument);
   if (mode == "--at-rest") return plosk::bench::CompareAtRest(alsoLevel);
   if (mode == "--peak") return plosk::bench::ComparePeakOnly();
-  if (mode == "--rest") return plosk::bench::Rest(argument, second.empty() ? "0" : second);
+  if (mode == "--rest")
+    return plosk::bench::Rest(argument, second.empty() ? "0" : second, count > 4 ? arguments[4] : "");
+  // `--at-rest-served LEVEL [SCENES]` takes the scenes at rest, or those named, with the game's server and without it.
+  if (mode == "--at-rest-served") return plosk::bench::CompareServedAtRest(alsoLevel, second);
   if (mode == "--also-at-rest" || mode.empty()) return plosk::bench::Compare(alsoLevel);
   throw std::runtime_error(fmt::format("no such mode: {}", mode));
 } catch (const std::exception& error) {
