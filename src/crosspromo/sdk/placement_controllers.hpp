@@ -42,7 +42,8 @@ class CrossPromotionAdController : public Component {
 
  private:
   void OnAnswer(const CrossPromotionNetworks::Ads& ads);
-  bool PrepareLoadedAd();
+  void PrepareLoadedAd();
+  void FallBack();
   void InvokeAdLoadedEvent();
   void InvokeAdLoadFailedEvent(const ErrorInfo& error);
   void LogStep(std::string_view step, std::string_view details = "") const;
