@@ -370,8 +370,8 @@ int StallAtVideo(const std::string& server) {
   double longestGapMs = 0;
   for (size_t index = before; index + 1 < frameEnds.size(); ++index)
     longestGapMs = std::max(longestGapMs, milliseconds(frameEnds[index + 1] - frameEnds[index]));
-  Tell(fmt::format("stall {} {} {} {} {}", callMs, longestGapMs, milliseconds(frameEnds.back() - tapped), preparedMs,
-                   gaps[gaps.size() / 2]));
+  Tell(fmt::format("stall {} {} {} {} {} {}", callMs, longestGapMs, milliseconds(frameEnds.back() - tapped), preparedMs,
+                   gaps[gaps.size() / 2], gaps.back()));
   Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(PeakLine());
   return 0;
@@ -411,9 +411,10 @@ struct Measured {
   HeapNearPeak heap;
   // As the first video of a session was asked for, in milliseconds: how long the call that asked took, the longest
   // time between two frames from the last before it to the first that showed the ad, the time from the call to that
-  // frame, the preparation's own time as the game logged it, and the median time between frames before the call.
+  // frame, the preparation's own time as the game logged it, and the median and the longest time between frames over
+  // the two seconds before the call.
   struct {
-    double callMs = 0, longestGapMs = 0, upAfterMs = 0, preparedMs = 0, usualGapMs = 0;
+    double callMs = 0, longestGapMs = 0, upAfterMs = 0, preparedMs = 0, usualGapMs = 0, longestBeforeMs = 0;
   } stall;
 };
 
@@ -484,7 +485,8 @@ Measured Measure(const Path& program, const std::vector<std::string>& arguments,
           measured.heap.mappedKb >> measured.heap.soundsKb;
     } else if (line.starts_with("stall")) {
       std::istringstream(line.substr(6)) >> measured.stall.callMs >> measured.stall.longestGapMs >>
-          measured.stall.upAfterMs >> measured.stall.preparedMs >> measured.stall.usualGapMs;
+          measured.stall.upAfterMs >> measured.stall.preparedMs >> measured.stall.usualGapMs >>
+          measured.stall.longestBeforeMs;
     }
   }
   if (watcher) *watched = watcher->Stop();
@@ -1151,9 +1153,8 @@ int CompareVideoStall(int rounds, std::span<char*> given) {
   PlayToNowhere();
   const std::vector<Variant> variants = ReadVariants(given);
   const AlwaysHouseAds content;
-  const Server server(Program("quendle-plosk-backend"), content.Content());
   struct Figures {
-    std::vector<double> call, gap, up, prepared, usual, peak;
+    std::vector<double> call, gap, up, prepared, usual, longestBefore, peak;
   };
   std::vector<Figures> figures(variants.size());
   const Load before = LoadNow();
@@ -1162,6 +1163,9 @@ int CompareVideoStall(int rounds, std::span<char*> given) {
     for (size_t turn = 0; turn < variants.size(); ++turn) {
       const size_t index = (turn + static_cast<size_t>(round)) % variants.size();
       const Environment environment(variants[index].settings);
+      // A server of its own, as the server hands out each placement's ads in turn, and the first rewarded one is the
+      // video.
+      const Server server(Program("quendle-plosk-backend"), content.Content());
       const Measured measured = Measure(variants[index].program, {"--stall", server.Url()}, environment.Get());
       Figures& each = figures[index];
       each.call.push_back(measured.stall.callMs);
@@ -1169,6 +1173,7 @@ int CompareVideoStall(int rounds, std::span<char*> given) {
       each.up.push_back(measured.stall.upAfterMs);
       each.prepared.push_back(measured.stall.preparedMs);
       each.usual.push_back(measured.stall.usualGapMs);
+      each.longestBefore.push_back(measured.stall.longestBeforeMs);
       each.peak.push_back(static_cast<double>(measured.peakKb) / 1024);
       window = measured.window;
     }
@@ -1191,9 +1196,10 @@ int CompareVideoStall(int rounds, std::span<char*> given) {
                     "before it to the first that shows the ad, {} ms",
                     line(each.call), line(each.gap)));
     PrintNote(
-        fmt::format("  the ad shown {} ms after the call; its preparation {} ms as the game logged it; "
-                    "frames {} ms apart before it; peak {} MB",
-                    line(each.up), line(each.prepared), line(each.usual), line(each.peak)));
+        fmt::format("  the ad shown {} ms after the call; its preparation {} ms as the game logged it; peak {} MB",
+                    line(each.up), line(each.prepared), line(each.peak)));
+    PrintNote(fmt::format("  over the 2 s before the call, frames {} ms apart, {} ms at the most", line(each.usual),
+                          line(each.longestBefore)));
   }
   return 0;
 }
