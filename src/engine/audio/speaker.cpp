@@ -72,10 +72,11 @@ constexpr int kStopFadeMilliseconds = 50;
 // Copies of a clip that start together would only add up to one sound that is too loud.
 constexpr uint64_t kRepeatGapMilliseconds = 15;
 // An effect decoded is some hundreds of kilobytes a second of sound, and most are heard in one scene only, so one
-// unheard this long is let go, as art pages undrawn are, and decoded again if it plays again.
-constexpr uint64_t kUnheardMilliseconds = 10'000;
+// unheard this long is let go, and decoded again if it plays again: the decode is the speaker's thread's, and takes
+// milliseconds within the mixer's buffer of 23.
+constexpr uint64_t kUnheardMilliseconds = 3'000;
 // How often the speaker looks for effects unheard so long, whether or not anything plays meanwhile, so that one goes
-// within ten more seconds: looking every second let effects go that were soon heard again, and decoded a third more.
+// within as long again: looking every second let effects go that were soon heard again, and decoded a third more.
 constexpr uint64_t kSweepMilliseconds = kUnheardMilliseconds;
 
 // The decoded effects of every speaker in the process, in bytes.
