@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <map>
@@ -172,10 +173,14 @@ struct Speaker::Card {
   // A file that could not be read keeps its entry, so that it is not read and warned of again.
   void LetUnheardGo(const Command& command) {
     const uint64_t now = command.ticks;
-    effectsHeld -= std::erase_if(effects, [&](const auto& entry) {
+    const size_t unheard = std::erase_if(effects, [&](const auto& entry) {
       const Effect& effect = entry.second;
       return effect.samples && now - effect.lastPlayed >= kUnheardMilliseconds && !Sounding(effect.samples.get());
     });
+    effectsHeld -= unheard;
+    // Most effects are smaller than the blocks that the heap maps on their own, and what they held leaves the process
+    // only as the heap gives back its free pages.
+    if (unheard > 0) malloc_trim(0);
   }
 };
 
