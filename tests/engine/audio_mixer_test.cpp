@@ -198,7 +198,7 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 // As in a lobby left alone after a level, where nothing plays for a while.
-TEST(SpeakerTest, LetsGoOfAnEffectUnheardForThreeSecondsThoughNothingElsePlays) {
+TEST(SpeakerTest, LetsGoOfAnEffectUnheardForTenSecondsThoughNothingElsePlays) {
   LogWatch log;
   TemporaryFolder folder;
   const Path pop = folder.path / "pop.wav", ding = folder.path / "ding.wav", loop = folder.path / "loop.wav",
@@ -218,13 +218,13 @@ TEST(SpeakerTest, LetsGoOfAnEffectUnheardForThreeSecondsThoughNothingElsePlays) 
   // Long enough for the blip to have played out on the sound card.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-  speakerNow = 2'999;
+  speakerNow = 9'999;
   speaker->Update();
   speaker->Play(1, ding, false);
   ASSERT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 3; }));
 
   // The loop still sounds, and a file that could not be read is not read again.
-  speakerNow = 3'300;
+  speakerNow = 11'000;
   speaker->Update();
   EXPECT_TRUE(Eventually([&] { return speaker->EffectsHeld() == 2; }));
   speaker->Play(2, crack, false);

@@ -35,27 +35,20 @@ void CrossPromotionAdController::Show(int ratio) {
   LogStep("RollDiceToShow", fmt::format(" / Dice result: {} < {}", dice, ratio));
   const bool canShow = dice < ratio && CanShowLoadedAd();
   if (canShow && IsLoadedAdOnScreen()) return;
-  if (canShow) return PrepareLoadedAd();
-  FallBack();
-}
-
-void CrossPromotionAdController::FallBack() {
+  if (canShow && PrepareLoadedAd()) return ShowLoadedAd();
   LogStep("InvokeAdFallbackEvent");
   parts.callbacks.OnFallbackEvent.Emit();
 }
 
 // An ad that cannot be made ready to show is let go, and the next in turn asked for, as a closed one is.
-void CrossPromotionAdController::PrepareLoadedAd() {
+bool CrossPromotionAdController::PrepareLoadedAd() {
   const AdInfo ad = *adInfo;
-  const auto onFailed = [this, ad] {
-    LogStep("InvokeAdShowFailedEvent", fmt::format(" / Id: {}", ad.Id));
-    parts.resources.RemoveResource(ad);
-    adInfo.reset();
-    Load();
-    FallBack();
-  };
-  parts.view.PrepareToShow(ad, *parts.resources.GetResource(ad), Bind(*this, &CrossPromotionAdController::ShowLoadedAd),
-                           Bind(*this, onFailed));
+  if (parts.view.PrepareToShow(ad, *parts.resources.GetResource(ad))) return true;
+  LogStep("InvokeAdShowFailedEvent", fmt::format(" / Id: {}", ad.Id));
+  parts.resources.RemoveResource(ad);
+  adInfo.reset();
+  Load();
+  return false;
 }
 
 bool CrossPromotionAdController::CanShowLoadedAd() const {

@@ -42,8 +42,7 @@ class CrossPromotionAdController : public Component {
 
  private:
   void OnAnswer(const CrossPromotionNetworks::Ads& ads);
-  void PrepareLoadedAd();
-  void FallBack();
+  bool PrepareLoadedAd();
   void InvokeAdLoadedEvent();
   void InvokeAdLoadFailedEvent(const ErrorInfo& error);
   void LogStep(std::string_view step, std::string_view details = "") const;

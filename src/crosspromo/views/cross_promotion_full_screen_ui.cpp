@@ -4,7 +4,6 @@
 
 #include "crosspromo/sdk/cross_promotion_config.hpp"
 #include "engine/drawing/pixel_limit.hpp"
-#include "engine/engine.hpp"
 #include "engine/video/video_container.hpp"
 
 namespace plosk {
@@ -49,28 +48,14 @@ bool CrossPromotionFullScreenUI::CanShow(const AdInfo& ad, const AdResource&) co
   return ad.ResourceType == AdResourceType::Image || ad.ResourceType == AdResourceType::Video;
 }
 
-// The first video of a session opens the decoder's libraries, which takes the game's thread some 50 to 130 ms: in a
-// window that is done on a thread of its own while the frames go on, as they do while any network finds its ad, and
-// the wait indicator comes up if it takes longer than that. The driver's clock waits for no thread, so there it is
-// done at once.
-void CrossPromotionFullScreenUI::PrepareToShow(const AdInfo& ad, const AdResource& resource, Action onReady,
-                                               Action onFailed) {
-  if (ad.ResourceType != AdResourceType::Video) return onReady();
-  const auto prepare = [this, file = resource.file] {
-    const auto start = std::chrono::steady_clock::now();
-    video.Prepare(file);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
-  preparation = std::async(Engine::Current().IsWindowed() ? std::launch::async : std::launch::deferred, prepare);
-  preparing = Start(WaitingForPreparation(ad, std::move(onReady), std::move(onFailed)));
-}
-
-Routine CrossPromotionFullScreenUI::WaitingForPreparation(AdInfo ad, Action onReady, Action onFailed) {
-  co_await Until([this] { return preparation.wait_for(std::chrono::seconds(0)) != std::future_status::timeout; });
-  const double took = preparation.get();
+bool CrossPromotionFullScreenUI::PrepareToShow(const AdInfo& ad, const AdResource& resource) {
+  if (ad.ResourceType != AdResourceType::Video) return true;
+  const auto start = std::chrono::steady_clock::now();
+  video.Prepare(resource.file);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   LogInfo("[ZCrossPromotionUI.PrepareToShow] Ad {} {} in {:.1f} ms", ad.Id,
-          video.IsPrepared() ? "prepared" : "does not decode", took);
-  Invoke(video.IsPrepared() ? onReady : onFailed);
+          video.IsPrepared() ? "prepared" : "does not decode", took.count());
+  return video.IsPrepared();
 }
 
 void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) {
@@ -151,8 +136,6 @@ void CrossPromotionFullScreenUI::CloseAd() {
   if (adInfo) LogInfo("[ZCrossPromotionUI.CloseAd] Id: {}, Type: {}", adInfo->Id, NameOf(adInfo->PlacementType));
   playTime.Stop();
   successCallback = {};
-  preparing.Stop();
-  if (preparation.valid()) preparation.wait();
   video.Stop();
   CrossPromotionView::CloseAd();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-
 #include "crosspromo/views/cross_promotion_view.hpp"
 #include "engine/drawing/image.hpp"
 #include "engine/video/video_player.hpp"
@@ -16,7 +14,7 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
 
   void PreloadAd(const AdInfo& ad, const AdResource& resource, Action onPrepared, AdErrorHandler onFailed) override;
   bool CanShow(const AdInfo& ad, const AdResource& resource) const override;
-  void PrepareToShow(const AdInfo& ad, const AdResource& resource, Action onReady, Action onFailed) override;
+  bool PrepareToShow(const AdInfo& ad, const AdResource& resource) override;
   void ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) override;
   void CloseAd() override;
   const VideoPlayer& Video() const { return video; }
@@ -28,7 +26,6 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
 
  private:
   void BuildControls();
-  Routine WaitingForPreparation(AdInfo ad, Action onReady, Action onFailed);
   Routine WaitingForVideoEnd(double totalPlayTime);
   void UpdateSkipCountdown();
   void SetMute(bool mute);
@@ -40,10 +37,6 @@ class CrossPromotionFullScreenUI : public CrossPromotionView {
   double PlaybackTime() const override;
 
   VideoPlayer video;
-  // The video's preparation, in milliseconds, which a window runs on a thread of its own; after `video`, so that the
-  // thread is waited for before the player goes.
-  std::future<double> preparation;
-  RoutineHandle preparing;
   Ref<Image> media, playTimeBar;
   Ref<Node> closeObject, skipObject, skipCountdown, soundButton, soundOffMark;
   RoutineHandle playTime;

@@ -13,9 +13,8 @@ class CrossPromotionView : public Component {
 
   virtual void PreloadAd(const AdInfo&, const AdResource&, Action onPrepared, AdErrorHandler) { onPrepared(); }
   virtual bool CanShow(const AdInfo& ad, const AdResource& resource) const = 0;
-  // Done only once the ad is to show, for what would be too costly to hold while it waits. Calls `onReady`, or
-  // `onFailed` if it cannot show, at once or on a later frame.
-  virtual void PrepareToShow(const AdInfo&, const AdResource&, Action onReady, Action /*onFailed*/) { onReady(); }
+  // Done only once the ad is to show, for what would be too costly to hold while it waits; false if it cannot show.
+  virtual bool PrepareToShow(const AdInfo&, const AdResource&) { return true; }
   virtual void ShowAd(const AdInfo& ad, const AdResource& resource, Action onDisplayFinished) = 0;
   virtual void CloseAd();
   // Null while the view is hidden.

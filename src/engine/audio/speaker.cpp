@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <map>
@@ -73,11 +72,10 @@ constexpr int kStopFadeMilliseconds = 50;
 // Copies of a clip that start together would only add up to one sound that is too loud.
 constexpr uint64_t kRepeatGapMilliseconds = 15;
 // An effect decoded is some hundreds of kilobytes a second of sound, and most are heard in one scene only, so one
-// unheard this long is let go, and decoded again if it plays again: the decode is the speaker's thread's, and takes
-// milliseconds within the mixer's buffer of 23.
-constexpr uint64_t kUnheardMilliseconds = 3'000;
+// unheard this long is let go, as art pages undrawn are, and decoded again if it plays again.
+constexpr uint64_t kUnheardMilliseconds = 10'000;
 // How often the speaker looks for effects unheard so long, whether or not anything plays meanwhile, so that one goes
-// within as long again: looking every second let effects go that were soon heard again, and decoded a third more.
+// within ten more seconds: looking every second let effects go that were soon heard again, and decoded a third more.
 constexpr uint64_t kSweepMilliseconds = kUnheardMilliseconds;
 
 // The decoded effects of every speaker in the process, in bytes.
@@ -173,14 +171,10 @@ struct Speaker::Card {
   // A file that could not be read keeps its entry, so that it is not read and warned of again.
   void LetUnheardGo(const Command& command) {
     const uint64_t now = command.ticks;
-    const size_t unheard = std::erase_if(effects, [&](const auto& entry) {
+    effectsHeld -= std::erase_if(effects, [&](const auto& entry) {
       const Effect& effect = entry.second;
       return effect.samples && now - effect.lastPlayed >= kUnheardMilliseconds && !Sounding(effect.samples.get());
     });
-    effectsHeld -= unheard;
-    // Most effects are smaller than the blocks that the heap maps on their own, and what they held leaves the process
-    // only as the heap gives back its free pages.
-    if (unheard > 0) malloc_trim(0);
   }
 };
 

@@ -36,7 +36,7 @@ class Speaker {
 
   void SetPaused(bool value);
 
-  // Once a frame: lets go, every three seconds, of the effects unheard for as long, and logs what the speaker's thread
+  // Once a frame: lets go, every ten seconds, of the effects unheard for as long, and logs what the speaker's thread
   // found, such as a file that cannot be read, on the thread that asked.
   void Update();
 
