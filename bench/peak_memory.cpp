@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "fmt/format.h"
@@ -38,16 +39,35 @@ long ResidentFromStatmKb() {
 std::atomic<long> mostSampledKb{0};
 constexpr std::chrono::milliseconds kSampleEvery{5};
 
+// The heap as the resident set last rose a step above where it was last read, in kilobytes: what malloc took from the
+// system for its arena, what of that is in use and free, and its blocks mapped on their own.
+constexpr long kHeapStepKb = 1024;
+std::atomic<long> heapArenaKb{0}, heapInUseKb{0}, heapFreeKb{0}, heapMappedKb{0}, soundsKb{-1};
+
+void ReadHeap(const std::function<size_t()>& soundBytes) {
+  if (soundBytes) soundsKb = static_cast<long>(soundBytes() / 1024);
+  const struct mallinfo2 heap = mallinfo2();
+  heapArenaKb = static_cast<long>(heap.arena / 1024);
+  heapInUseKb = static_cast<long>(heap.uordblks / 1024);
+  heapFreeKb = static_cast<long>(heap.fordblks / 1024);
+  heapMappedKb = static_cast<long>(heap.hblkhd / 1024);
+}
+
 }  // namespace
 
-void SampleResidentMemory() {
-  static const bool started = [] {
+void SampleResidentMemory(std::function<size_t()> soundBytes) {
+  static const bool started = [&] {
     // Detached, so that the process's end need not wait for it; it reads nothing that the end tears down.
-    std::thread([] {
+    std::thread([soundBytes = std::move(soundBytes)] {
+      long heapReadAtKb = 0;
       for (;;) {
         const long now = ResidentFromStatmKb();
         long most = mostSampledKb.load();
         while (now > most && !mostSampledKb.compare_exchange_weak(most, now)) {
+        }
+        if (now >= heapReadAtKb + kHeapStepKb) {
+          ReadHeap(soundBytes);
+          heapReadAtKb = now;
         }
         std::this_thread::sleep_for(kSampleEvery);
       }
@@ -66,6 +86,10 @@ double ProcessCpuSeconds() {
 long HighWaterMarkKb() { return StatusKb("VmHWM:"); }
 long PeakMemoryKb() { return std::max({HighWaterMarkKb(), mostSampledKb.load(), ResidentFromStatmKb()}); }
 std::string PeakLine() { return fmt::format("peak {} {}", PeakMemoryKb(), HighWaterMarkKb()); }
+std::string HeapAtPeakLine() {
+  return fmt::format("heap {} {} {} {} {}", heapArenaKb.load(), heapInUseKb.load(), heapFreeKb.load(),
+                     heapMappedKb.load(), soundsKb.load());
+}
 long ResidentMemoryKb() { return StatusKb("VmRSS:"); }
 
 ResidentParts ResidentPartsNow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,17 @@ namespace plosk::bench {
 // whichever is higher.
 long PeakMemoryKb();
 // Samples the resident set on a thread of its own from now to the process's end, often enough to catch a peak that the
-// high-water mark misses; the thread's own cost is a read of a small file every few milliseconds.
-void SampleResidentMemory();
+// high-water mark misses; the thread's own cost is a read of a small file every few milliseconds. `soundBytes`, if
+// given, is asked on that thread with the heap, for the decoded sounds.
+void SampleResidentMemory(std::function<size_t()> soundBytes = {});
 // The kernel's high-water mark alone, in kilobytes.
 long HighWaterMarkKb();
 // "peak PEAK HIGH-WATER", in kilobytes, as a measured program reports its peak.
 std::string PeakLine();
+// "heap ARENA IN-USE FREE MAPPED SOUNDS", in kilobytes: the heap as the sampled resident set last rose a megabyte,
+// within that of its peak: what malloc's arena took from the system, what of that is in use and free, and the blocks
+// mapped on their own. Reading it takes the heap's lock for a moment, once a megabyte.
+std::string HeapAtPeakLine();
 // The memory it holds now, in kilobytes.
 long ResidentMemoryKb();
 

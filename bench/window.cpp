@@ -4,7 +4,9 @@
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
 // many; with --at-rest [LEVEL] only the scenes at rest; with --at-rest-served [LEVEL] the same with the game's server
 // and without it, in turns; with --peak only the peak memory. A LEVEL, there or after --also-at-rest for the whole, is
-// taken at rest beside level 12.
+// taken at rest beside level 12. With --peak-parts ROUNDS [GAME]... the peak is taken apart, mapping by mapping, and
+// with --video-stall ROUNDS [GAME]... the first video of a session is timed as it is asked for; a GAME is a
+// bench-window of some build, PATH[,NAME=VALUE]..., with settings of its environment.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,23 +14,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
 
+#include "ads/ad_network_manager.hpp"
 #include "app/application.hpp"
+#include "crosspromo/sdk/cross_promotion_sdk.hpp"
+#include "engine/audio/speaker.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui/button.hpp"
+#include "mapping_parts.hpp"
 #include "peak_memory.hpp"
 #include "platform/platform.hpp"
 #include "playtest/driver.hpp"
@@ -131,7 +140,7 @@ void Play(Driver& driver, std::string_view level) {
 // game is played: its first request, once its first frame is shown, opens the network library and what it links.
 // Without one the driver has the network unreachable, and nothing opens it.
 int PlayLevels(const std::string& server) {
-  SampleResidentMemory();
+  SampleResidentMemory(&Speaker::EffectBytesHeld);
   SetConsoleLogLevel(LogLevel::Fault);
   DriverOptions options{.windowed = true};
   if (!server.empty()) options.settings.push_back("backend=" + server);
@@ -140,6 +149,7 @@ int PlayLevels(const std::string& server) {
   Tell(fmt::format("network {}", IsMapped("libcurl") ? 1 : 0));
   Tell(WindowDescription(Engine::Current().RendererName()));
   Tell(PeakLine());
+  Tell(HeapAtPeakLine());
   return 0;
 }
 
@@ -258,6 +268,16 @@ int PlayPasses(const std::string& passes, const std::string& server) {
   return 0;
 }
 
+// A frame paced as the game's own loop paces them, at the rate that the scene asks for, `last` its start.
+void PacedStep(std::chrono::steady_clock::time_point& last) {
+  using Stopwatch = std::chrono::steady_clock;
+  std::this_thread::sleep_until(last + std::chrono::duration_cast<Stopwatch::duration>(
+                                           std::chrono::duration<double>(1. / Time().targetFrameRate)));
+  const auto now = Stopwatch::now();
+  Engine::Current().Step(std::chrono::duration<float>(now - last).count());
+  last = now;
+}
+
 // A scene at rest in real time, at the frame rate that it asks for: the processor time that a second of it takes, and
 // the areas of the window that a frame draws.
 // With a server's address, the game asks that server, as a player's game does.
@@ -273,15 +293,8 @@ int Rest(const std::string& which, const std::string& alsoLevel, const std::stri
   }
   using Stopwatch = std::chrono::steady_clock;
   Engine& engine = Engine::Current();
-  // Frames paced as the game's own loop paces them, at the rate that the scene asks for.
   auto last = Stopwatch::now();
-  const auto frame = [&] {
-    std::this_thread::sleep_until(last + std::chrono::duration_cast<Stopwatch::duration>(
-                                             std::chrono::duration<double>(1. / Time().targetFrameRate)));
-    const auto now = Stopwatch::now();
-    engine.Step(std::chrono::duration<float>(now - last).count());
-    last = now;
-  };
+  const auto frame = [&] { PacedStep(last); };
   // The first second lets what the commands began come to rest, as a player would wait.
   for (const auto end = last + std::chrono::seconds(1); last < end;) frame();
   if (scene.isHinted) {
@@ -311,6 +324,64 @@ int Rest(const std::string& which, const std::string& alsoLevel, const std::stri
   return 0;
 }
 
+// The lobby at rest in real time, at its own pace, until the house ads have loaded, and then the rewarded video asked
+// for, as a tap on a button that offers one asks: how long the game's thread was held from the last frame before the
+// tap to the first that shows the ad, and how long the ad took to come up.
+int StallAtVideo(const std::string& server) {
+  SampleResidentMemory();
+  SetConsoleLogLevel(LogLevel::Fault);
+  Driver driver({.windowed = true, .keepsLog = false, .settings = {"backend=" + server}});
+  double preparedMs = -1;
+  const LogListener preparation([&](LogLevel, std::string_view line) {
+    constexpr std::string_view kPrepared = "[ZCrossPromotionUI.PrepareToShow]";
+    const size_t in = line.rfind(" in ");
+    if (line.starts_with(kPrepared) && in != std::string_view::npos)
+      preparedMs = std::stod(std::string(line.substr(in + 4)));
+  });
+  using Stopwatch = std::chrono::steady_clock;
+  const auto milliseconds = [](Stopwatch::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  auto last = Stopwatch::now();
+  std::vector<Stopwatch::time_point> frameEnds;
+  const auto frame = [&] {
+    PacedStep(last);
+    frameEnds.push_back(Stopwatch::now());
+  };
+  constexpr double kPatience = 30, kSettle = 2, kShowPatience = 5;
+  const auto framesFor = [&](double seconds, const std::function<bool()>& until, std::string_view what) {
+    const auto end =
+        Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(seconds));
+    while (!until()) {
+      if (Stopwatch::now() > end) throw std::runtime_error(fmt::format("no {} within {} s", what, seconds));
+      frame();
+    }
+  };
+  framesFor(kPatience, [] { return CrossPromotionSdk::IsLoaded(AdType::Reward); }, "rewarded house ad");
+  const auto settled = Stopwatch::now() + std::chrono::seconds(static_cast<int>(kSettle));
+  framesFor(kSettle + 1, [&] { return Stopwatch::now() >= settled; }, "settling");
+  std::vector<double> gaps;
+  const size_t settleFrames = std::min(frameEnds.size() - 1, static_cast<size_t>(kSettle * Time().targetFrameRate));
+  for (size_t index = frameEnds.size() - 1 - settleFrames; index + 1 < frameEnds.size(); ++index)
+    gaps.push_back(milliseconds(frameEnds[index + 1] - frameEnds[index]));
+  std::ranges::sort(gaps);
+  const size_t before = frameEnds.size() - 1;
+  const auto tapped = Stopwatch::now();
+  AdNetworkManager::Instance().Show(AdType::Reward, [](bool) {});
+  const double callMs = milliseconds(Stopwatch::now() - tapped);
+  // An ad shown within the call is drawn by the next frame.
+  frame();
+  framesFor(kShowPatience, [] { return CrossPromotionSdk::IsShowing(AdType::Reward); }, "house ad shown");
+  double longestGapMs = 0;
+  for (size_t index = before; index + 1 < frameEnds.size(); ++index)
+    longestGapMs = std::max(longestGapMs, milliseconds(frameEnds[index + 1] - frameEnds[index]));
+  Tell(fmt::format("stall {} {} {} {} {} {}", callMs, longestGapMs, milliseconds(frameEnds.back() - tapped), preparedMs,
+                   gaps[gaps.size() / 2], gaps.back()));
+  Tell(WindowDescription(Engine::Current().RendererName()));
+  Tell(PeakLine());
+  return 0;
+}
+
 // --- The bench
 
 // What the process held at rest after so many levels, in kilobytes.
@@ -318,6 +389,12 @@ struct AfterLevels {
   int levels = 0;
   long residentKb = 0;
   ResidentParts parts;
+};
+
+// In kilobytes: what malloc's arena took from the system, what of that is in use and free, its blocks mapped on their
+// own, and of the heap, the decoded sound effects.
+struct HeapNearPeak {
+  long arenaKb = 0, inUseKb = 0, freeKb = 0, mappedKb = 0, soundsKb = 0;
 };
 
 struct Measured {
@@ -335,6 +412,15 @@ struct Measured {
   int results = 0;
   // The network library was open at the end of the level run.
   bool isNetworkOpen = false;
+  // The heap near the peak, where the program reports it.
+  HeapNearPeak heap;
+  // As the first video of a session was asked for, in milliseconds: how long the call that asked took, the longest
+  // time between two frames from the last before it to the first that showed the ad, the time from the call to that
+  // frame, the preparation's own time as the game logged it, and the median and the longest time between frames over
+  // the two seconds before the call.
+  struct {
+    double callMs = 0, longestGapMs = 0, upAfterMs = 0, preparedMs = 0, usualGapMs = 0, longestBeforeMs = 0;
+  } stall;
 };
 
 // A program started with descriptor 3 as its report, and the end that the report is read from.
@@ -374,9 +460,13 @@ bool ReadLine(int report, std::string& line) {
   return !line.empty();
 }
 
-// Starts the program with descriptor 3 as its report, and reads the report to its end.
-Measured Measure(const Path& program, const std::vector<std::string>& arguments) {
-  const auto [child, report] = StartReporting(program, arguments, environ);
+// Starts the program with descriptor 3 as its report, and reads the report to its end; `watched`, if given, is what a
+// watcher from outside saw at its peak.
+Measured Measure(const Path& program, const std::vector<std::string>& arguments, char* const* environment = environ,
+                 AtPeak* watched = nullptr) {
+  const auto [child, report] = StartReporting(program, arguments, environment);
+  std::optional<PeakWatcher> watcher;
+  if (watched) watcher.emplace(child);
   Measured measured;
   for (std::string line; ReadLine(report, line);) {
     if (line.starts_with("frame")) {
@@ -395,8 +485,16 @@ Measured Measure(const Path& program, const std::vector<std::string>& arguments)
       measured.isNetworkOpen = line.substr(8) == "1";
     } else if (line.starts_with("peak")) {
       std::istringstream(line.substr(5)) >> measured.peakKb >> measured.highWaterKb;
+    } else if (line.starts_with("heap")) {
+      std::istringstream(line.substr(5)) >> measured.heap.arenaKb >> measured.heap.inUseKb >> measured.heap.freeKb >>
+          measured.heap.mappedKb >> measured.heap.soundsKb;
+    } else if (line.starts_with("stall")) {
+      std::istringstream(line.substr(6)) >> measured.stall.callMs >> measured.stall.longestGapMs >>
+          measured.stall.upAfterMs >> measured.stall.preparedMs >> measured.stall.usualGapMs >>
+          measured.stall.longestBeforeMs;
     }
   }
+  if (watcher) *watched = watcher->Stop();
   close(report);
   int status = 0;
   waitpid(child, &status, 0);
@@ -602,10 +700,10 @@ void PrintLaunch(std::string_view figure, const Launches& launches, std::string_
 // ended with this object.
 class Server {
  public:
-  explicit Server(const Path& program) {
+  explicit Server(const Path& program, const Path& contentFolder = PLOSK_BENCH_CONTENT) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    const std::string content = PLOSK_BENCH_CONTENT, folder = state.path.string();
+    const std::string content = contentFolder.string(), folder = state.path.string();
     child = fork();
     if (child == 0) {
       dup2(ends[1], STDOUT_FILENO);
@@ -898,6 +996,279 @@ int Compare(int alsoLevel) {
   return 0;
 }
 
+// --- The peak taken apart, and the first video's stall
+
+// A game to measure: a bench-window of some build, and settings of the environment to run it with, given as
+// PATH[,NAME=VALUE]...
+struct Variant {
+  Path program;
+  std::vector<std::string> settings;
+  std::string label;
+};
+
+std::vector<Variant> ReadVariants(std::span<char*> given) {
+  std::vector<Variant> variants;
+  for (const std::string text : given) {
+    Variant& variant = variants.emplace_back(Variant{.label = text});
+    std::istringstream parts(text);
+    std::string part;
+    std::getline(parts, part, ',');
+    variant.program = part;
+    while (std::getline(parts, part, ',')) variant.settings.push_back(part);
+  }
+  if (variants.empty()) variants.push_back({.program = Self(), .label = "this build"});
+  return variants;
+}
+
+// This process's environment with some settings put in.
+class Environment {
+ public:
+  explicit Environment(const std::vector<std::string>& given) : settings(given) {
+    for (char** variable = environ; *variable; ++variable) {
+      const std::string name(*variable, std::strcspn(*variable, "="));
+      const auto isSet = [&](const std::string& setting) { return setting.starts_with(name + "="); };
+      if (std::ranges::none_of(settings, isSet)) pointers.push_back(*variable);
+    }
+    for (std::string& setting : settings) pointers.push_back(setting.data());
+    pointers.push_back(nullptr);
+  }
+  char* const* Get() const { return pointers.data(); }
+
+ private:
+  std::vector<std::string> settings;
+  std::vector<char*> pointers;
+};
+
+// The sizes of malloc's own mappings, the largest first, those under half a megabyte in one sum.
+std::string MallocBlocks(const AtPeak& peak) {
+  constexpr long kListedKb = 512;
+  std::vector<std::string> sizes;
+  long smallKb = 0;
+  int small = 0;
+  for (auto size = peak.mallocBlocks.rbegin(); size != peak.mallocBlocks.rend(); ++size) {
+    if (size->first < kListedKb) {
+      smallKb += size->first * size->second;
+      small += size->second;
+    } else {
+      sizes.push_back(fmt::format("{} KB x {}", size->first, size->second));
+    }
+  }
+  sizes.push_back(fmt::format("{} under {} KB, {} KB in all", small, kListedKb, smallKb));
+  return fmt::format("{}", fmt::join(sizes, ", "));
+}
+
+// Each round an empty window and the levels with each game in turn, the mappings of each read at its peak: the parts'
+// medians side by side, with the difference of the first game's from the empty window's.
+int ComparePeakParts(int rounds, std::span<char*> given) {
+  PlayToNowhere();
+  const std::vector<Variant> variants = ReadVariants(given);
+  const Server server(Program("quendle-plosk-backend"));
+  const auto megabytes = [](long kilobytes) { return static_cast<double>(kilobytes) / 1024; };
+  // Of each round: the parts at the empty window's peak and at each game's, and the peaks as the bench takes them.
+  std::vector<AtPeak> emptyPeaks;
+  std::vector<std::vector<AtPeak>> gamePeaks(variants.size());
+  std::vector<std::vector<double>> benchPeaks(variants.size()), extra(variants.size()), againstFirst(variants.size());
+  std::vector<double> emptyBench;
+  std::vector<std::vector<HeapNearPeak>> heaps(variants.size());
+  const Load before = LoadNow();
+  for (int round = 0; round < rounds; ++round) {
+    const auto measureEmpty = [&] {
+      emptyBench.push_back(
+          megabytes(Measure(Program("bench-empty-window"), {"--peak"}, environ, &emptyPeaks.emplace_back()).peakKb));
+    };
+    if (round % 2 == 0) measureEmpty();
+    for (size_t turn = 0; turn < variants.size(); ++turn) {
+      const size_t index = (turn + static_cast<size_t>(round)) % variants.size();
+      const Environment environment(variants[index].settings);
+      const Measured measured = Measure(variants[index].program, {"--levels", server.Url()}, environment.Get(),
+                                        &gamePeaks[index].emplace_back());
+      benchPeaks[index].push_back(megabytes(measured.peakKb));
+      heaps[index].push_back(measured.heap);
+    }
+    if (round % 2 == 1) measureEmpty();
+    for (size_t index = 0; index < variants.size(); ++index) {
+      extra[index].push_back(benchPeaks[index].back() - emptyBench.back());
+      againstFirst[index].push_back(benchPeaks[index].back() - benchPeaks[0].back());
+    }
+  }
+  const Load after = LoadNow();
+  PrintNote(
+      fmt::format("the peak taken apart: {} rounds, each an empty window and levels {}, {} and {} with the "
+                  "server by each game in turn; load average {:.1f} as they began and {:.1f} at their end",
+                  rounds, kLevels[0], kLevels[1], kLevels[2], before.average, after.average));
+  const auto rounded = [](const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    for (const double value : values) texts.push_back(fmt::format("{:.1f}", value));
+    return fmt::format("{}", fmt::join(texts, ", "));
+  };
+  const auto readAt = [&](const std::vector<AtPeak>& peaks) {
+    std::vector<double> read, most;
+    for (const AtPeak& peak : peaks) {
+      read.push_back(megabytes(peak.readAtKb));
+      most.push_back(megabytes(peak.mostKb));
+    }
+    return fmt::format("mappings read at {:.1f} MB, the most sampled from outside {:.1f} (medians)", Median(read),
+                       Median(most));
+  };
+  PrintNote(
+      fmt::format("the empty window: {:.1f} MB as the bench takes it; {}", Median(emptyBench), readAt(emptyPeaks)));
+  PrintNote(fmt::format("  malloc's blocks mapped on their own at the last round's peak: {}",
+                        MallocBlocks(emptyPeaks.back())));
+  for (size_t index = 0; index < variants.size(); ++index) {
+    PrintNote(fmt::format("game {}, {}: {:.1f} MB, {:.1f} above the empty window ({}); {}", index,
+                          variants[index].label, Median(benchPeaks[index]), Median(extra[index]), rounded(extra[index]),
+                          readAt(gamePeaks[index])));
+    const auto heapMedian = [&](long HeapNearPeak::* field) {
+      std::vector<double> values;
+      for (const HeapNearPeak& heap : heaps[index]) values.push_back(megabytes(heap.*field));
+      return Median(values);
+    };
+    PrintNote(fmt::format(
+        "  its heap as the resident set last rose a megabyte: the arena {:.1f} MB, {:.1f} of it in "
+        "use and {:.1f} free; {:.1f} MB of blocks mapped on their own; the sound effects decoded "
+        "{:.1f} MB (medians)",
+        heapMedian(&HeapNearPeak::arenaKb), heapMedian(&HeapNearPeak::inUseKb), heapMedian(&HeapNearPeak::freeKb),
+        heapMedian(&HeapNearPeak::mappedKb), heapMedian(&HeapNearPeak::soundsKb)));
+    if (index > 0)
+      PrintNote(
+          fmt::format("  against game 0: {:+.1f} MB ({})", Median(againstFirst[index]), rounded(againstFirst[index])));
+    PrintNote(fmt::format("  malloc's blocks mapped on their own at the last round's peak: {}",
+                          MallocBlocks(gamePeaks[index].back())));
+  }
+  // Each part's median over the rounds, in megabytes.
+  const auto partsOf = [&](const std::vector<AtPeak>& peaks) {
+    std::set<std::string> names;
+    for (const AtPeak& peak : peaks)
+      for (const auto& [name, kilobytes] : peak.parts) names.insert(name);
+    std::map<std::string, double> medians;
+    for (const std::string& name : names) {
+      std::vector<double> values;
+      for (const AtPeak& peak : peaks) values.push_back(megabytes(peak.parts.contains(name) ? peak.parts.at(name) : 0));
+      medians[name] = Median(values);
+    }
+    return medians;
+  };
+  std::vector<std::map<std::string, double>> columns{partsOf(emptyPeaks)};
+  for (const std::vector<AtPeak>& peaks : gamePeaks) columns.push_back(partsOf(peaks));
+  std::set<std::string> names;
+  for (const auto& column : columns)
+    for (const auto& [name, size] : column) names.insert(name);
+  const auto value = [&](size_t column, const std::string& name) {
+    return columns[column].contains(name) ? columns[column].at(name) : 0.;
+  };
+  std::vector<std::string> ordered(names.begin(), names.end());
+  std::ranges::sort(ordered, std::greater{}, [&](const std::string& name) { return value(1, name) - value(0, name); });
+  constexpr double kShownMb = .1;
+  std::string header = fmt::format("  {:<52} {:>8}", "resident at the peak, MB (medians)", "empty");
+  for (size_t index = 0; index < variants.size(); ++index)
+    header += fmt::format(" {:>8}", fmt::format("game {}", index));
+  fmt::print("{} {:>8}\n", header, "0-empty");
+  std::vector<double> others(columns.size()), totals(columns.size());
+  std::map<std::string, std::vector<double>> kinds;
+  int hidden = 0;
+  for (const std::string& name : ordered) {
+    bool shown = false;
+    const std::string kind = name.substr(0, name.find(':'));
+    kinds[kind].resize(columns.size());
+    for (size_t column = 0; column < columns.size(); ++column) {
+      shown = shown || std::abs(value(column, name) - value(0, name)) >= kShownMb;
+      totals[column] += value(column, name);
+      kinds[kind][column] += value(column, name);
+    }
+    if (!shown) {
+      ++hidden;
+      for (size_t column = 0; column < columns.size(); ++column) others[column] += value(column, name);
+      continue;
+    }
+    std::string row = fmt::format("  {:<52}", name.substr(0, 52));
+    for (size_t column = 0; column < columns.size(); ++column) row += fmt::format(" {:>8.2f}", value(column, name));
+    fmt::print("{} {:>+8.2f}\n", row, value(1, name) - value(0, name));
+  }
+  const auto printRow = [&](const std::string& name, const std::vector<double>& values) {
+    std::string row = fmt::format("  {:<52}", name);
+    for (const double size : values) row += fmt::format(" {:>8.2f}", size);
+    fmt::print("{} {:>+8.2f}\n", row, values[1] - values[0]);
+  };
+  printRow(fmt::format("{} parts within {} MB of the empty window's", hidden, kShownMb), others);
+  for (const auto& [kind, values] : kinds) printRow("all " + kind, values);
+  printRow("the sum of the medians", totals);
+  std::fflush(stdout);
+  return 0;
+}
+
+// The game's content with the house ads shown whenever they are asked for, so that the rewarded video is the house
+// ads' in every round rather than in 30 of a hundred.
+class AlwaysHouseAds {
+ public:
+  AlwaysHouseAds() {
+    std::filesystem::copy(PLOSK_BENCH_CONTENT, folder.path, std::filesystem::copy_options::recursive);
+    const Path catalogue = folder.path / "promo/catalogue.json";
+    Json promotions = Json::parse(std::ifstream(catalogue));
+    promotions["ratios"]["reward"] = 100;
+    std::ofstream(catalogue) << promotions.dump(2);
+  }
+  const Path& Content() const { return folder.path; }
+
+ private:
+  const TemporaryFolder folder;
+};
+
+// Each round each game in turn, from a fresh start to its first video: the medians and each round's figures.
+int CompareVideoStall(int rounds, std::span<char*> given) {
+  PlayToNowhere();
+  const std::vector<Variant> variants = ReadVariants(given);
+  const AlwaysHouseAds content;
+  struct Figures {
+    std::vector<double> call, gap, up, prepared, usual, longestBefore, peak;
+  };
+  std::vector<Figures> figures(variants.size());
+  const Load before = LoadNow();
+  std::string window;
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t turn = 0; turn < variants.size(); ++turn) {
+      const size_t index = (turn + static_cast<size_t>(round)) % variants.size();
+      const Environment environment(variants[index].settings);
+      // A server of its own, as the server hands out each placement's ads in turn, and the first rewarded one is the
+      // video.
+      const Server server(Program("quendle-plosk-backend"), content.Content());
+      const Measured measured = Measure(variants[index].program, {"--stall", server.Url()}, environment.Get());
+      Figures& each = figures[index];
+      each.call.push_back(measured.stall.callMs);
+      each.gap.push_back(measured.stall.longestGapMs);
+      each.up.push_back(measured.stall.upAfterMs);
+      each.prepared.push_back(measured.stall.preparedMs);
+      each.usual.push_back(measured.stall.usualGapMs);
+      each.longestBefore.push_back(measured.stall.longestBeforeMs);
+      each.peak.push_back(static_cast<double>(measured.peakKb) / 1024);
+      window = measured.window;
+    }
+  }
+  const Load after = LoadNow();
+  PrintNote(
+      fmt::format("the first video of a session asked for from the lobby, {} rounds of each game in turn, "
+                  "window {}; load average {:.1f} as they began and {:.1f} at their end",
+                  rounds, window, before.average, after.average));
+  const auto line = [](const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    for (const double value : values) texts.push_back(fmt::format("{:.1f}", value));
+    return fmt::format("{:.1f} ({})", Median(values), fmt::join(texts, ", "));
+  };
+  for (size_t index = 0; index < variants.size(); ++index) {
+    const Figures& each = figures[index];
+    PrintNote(fmt::format("game {}, {}:", index, variants[index].label));
+    PrintNote(
+        fmt::format("  the call that asks for it {} ms; the longest time between two frames, from the last "
+                    "before it to the first that shows the ad, {} ms",
+                    line(each.call), line(each.gap)));
+    PrintNote(
+        fmt::format("  the ad shown {} ms after the call; its preparation {} ms as the game logged it; peak {} MB",
+                    line(each.up), line(each.prepared), line(each.peak)));
+    PrintNote(fmt::format("  over the 2 s before the call, frames {} ms apart, {} ms at the most", line(each.usual),
+                          line(each.longestBefore)));
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace plosk::bench
 
@@ -905,6 +1276,11 @@ int main(int count, char** arguments) try {
   const std::string_view mode = count > 1 ? arguments[1] : "";
   const std::string argument = count > 2 ? arguments[2] : "", second = count > 3 ? arguments[3] : "";
   if (mode == "--levels") return plosk::bench::PlayLevels(argument);
+  if (mode == "--stall") return plosk::bench::StallAtVideo(argument);
+  // `--peak-parts ROUNDS [GAME]...` and `--video-stall ROUNDS [GAME]...`, each GAME PATH[,NAME=VALUE]...
+  const std::span<char*> games(arguments + std::min(count, 3), arguments + count);
+  if (mode == "--peak-parts") return plosk::bench::ComparePeakParts(std::stoi(argument), games);
+  if (mode == "--video-stall") return plosk::bench::CompareVideoStall(std::stoi(argument), games);
   // `--growth PASSES` takes the growth over so many passes rather than the renderer's own number, as for a short run.
   const std::string& passes = argument;
   if (mode == "--passes") return plosk::bench::PlayPasses(passes, second);

@@ -78,7 +78,21 @@ constexpr uint64_t kUnheardMilliseconds = 10'000;
 // within ten more seconds: looking every second let effects go that were soon heard again, and decoded a third more.
 constexpr uint64_t kSweepMilliseconds = kUnheardMilliseconds;
 
+// The decoded effects of every speaker in the process, in bytes.
+std::atomic<size_t> effectBytes = 0;
+
 struct Effect {
+  Effect() = default;
+  Effect(const Effect&) = delete;
+  Effect& operator=(const Effect&) = delete;
+  ~Effect() {
+    if (samples) effectBytes -= samples->alen;
+  }
+  void Decode(const Path& file) {
+    samples.reset(Mix().LoadWAV(file.c_str()));
+    if (samples) effectBytes += samples->alen;
+  }
+
   std::unique_ptr<Mix_Chunk, decltype(&::Mix_FreeChunk)> samples{nullptr, Mix().FreeChunk};
   uint64_t quietUntil = 0;
   uint64_t lastPlayed = 0;
@@ -169,7 +183,7 @@ void Speaker::Card::Play(const Command& command) {
   const auto [entry, isNew] = effects.try_emplace(*command.file);
   Effect& effect = entry->second;
   if (isNew) {
-    effect.samples.reset(Mix().LoadWAV(command.file->c_str()));
+    effect.Decode(*command.file);
     if (!effect.samples) return WarnUnreadable(*command.file);
     ++effectsHeld;
   }
@@ -265,5 +279,6 @@ void Speaker::Update() {
 }
 
 size_t Speaker::EffectsHeld() const { return card->effectsHeld; }
+size_t Speaker::EffectBytesHeld() { return effectBytes; }
 
 }  // namespace plosk

@@ -42,6 +42,8 @@ class Speaker {
 
   // How many effects are decoded and kept, as of the last command carried out.
   size_t EffectsHeld() const;
+  // The bytes of the effects that every speaker in the process holds decoded, read on any thread: a measure of memory.
+  static size_t EffectBytesHeld();
 
  private:
   struct Card;
