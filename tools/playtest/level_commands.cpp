@@ -59,15 +59,21 @@ int InstallLevel(const LevelFile& file) {
   return file.level.gid;
 }
 
+// The house ads' screen's two buttons, of which a player taps the first that is shown.
+constexpr std::array<std::string_view, 2> kHouseAdButtons{"SkipHouseAd", "CloseHouseAd"};
+using ShownButtons = std::array<bool, kHouseAdButtons.size()>;
+
 // Each full-screen placement has a house ads' screen of its own, most of them hidden, and hidden ones are not searched.
-const Node* FindShown(const Node& node, std::string_view name) {
+// Both buttons are looked for in one walk, as nearly every frame finds neither.
+void FindShown(const Node& node, ShownButtons& shown) {
   for (int index = 0; index < node.ChildCount(); ++index) {
     const Node& child = node.Child(index);
     if (!child.IsActiveInHierarchy()) continue;
-    if (child.name == name) return &child;
-    if (const Node* found = FindShown(child, name)) return found;
+    for (size_t button = 0; button < kHouseAdButtons.size(); ++button)
+      shown[button] |= child.name == kHouseAdButtons[button];
+    if (std::ranges::all_of(shown, std::identity{})) return;
+    FindShown(child, shown);
   }
-  return nullptr;
 }
 
 // An interstitial would hold up the next level for good: a network's is closed, and the house ads' own is skipped, or
@@ -75,10 +81,13 @@ const Node* FindShown(const Node& node, std::string_view name) {
 // so what a player could tap is read only once one of those buttons is shown.
 void DismissAd(Driver& driver) {
   if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
-  for (const char* button : {"SkipHouseAd", "CloseHouseAd"}) {
-    if (!FindShown(Node::Root(), button)) continue;
+  ShownButtons shown{};
+  FindShown(Node::Root(), shown);
+  for (size_t button = 0; button < kHouseAdButtons.size(); ++button) {
+    if (!shown[button]) continue;
+    const std::string name(kHouseAdButtons[button]);
     const std::vector<std::string> buttons = screen_reader::TappableButtons();
-    if (std::ranges::find(buttons, button) != buttons.end()) return driver.Tap(screen_reader::PointOfNode(button));
+    if (std::ranges::find(buttons, name) != buttons.end()) return driver.Tap(screen_reader::PointOfNode(name));
   }
 }
 
