@@ -84,7 +84,12 @@ bool Chip::IsMatchable() const {
   // reading the two nodes' places spares most of what a board of still pieces costs while others fall.
   if (!parentSlot || move || velocity != 0 || (WantsFrameHooks() && !IsInPlace())) return false;
   const Slot& cell = *parentSlot->slot;
-  return std::ranges::none_of(Utils::straightSides, [&cell](Side side) { return IsAboutToFill(cell.Item(side)); });
+  // A plain loop, as the search asks this of every piece in every frame while others fall, and the range algorithm
+  // with its lambda was left a call of its own.
+  for (const Side side : Utils::straightSides) {
+    if (IsAboutToFill(cell.Item(side))) return false;
+  }
+  return true;
 }
 
 int Chip::GetPotential() const {
