@@ -1,7 +1,8 @@
 // How long the heaviest frames of a level take to update and to turn into a draw list, and what a frame at rest costs.
 // With --window it draws them too, in a real window: the time of the whole frame, update, draw and present. With
 // --driver-calls [LEVEL], in a window and with the driver's counter preloaded, it counts the draw calls of frames at
-// rest, in every shipped level or in that one.
+// rest, in every shipped level or in that one. With --batches [COMBOS] it prints the draw list's batches of two
+// rainbows' combos, and what keeps apart those of the frame that holds the most.
 
 #include <time.h>
 
@@ -75,6 +76,8 @@ constexpr double kHintPatience = 12;
 struct Frame {
   double wallMs;
   double cpuMs;
+  // Of the game's thread alone, which runs the game's own part and the driver's setup of the draws in series.
+  double threadCpuMs;
   // Window areas drawn, in a window.
   double areas;
   size_t batches;
@@ -87,6 +90,12 @@ struct Frame {
 double ProcessCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
@@ -103,13 +112,14 @@ Frame TimedFrame() {
   const bool wasExchanging = Http().IsBusy();
   const AllocationCounter counter;
   const auto wallStart = std::chrono::steady_clock::now();
-  const double cpuStart = ProcessCpuMs();
+  const double cpuStart = ProcessCpuMs(), threadStart = ThreadCpuMs();
   Engine& engine = Engine::Current();
   engine.Step();
   // A window has drawn the list already, and walking the scene again would count against the frame.
   const size_t batches = engine.IsWindowed() ? 0 : engine.BuildDrawList().batches.size();
   return {.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count(),
           .cpuMs = ProcessCpuMs() - cpuStart,
+          .threadCpuMs = ThreadCpuMs() - threadStart,
           .areas = engine.IsWindowed() ? engine.DrawnAreas() : 0,
           .batches = batches,
           .allocations = counter.Count(),
@@ -126,7 +136,7 @@ Vec2 PointOf(BoardPosition cell) {
 }
 
 // Swaps the two specials as a finger would, and times every frame from the touch until the board is at rest again.
-std::vector<Frame> PlayCombo(const Heavy& heavy) {
+std::vector<Frame> PlayCombo(const Heavy& heavy, const std::function<void(const Frame&)>& onFrame = {}) {
   using Kind = InputEvent::Kind;
   std::vector<Frame> frames;
   const Vec2 from = PointOf(heavy.from), to = PointOf(heavy.to);
@@ -136,12 +146,14 @@ std::vector<Frame> PlayCombo(const Heavy& heavy) {
                                     {Kind::PointerUp, to}}) {
     Input().Push({.kind = kind, .position = point});
     frames.push_back(TimedFrame());
+    if (onFrame) onFrame(frames.back());
   }
   constexpr int kCalmFrames = 3;
   constexpr double kPatience = 60;
   const double end = Time().unscaledNow + kPatience;
   for (int calm = 0; calm < kCalmFrames && Time().unscaledNow < end;) {
     frames.push_back(TimedFrame());
+    if (onFrame) onFrame(frames.back());
     calm = level_reader::HasResult() || level_reader::IsAtRest() ? calm + 1 : 0;
   }
   return frames;
@@ -206,6 +218,18 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& all, const std
       all.size(), Percentile(all, &Frame::wallMs, .99)));
   PrintNote(fmt::format("window areas a frame over the same {} frames: median {:.2f}, most {:.2f}", frames.size(),
                         Percentile(frames, &Frame::areas, .5), Percentile(frames, &Frame::areas, 1)));
+  // The game's thread runs in series what the rasteriser's threads do not fill: a frame takes about its processor
+  // time and the rest of all threads' shared over the rasteriser's.
+  std::vector<Frame> slowest;
+  for (const Frame& frame : frames) {
+    if (frame.wallMs >= wall) slowest.push_back(frame);
+  }
+  PrintNote(fmt::format(
+      "processor time, the game's thread and all threads: median frame {:.1f} and {:.1f} ms; the {} frames at and "
+      "above the 99th pct, medians {:.1f} and {:.1f} ms, {:.1f} ms wall, {:.2f} window areas",
+      Percentile(frames, &Frame::threadCpuMs, .5), Percentile(frames, &Frame::cpuMs, .5), slowest.size(),
+      Percentile(slowest, &Frame::threadCpuMs, .5), Percentile(slowest, &Frame::cpuMs, .5),
+      Percentile(slowest, &Frame::wallMs, .5), Percentile(slowest, &Frame::areas, .5)));
 }
 
 // The most batches of the draw list in a frame at rest in each shipped level, and on the board of blockers: what a
@@ -403,6 +427,93 @@ void ReportRest(const std::vector<std::vector<Frame>>& levels) {
   PrintNote(fmt::format("a frame at rest in those two: 99th pct {:.3f} ms wall", Percentile(all, &Frame::wallMs, .99)));
 }
 
+// The batches of one frame's draw list, one a line, and for each that could have joined an earlier one of the same
+// texture, blend and clip, what kept it apart: the first batch between the two whose quads overlap its own, or the
+// reach of the join.
+std::string PrintBatches(const DrawList& list) {
+  std::string out;
+  std::vector<const Texture*> pages;
+  const auto pageOf = [&](const Texture* texture) {
+    const auto found = std::ranges::find(pages, texture);
+    if (found != pages.end()) return found - pages.begin();
+    pages.push_back(texture);
+    return static_cast<std::ptrdiff_t>(pages.size() - 1);
+  };
+  const auto quadBox = [&](size_t quad) {
+    Rect box{list.vertices[quad * 6].position, list.vertices[quad * 6].position};
+    for (size_t vertex = quad * 6; vertex < quad * 6 + 6; ++vertex) {
+      box.min = glm::min(box.min, list.vertices[vertex].position);
+      box.max = glm::max(box.max, list.vertices[vertex].position);
+    }
+    return box;
+  };
+  // The join widens each quad by two points on every side, for the pixels that it may reach on the window's grid.
+  constexpr float kMargin = 4;
+  const auto overlaps = [&](const DrawList::Batch& a, const DrawList::Batch& b) {
+    for (int i = a.firstVertex / 6; i < (a.firstVertex + a.vertexCount) / 6; ++i) {
+      const Rect mine = quadBox(i);
+      for (int j = b.firstVertex / 6; j < (b.firstVertex + b.vertexCount) / 6; ++j) {
+        const Rect theirs = quadBox(j);
+        if (mine.min.x < theirs.max.x + kMargin && theirs.min.x < mine.max.x + kMargin &&
+            mine.min.y < theirs.max.y + kMargin && theirs.min.y < mine.max.y + kMargin)
+          return true;
+      }
+    }
+    return false;
+  };
+  for (size_t index = 0; index < list.batches.size(); ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    Rect bounds = quadBox(batch.firstVertex / 6);
+    for (int quad = batch.firstVertex / 6; quad < (batch.firstVertex + batch.vertexCount) / 6; ++quad) {
+      const Rect box = quadBox(quad);
+      bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
+    }
+    std::string apart;
+    for (size_t back = index; back-- > 0;) {
+      const DrawList::Batch& other = list.batches[back];
+      if (other.texture != batch.texture || other.blend != batch.blend || other.clip != batch.clip) continue;
+      size_t blocker = back + 1;
+      while (blocker < index && !overlaps(list.batches[blocker], batch)) ++blocker;
+      apart = blocker < index ? fmt::format("; like {}, {} back, kept apart by {} (page {}{})", back, index - back,
+                                            blocker, pageOf(list.batches[blocker].texture),
+                                            list.batches[blocker].blend == Blend::Add ? " add" : "")
+                              : fmt::format("; like {}, {} back, nothing between overlaps it", back, index - back);
+      break;
+    }
+    out += fmt::format(
+        "batch {:3}: page {:2} ({}x{}) {} clip {:.0f},{:.0f} {:.0f}x{:.0f}, {:3} quads, bounds {:.0f},{:.0f} "
+        "{:.0f}x{:.0f}{}\n",
+        index, pageOf(batch.texture), batch.texture->width, batch.texture->height,
+        batch.blend == Blend::Add ? "add   " : "normal", batch.clip.min.x, batch.clip.min.y, batch.clip.Size().x,
+        batch.clip.Size().y, batch.vertexCount / 6, bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y,
+        apart);
+  }
+  return out;
+}
+
+// Plays combos of two rainbows without a window, prints the batches of every frame of each, and the batch sequence of
+// the frame that holds the most.
+void TraceBatches(int combos) {
+  Driver driver({.windowed = false, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
+  Audio().onPlayed = {};
+  size_t most = 0;
+  std::string mostTold;
+  for (int combo = 0; combo < combos; ++combo) {
+    Enter(driver, kHeavy[0].level.string());
+    std::vector<size_t> counts;
+    PlayCombo(kHeavy[0], [&](const Frame& frame) {
+      counts.push_back(frame.batches);
+      if (frame.batches <= most) return;
+      most = frame.batches;
+      // Walked again, the scene gives the same list: nothing has moved since the frame drew it.
+      mostTold = fmt::format("the most: {} batches, frame {} of combo {}\n{}", most, counts.size() - 1, combo + 1,
+                             PrintBatches(Engine::Current().BuildDrawList()));
+    });
+    fmt::print("combo {}: {} frames, batches {}\n", combo + 1, counts.size(), fmt::join(counts, " "));
+  }
+  fmt::print("{}", mostTold);
+}
+
 // With countsDriverCalls, in only that level, or in every shipped level for 0.
 void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
   // With the local server, as the game is normally played. The driver's own lists of log lines and of the sounds
@@ -466,6 +577,10 @@ int main(int count, char** arguments) try {
   // `--driver-calls LEVEL` counts them in that level rather than in every shipped level.
   std::optional<int> countsDriverCalls;
   if (mode == "--driver-calls") countsDriverCalls = count > 2 ? std::stoi(arguments[2]) : 0;
+  if (mode == "--batches") {
+    plosk::bench::TraceBatches(count > 2 ? std::stoi(arguments[2]) : 3);
+    return 0;
+  }
   plosk::bench::Run(mode == "--where", mode == "--window" || countsDriverCalls, countsDriverCalls);
   return 0;
 } catch (const std::exception& error) {
