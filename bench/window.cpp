@@ -845,10 +845,17 @@ void PrintAdsMet(const std::vector<Measured::Play>& plays) {
   const std::map<char, std::string_view> names{
       {'i', "the house interstitial"}, {'r', "the house rewarded video"}, {'o', "another network's"}};
   const auto heapMb = [](const Measured::Play& play) { return static_cast<double>(play.heapInUseKb) / 1024; };
+  // The first few, as a long run may meet an ad after nearly every play.
+  constexpr size_t kMostAdsListed = 8;
   std::vector<std::string> met;
+  size_t unlisted = 0;
   for (size_t index = 0; index < plays.size(); ++index) {
     const Measured::Play& play = plays[index];
     if (play.ads == "-") continue;
+    if (met.size() == kMostAdsListed) {
+      ++unlisted;
+      continue;
+    }
     std::vector<std::string_view> ads;
     for (const char ad : play.ads) ads.push_back(names.at(ad));
     met.push_back(fmt::format("after play {} (level {}) {}, the heap {:.2f} to {:.2f} MB", play.play, play.level,
@@ -864,7 +871,9 @@ void PrintAdsMet(const std::vector<Measured::Play>& plays) {
   const auto opened = std::ranges::find_if(plays, &Measured::Play::isDecoderOpen);
   PrintNote(fmt::format(
       "full-screen ads on the way back to the lobby: {}; the video decoder's libraries {}",
-      met.empty() ? std::string("none") : fmt::format("{}", fmt::join(met, "; ")),
+      met.empty() ? std::string("none")
+                  : fmt::format("{}{}", fmt::join(met, "; "),
+                                unlisted > 0 ? fmt::format("; and after {} plays more", unlisted) : ""),
       opened == plays.end() ? std::string("never opened") : fmt::format("open from play {} on", opened->play)));
 }
 
