@@ -3,10 +3,10 @@
 // level is played; and how the memory it holds grows over many levels. It needs a display; `./run bench` gives it one
 // under Xvfb. With --growth [PASSES] it measures only the growth, over its own number of passes of levels or over so
 // many; with --at-rest [LEVEL] only the scenes at rest; with --at-rest-served [LEVEL] the same with the game's server
-// and without it, in turns; with --peak only the peak memory. A LEVEL, there or after --also-at-rest for the whole, is
-// taken at rest beside level 12. With --peak-parts ROUNDS [GAME]... the peak is taken apart, mapping by mapping, and
-// with --video-stall ROUNDS [GAME]... the first video of a session is timed as it is asked for; a GAME is a
-// bench-window of some build, PATH[,NAME=VALUE]..., with settings of its environment.
+// and without it, in turns; with --peak only the peak memory, and with --launch only the launch. A LEVEL, there or
+// after --also-at-rest for the whole, is taken at rest beside level 12. With --peak-parts ROUNDS [GAME]... the peak is
+// taken apart, mapping by mapping, and with --video-stall ROUNDS [GAME]... the first video of a session is timed as it
+// is asked for; a GAME is a bench-window of some build, PATH[,NAME=VALUE]..., with settings of its environment.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -202,16 +202,27 @@ bool PlaySome(Driver& driver, int level, bool whole) {
   return false;
 }
 
+// The full-screen ads that came up on the way back to the lobby: the house ads' own of each placement, and another
+// network's.
+struct AdsMet {
+  bool interstitial = false, rewarded = false, other = false;
+};
+
 // Taps on from wherever leaving a level led until the lobby is shown.
-void BackToLobby(Driver& driver) {
+AdsMet BackToLobby(Driver& driver) {
   constexpr double kPatience = 120;
   const SceneControlManager& scenes = SceneControlManager::Instance();
+  AdsMet met;
   driver.WaitUntil(
       [&] {
+        met.interstitial = met.interstitial || CrossPromotionSdk::IsShowing(AdType::Interstitial);
+        met.rewarded = met.rewarded || CrossPromotionSdk::IsShowing(AdType::Reward);
+        met.other = met.other || Platform::Device().Find("CloseAd");
         const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene;
         return TapOnTowardsLobby(driver) ? false : isLobby;
       },
       kPatience, "the lobby");
+  return met;
 }
 
 // The lobby left a while, as a player looks at it: every effect that the levels played is let go, and so are their
@@ -234,7 +245,11 @@ int PlayPasses(const std::string& passes, const std::string& server) {
   size_t plays = 0, results = 0;
   const auto play = [&](int level) {
     results += PlaySome(driver, level, plays % (played.size() + 1) == 0);
-    BackToLobby(driver);
+    const AdsMet met = BackToLobby(driver);
+    // Whether a full-screen ad showed, and whether the video decoder's libraries are open by now, for each play.
+    std::string ads = fmt::format("{}{}{}", met.interstitial ? "i" : "", met.rewarded ? "r" : "", met.other ? "o" : "");
+    Tell(fmt::format("play {} {} {} {} {}", plays + 1, level, ads.empty() ? "-" : ads, IsMapped("libavcodec") ? 1 : 0,
+                     ResidentPartsNow().heapInUseKb));
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
     ++plays;
@@ -408,6 +423,16 @@ struct Measured {
   // The peak, and the kernel's high-water mark alone, which it takes in.
   long peakKb = 0, highWaterKb = 0;
   std::vector<AfterLevels> afterLevels;
+  // Of each play of the passes: the full-screen ads met on the way back to the lobby, "i", "r" and "o" for the house
+  // ads' interstitial and rewarded placements and another network's, or "-" for none; whether the video decoder's
+  // libraries were open at its end, and the heap in use there.
+  struct Play {
+    int play = 0, level = 0;
+    std::string ads;
+    bool isDecoderOpen = false;
+    long heapInUseKb = 0;
+  };
+  std::vector<Play> plays;
   std::string levels;
   int results = 0;
   // The network library was open at the end of the level run.
@@ -477,6 +502,10 @@ Measured Measure(const Path& program, const std::vector<std::string>& arguments,
       AfterLevels& after = measured.afterLevels.emplace_back();
       std::istringstream(line.substr(6)) >> after.levels >> after.residentKb >> after.parts.anonymousKb >>
           after.parts.fileKb >> after.parts.heapInUseKb;
+    } else if (line.starts_with("play")) {
+      Measured::Play& play = measured.plays.emplace_back();
+      std::istringstream(line.substr(5)) >> play.play >> play.level >> play.ads >> play.isDecoderOpen >>
+          play.heapInUseKb;
     } else if (line.starts_with("results")) {
       measured.results = std::stoi(line.substr(8));
     } else if (line.starts_with("levels")) {
@@ -694,6 +723,11 @@ void PrintLaunch(std::string_view figure, const Launches& launches, std::string_
               ratio <= kMaxLaunchRatio);
   PrintNote(fmt::format("{:.3f} s against {:.3f} s for the empty window; {}, {:.0f} threads running",
                         Median(launches.gameSeconds), Median(launches.emptySeconds), load, Median(launches.runnable)));
+  // In the order the rounds ran, so that a reader sees the spread and whether it drifted with the load.
+  std::vector<std::string> rounds;
+  for (const double each : launches.ratios) rounds.push_back(fmt::format("{:.2f}", each));
+  const auto [least, most] = std::ranges::minmax(launches.ratios);
+  PrintNote(fmt::format("the rounds' ratios {} x, {:.2f} to {:.2f}", fmt::join(rounds, ", "), least, most));
 }
 
 // The game's server, run as a player's game meets it, in a process of its own so that its memory is not the game's;
@@ -805,6 +839,44 @@ Growth GrowthBetween(const AfterLevels& from, const AfterLevels& to) {
           .files = megabytes(to.parts.fileKb - from.parts.fileKb)};
 }
 
+// The full-screen ads that the passes met, each with the heap in use after the play before it and after its own, not at
+// rest; and the play by which the video decoder's libraries were first open.
+void PrintAdsMet(const std::vector<Measured::Play>& plays) {
+  const std::map<char, std::string_view> names{
+      {'i', "the house interstitial"}, {'r', "the house rewarded video"}, {'o', "another network's"}};
+  const auto heapMb = [](const Measured::Play& play) { return static_cast<double>(play.heapInUseKb) / 1024; };
+  // The first few, as a long run may meet an ad after nearly every play.
+  constexpr size_t kMostAdsListed = 8;
+  std::vector<std::string> met;
+  size_t unlisted = 0;
+  for (size_t index = 0; index < plays.size(); ++index) {
+    const Measured::Play& play = plays[index];
+    if (play.ads == "-") continue;
+    if (met.size() == kMostAdsListed) {
+      ++unlisted;
+      continue;
+    }
+    std::vector<std::string_view> ads;
+    for (const char ad : play.ads) ads.push_back(names.at(ad));
+    met.push_back(fmt::format("after play {} (level {}) {}, the heap {:.2f} to {:.2f} MB", play.play, play.level,
+                              fmt::join(ads, " and "), index > 0 ? heapMb(plays[index - 1]) : 0, heapMb(play)));
+  }
+  // A short run's plays one by one, where a step between two rests can be laid on the plays within it.
+  constexpr size_t kMostPlaysListed = 40;
+  if (plays.size() <= kMostPlaysListed) {
+    std::vector<std::string> heap;
+    for (const Measured::Play& play : plays) heap.push_back(fmt::format("{:.2f}", heapMb(play)));
+    PrintNote(fmt::format("the heap in use at the end of each play, not at rest: {} MB", fmt::join(heap, ", ")));
+  }
+  const auto opened = std::ranges::find_if(plays, &Measured::Play::isDecoderOpen);
+  PrintNote(fmt::format(
+      "full-screen ads on the way back to the lobby: {}; the video decoder's libraries {}",
+      met.empty() ? std::string("none")
+                  : fmt::format("{}{}", fmt::join(met, "; "),
+                                unlisted > 0 ? fmt::format("; and after {} plays more", unlisted) : ""),
+      opened == plays.end() ? std::string("never opened") : fmt::format("open from play {} on", opened->play)));
+}
+
 // The heap in use from the first pass on, each sample taken in the lobby at rest after a pass. It holds the
 // renderer's textures, the driver's buffers and the decoded sounds too, and some of those buffers keep the room of
 // the heaviest frame drawn so far, so the heap rises in a step or two wherever a frame heavier than any before it
@@ -864,6 +936,7 @@ void PrintGrowth(const Measured& passes, double seconds) {
       fmt::format("the resident set {:+.2f} MB, its anonymous pages {:+.2f} MB and mapped files {:+.2f} MB, the last "
                   "against the first; {:.1f} MB resident at the end",
                   between.resident, between.anonymous, between.files, static_cast<double>(last.residentKb) / 1024));
+  PrintAdsMet(passes.plays);
 }
 
 // The passes of levels, with the game's server as for the peak, and how long they took in all.
@@ -961,36 +1034,55 @@ int ComparePeakOnly() {
   return 0;
 }
 
+// The launch's paired starts at the load as found and with every idle core kept busy, printed by `print`.
+struct LaunchPair {
+  Launches asFound, loaded;
+  double loadFound = 0, heldAt = 0;
+  int cores = 0, spinning = 0;
+
+  void Print() const {
+    PrintLaunch("launch to the first lobby frame, load as found", asFound,
+                fmt::format("load average {:.1f} as they began", loadFound));
+    PrintLaunch(fmt::format("  the same, {} cores kept busy", cores), loaded,
+                fmt::format("{} threads spinning, load average {:.1f} at their end", spinning, heldAt));
+    PrintNote(fmt::format(
+        "medians of {} rounds, each an empty window and the game as a player starts it, back to back; window {}",
+        kRounds, asFound.emptyWindow.window));
+  }
+};
+
+LaunchPair TimeLaunchPair(const Path& empty, const Path& game) {
+  LaunchPair pair;
+  pair.loadFound = LoadNow().average;
+  pair.asFound = TimeLaunches(empty, game);
+  // As many threads spin as there are cores that nothing else keeps busy, this process's own thread aside.
+  pair.cores = static_cast<int>(std::thread::hardware_concurrency());
+  pair.spinning = std::max(pair.cores - (LoadNow().runnable - 1), 0);
+  const BusyThreads busy(static_cast<unsigned>(pair.spinning));
+  pair.loaded = TimeLaunches(empty, game);
+  pair.heldAt = LoadNow().average;
+  return pair;
+}
+
+int CompareLaunchOnly() {
+  PlayToNowhere();
+  TimeLaunchPair(Program("bench-empty-window"), Program("quendle-plosk")).Print();
+  return 0;
+}
+
 int Compare(int alsoLevel) {
   PlayToNowhere();
-  const Path self = Self(), empty = Program("bench-empty-window"), game = Program("quendle-plosk");
-  const double loadFound = LoadNow().average;
-  const Launches asFound = TimeLaunches(empty, game);
-  // As many threads spin as there are cores that nothing else keeps busy, this process's own thread aside.
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int spinning = std::max(cores - (LoadNow().runnable - 1), 0);
-  Launches loaded;
-  double heldAt = 0;
-  {
-    const BusyThreads busy(static_cast<unsigned>(spinning));
-    loaded = TimeLaunches(empty, game);
-    heldAt = LoadNow().average;
-  }
+  const Path self = Self(), empty = Program("bench-empty-window");
+  const LaunchPair launches = TimeLaunchPair(empty, Program("quendle-plosk"));
   const Peaks peaks = ComparePeaks(empty, self);
-  const Measured& emptyWindow = asFound.emptyWindow;
-  if (asFound.game.window != emptyWindow.window || peaks.level.window != emptyWindow.window)
-    PrintNote(fmt::format("the windows differ: {} and {} against {}", asFound.game.window, peaks.level.window,
+  const Measured& emptyWindow = launches.asFound.emptyWindow;
+  if (launches.asFound.game.window != emptyWindow.window || peaks.level.window != emptyWindow.window)
+    PrintNote(fmt::format("the windows differ: {} and {} against {}", launches.asFound.game.window, peaks.level.window,
                           emptyWindow.window));
 
   CompareRest(empty, self, alsoLevel);
 
-  PrintLaunch("launch to the first lobby frame, load as found", asFound,
-              fmt::format("load average {:.1f} as they began", loadFound));
-  PrintLaunch(fmt::format("  the same, {} cores kept busy", cores), loaded,
-              fmt::format("{} threads spinning, load average {:.1f} at their end", spinning, heldAt));
-  PrintNote(fmt::format(
-      "medians of {} rounds, each an empty window and the game as a player starts it, back to back; window {}", kRounds,
-      emptyWindow.window));
+  launches.Print();
   PrintPeaks(peaks);
   MeasurePasses(self, "");
   return 0;
@@ -1289,6 +1381,7 @@ int main(int count, char** arguments) try {
   const int alsoLevel = argument.empty() ? 0 : std::stoi(argument);
   if (mode == "--at-rest") return plosk::bench::CompareAtRest(alsoLevel);
   if (mode == "--peak") return plosk::bench::ComparePeakOnly();
+  if (mode == "--launch") return plosk::bench::CompareLaunchOnly();
   if (mode == "--rest")
     return plosk::bench::Rest(argument, second.empty() ? "0" : second, count > 4 ? arguments[4] : "");
   // `--at-rest-served LEVEL [SCENES]` takes the scenes at rest, or those named, with the game's server and without it.
