@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -136,6 +137,28 @@ void Play(Driver& driver, std::string_view level) {
   }
 }
 
+// The session's first video, the rewarded house ad, watched in the lobby to its end and closed, as a player who asks
+// for one: its decoder's libraries stay open from then on. The server hands out each placement's ads in turn to every
+// game that asks, so a rewarded ad that is a picture is closed and the next one asked for, until a video has played.
+void WatchVideo(Driver& driver) {
+  constexpr double kLoadPatience = 30, kShowPatience = 10, kPlayPatience = 90;
+  constexpr int kTries = 6;
+  for (int tries = 0; tries < kTries && !IsMapped("libavcodec"); ++tries) {
+    driver.WaitUntil([] { return CrossPromotionSdk::IsLoaded(AdType::Reward); }, kLoadPatience, "rewarded house ad");
+    CrossPromotionSdk::Show(AdType::Reward);
+    driver.WaitUntil([] { return CrossPromotionSdk::IsShowing(AdType::Reward); }, kShowPatience, "house ad shown");
+    const auto closedAtItsEnd = [&] {
+      const std::vector<std::string> buttons = screen_reader::TappableButtons();
+      if (std::ranges::find(buttons, "CloseHouseAd") != buttons.end())
+        driver.Tap(screen_reader::PointOfNode("CloseHouseAd"));
+      return !CrossPromotionSdk::IsShowing(AdType::Reward);
+    };
+    driver.WaitUntil(closedAtItsEnd, kPlayPatience, "the ad's end");
+    driver.Wait(kLoadPatience / 10);
+  }
+  if (!IsMapped("libavcodec")) throw std::runtime_error("no rewarded house ad was a video");
+}
+
 // Levels played by the automatic player in a window that draws every frame, with the server at that address, as the
 // game is played: its first request, once its first frame is shown, opens the network library and what it links.
 // Without one the driver has the network unreachable, and nothing opens it.
@@ -145,6 +168,8 @@ int PlayLevels(const std::string& server) {
   DriverOptions options{.windowed = true};
   if (!server.empty()) options.settings.push_back("backend=" + server);
   Driver driver(std::move(options));
+  // Set in a GAME's environment, as `--peak-parts` takes it: the levels after a video, as a player who watched one.
+  if (std::getenv("PLOSK_BENCH_VIDEO_FIRST")) WatchVideo(driver);
   for (const char* level : kLevels) Play(driver, level);
   Tell(fmt::format("network {}", IsMapped("libcurl") ? 1 : 0));
   Tell(WindowDescription(Engine::Current().RendererName()));
