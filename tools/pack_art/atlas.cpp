@@ -16,7 +16,7 @@ namespace {
 std::string HalfFile(const Page& page) { return Path(page.file).stem().string() + "_half.png"; }
 
 void WritePage(const Page& page, const RasterCache& cache, const Path& folder) {
-  std::string contents;
+  std::string contents = fmt::format("{} {}\n", page.width, page.height);
   for (const auto& [picture, x, y] : page.sprites) {
     contents += fmt::format("{} {} {}\n", cache.FileOf(*picture).string(), x, y);
   }
