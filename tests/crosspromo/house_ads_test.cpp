@@ -238,6 +238,12 @@ TEST_F(HouseAdsTest, AVideoPlaysPausesWithoutFocusAndFinishesAfterThirtySeconds)
   EXPECT_THAT(TakeLogs(), ElementsAre("finish 1"));
   Do({"wait 3", R"(expect buttons has "CloseHouseAd")"});
   EXPECT_THAT(TakeLogs(), IsEmpty());
+
+  // Closed, nothing keeps its last frame: the next video makes its own.
+  const std::weak_ptr<Texture> shown = video.Picture();
+  Do({"tap CloseHouseAd", "wait 0.2"});
+  EXPECT_FALSE(CrossPromotionSdk::IsShowing(AdType::Reward));
+  EXPECT_TRUE(shown.expired());
 }
 
 TEST_F(HouseAdsTest, AFullScreenLoadThatFailsIsTriedThreeTimesAndThenLeftToMediation) {

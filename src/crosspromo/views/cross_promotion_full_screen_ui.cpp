@@ -137,6 +137,8 @@ void CrossPromotionFullScreenUI::CloseAd() {
   playTime.Stop();
   successCallback = {};
   video.Stop();
+  // The shown picture holds the video's last frame, and the driver's copy of it, until the next ad replaces it.
+  media->SetSprite(Sprite{});
   CrossPromotionView::CloseAd();
 }
 

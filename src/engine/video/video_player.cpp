@@ -5,9 +5,7 @@
 namespace plosk {
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() {
-  if (converter) Codecs()->sws_freeContext(converter);
-}
+VideoPlayer::~VideoPlayer() { Stop(); }
 
 void VideoPlayer::Prepare(const Path& file) {
   Stop();
@@ -20,6 +18,8 @@ void VideoPlayer::Prepare(const Path& file) {
 }
 
 void VideoPlayer::Stop() {
+  // The converter's buffers are sized for this video's frames; the next one converts its own.
+  if (converter) Codecs()->sws_freeContext(std::exchange(converter, nullptr));
   pictures.reset();
   sound.reset();
   picture.reset();
