@@ -122,7 +122,6 @@ TEST(ArtLayout, SpillsOntoFurtherPagesWithoutOverlap) {
   EXPECT_EQ(placed, pictures.size());
 }
 
-}  // namespace
 // The game finds a corner's texel as its place over the page's side in floats, and the drawing rounds it down; over a
 // side that lets any corner land short, a sprite is drawn a texel off, at the page's size or half of it.
 TEST(ArtLayout, EveryCornerLandsOnItsTexelAtBothSizes) {
@@ -133,9 +132,10 @@ TEST(ArtLayout, EveryCornerLandsOnItsTexelAtBothSizes) {
   for (const Page& page : LayOut(pictures)) {
     EXPECT_TRUE(page.width % 2 == 0 && page.height % 2 == 0);
     const auto lands = [](int place, int side) {
+      const int half = side / 2;
       const float fraction = static_cast<float>(place) / static_cast<float>(side);
       return static_cast<int>(fraction * static_cast<float>(side)) == place &&
-             static_cast<int>(fraction * static_cast<float>(side / 2)) == place / 2;
+             static_cast<int>(fraction * static_cast<float>(half)) == place / 2;
     };
     for (const auto& [picture, x, y] : page.sprites) {
       EXPECT_TRUE(lands(x, page.width) && lands(x + picture->PixelWidth(), page.width)) << x;
@@ -144,4 +144,5 @@ TEST(ArtLayout, EveryCornerLandsOnItsTexelAtBothSizes) {
   }
 }
 
+}  // namespace
 }  // namespace plosk::art

@@ -73,9 +73,10 @@ void LayOutGroup(const std::string& group, std::vector<const Picture*> pictures,
 // texel down, at the page's size or half of it. Over most sides some corners land a hair short, a texel off, and which
 // do shifts with all that the page holds.
 bool LandsExactly(int place, int side) {
+  const int half = side / 2;
   const float fraction = static_cast<float>(place) / static_cast<float>(side);
   return static_cast<int>(fraction * static_cast<float>(side)) == place &&
-         static_cast<int>(fraction * static_cast<float>(side / 2)) == place / 2;
+         static_cast<int>(fraction * static_cast<float>(half)) == place / 2;
 }
 
 // Widens the page by even steps, which keep its halving whole, until every sprite's corners land exactly.
