@@ -491,6 +491,10 @@ void ReportDriverCalls(Driver& driver, const std::vector<LevelCalls>& counted, i
     most.push_back(fmt::format("level {} {}", level, calls));
   PrintNote(fmt::format("the most in a frame, level by level: {}", fmt::join(most, ", ")));
   // The bench takes the processor time at rest in the level that draws the most, which `./run` reads from this line.
+  if (!missing.empty()) {
+    PrintFigure("shipped levels at rest: areas a frame", "uncounted", fmt::format("<= {}", kMaxAreasAtRest), false);
+    return;
+  }
   PrintFigure(fmt::format("shipped levels, most drawn level {} at rest: areas a frame", mostDrawnLevel),
               fmt::format("{:.2f}", mostDrawn.areas), fmt::format("<= {}", kMaxAreasAtRest),
               mostDrawn.areas <= kMaxAreasAtRest);
