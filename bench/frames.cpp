@@ -473,8 +473,7 @@ void ReportDriverCalls(Driver& driver, const std::vector<LevelCalls>& counted, i
   if (onlyLevel > 0) {
     PrintNote(fmt::format(
         "the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the real "
-        "window of {}; level {} as the worst shipped level of the default renderer, not every level; {} of {} frames "
-        "of the level presented",
+        "window of {}; level {} alone, not every level; {} of {} frames of the level presented",
         kDrawCallFrames, kDrawCallFrames, window, onlyLevel, presented, frames));
     return;
   }
