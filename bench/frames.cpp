@@ -1,8 +1,10 @@
 // How long the heaviest frames of a level take to update and to turn into a draw list, and what a frame at rest costs.
 // With --window it draws them too, in a real window: the time of the whole frame, update, draw and present. With
 // --driver-calls [LEVEL], in a window and with the driver's counter preloaded, it counts the draw calls of frames at
-// rest, in every shipped level or in that one. With --batches [COMBOS] it prints the draw list's batches of two
-// rainbows' combos, and what keeps apart those of the frame that holds the most.
+// rest, in every shipped level or in that one; --driver-calls-levels LIST counts those levels for another process,
+// which --driver-calls-records FILE... is, reporting every shipped level from what they wrote. With --batches [COMBOS]
+// it prints the draw list's batches of two rainbows' combos, and what keeps apart those of the frame that holds the
+// most.
 
 #include <time.h>
 
@@ -11,8 +13,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <numeric>
 #include <optional>
 #include <span>
+#include <sstream>
 
 #include <fmt/ranges.h>
 
@@ -205,12 +210,22 @@ void ReportHeaviest(const Heavy& heavy, const std::vector<Frame>& all, const std
   const double wall = Percentile(frames, &Frame::wallMs, .99), cpu = Percentile(frames, &Frame::cpuMs, .99);
   PrintFigure(fmt::format("{}: 99th pct, wall", heavy.name), fmt::format("{:.3f} ms", wall),
               fmt::format("< {} ms", budgetMs), wall < budgetMs);
-  PrintFigure(fmt::format("{}: 99th pct, CPU", heavy.name), fmt::format("{:.3f} ms", cpu),
-              fmt::format("< {} ms", budgetMs), cpu < budgetMs);
-  PrintNote(fmt::format(
-      "{} frames of {} combos, the 99th pct {} of them; median {:.3f} ms, slowest {:.3f} ms wall; CPU of all threads",
-      frames.size(), combos, SlowestByRank(frames.size(), .99), Percentile(frames, &Frame::wallMs, .5),
-      Percentile(frames, &Frame::wallMs, 1)));
+  // In a window the mark is on the drawn frame's wall time alone: the rasteriser's threads fill pixels side by side,
+  // so their processor time added up is not a time that the player waits, and it is printed as not judged. Without a
+  // window the game's thread does nearly all of the work, and both are held to the mark.
+  if (windowed) {
+    PrintNote(
+        fmt::format("processor time of all threads at the 99th pct {:.3f} ms, not judged: the mark is on the "
+                    "frame's wall time",
+                    cpu));
+  } else {
+    PrintFigure(fmt::format("{}: 99th pct, CPU", heavy.name), fmt::format("{:.3f} ms", cpu),
+                fmt::format("< {} ms", budgetMs), cpu < budgetMs);
+  }
+  PrintNote(fmt::format("{} frames of {} combos, the 99th pct {} of them; median {:.3f} ms, slowest {:.3f} ms wall{}",
+                        frames.size(), combos, SlowestByRank(frames.size(), .99),
+                        Percentile(frames, &Frame::wallMs, .5), Percentile(frames, &Frame::wallMs, 1),
+                        windowed ? "" : "; CPU of all threads"));
   if (!windowed) return;
   PrintNote(fmt::format(
       "over each combo's peak of drawing at half its height above the board at rest; over all {} frames from the "
@@ -319,11 +334,92 @@ CallsAtRest DriverCallsAtRest(Driver& driver, const std::string& level) {
           .meanWithHint = mean(hinted)};
 }
 
+// A level's count at rest, as a process that counts some of the shipped levels hands it to the one that reports them
+// all: SDL's own renderer counts a few levels in each of several processes.
+struct LevelCalls {
+  int level = 0;
+  CallsAtRest calls;
+};
+
+std::string RecordLine(const LevelCalls& counted) {
+  const CallsAtRest& calls = counted.calls;
+  return fmt::format("level {} {} {} {} {} {} {} {} {} {} {}", counted.level, calls.draws, calls.renderCalls,
+                     calls.presented, calls.areas, int{calls.hinted}, int{calls.worstHinted}, calls.before,
+                     calls.withHint, calls.meanBefore, calls.meanWithHint);
+}
+
+std::optional<LevelCalls> ParseRecord(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  LevelCalls counted;
+  CallsAtRest& calls = counted.calls;
+  int hinted = 0, worstHinted = 0;
+  in >> word >> counted.level >> calls.draws >> calls.renderCalls >> calls.presented >> calls.areas >> hinted >>
+      worstHinted >> calls.before >> calls.withHint >> calls.meanBefore >> calls.meanWithHint;
+  if (word != "level" || in.fail()) return std::nullopt;
+  calls.hinted = hinted != 0;
+  calls.worstHinted = worstHinted != 0;
+  return counted;
+}
+
+// The shipped levels' counts that other processes wrote, each level once; a level that no file holds is missing,
+// whatever became of the process that was to count it.
+struct Records {
+  std::vector<LevelCalls> levels;
+  std::vector<int> missing;
+};
+
+Records ReadRecords(std::span<char* const> files) {
+  std::map<int, LevelCalls> byLevel;
+  for (const char* name : files) {
+    std::ifstream file(name);
+    for (std::string line; std::getline(file, line);) {
+      const std::optional<LevelCalls> counted = ParseRecord(line);
+      if (!counted) continue;
+      if (!byLevel.emplace(counted->level, *counted).second)
+        throw std::runtime_error(fmt::format("level {} was counted twice", counted->level));
+    }
+  }
+  Records records;
+  for (int level = 1; level <= ServerDataTable::MAX_LEVEL; ++level) {
+    if (const auto found = byLevel.find(level); found != byLevel.end()) {
+      records.levels.push_back(found->second);
+    } else {
+      records.missing.push_back(level);
+    }
+  }
+  return records;
+}
+
+std::vector<LevelCalls> CountLevels(Driver& driver, std::span<const int> levels) {
+  std::vector<LevelCalls> counted;
+  for (const int level : levels) counted.push_back({level, DriverCallsAtRest(driver, std::to_string(level))});
+  return counted;
+}
+
+// "3,7,11": the levels that one process of several counts.
+std::vector<int> ParseLevels(std::string_view list) {
+  std::vector<int> levels;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    levels.push_back(std::stoi(std::string(list.substr(at, comma - at))));
+    at = comma + 1;
+  }
+  return levels;
+}
+
+std::vector<int> AllLevels() {
+  std::vector<int> levels(ServerDataTable::MAX_LEVEL);
+  std::iota(levels.begin(), levels.end(), 1);
+  return levels;
+}
+
 // The draw calls that reach the driver at rest, in the real window, in each shipped level, or in only the one given,
 // on the board of blockers and on the full board. SDL's own software renderer has no driver: there the figure is its
-// render commands, one for each of SDL's render calls. It enters levels so slowly that it is given the worst level of
-// the default renderer rather than counting every level.
-void ReportDriverCalls(Driver& driver, int onlyLevel) {
+// render commands, one for each of SDL's render calls, and its levels come counted by several processes at once, as
+// on its one thread they would take a quarter of an hour; a level that none of them counted fails the figure.
+void ReportDriverCalls(Driver& driver, const std::vector<LevelCalls>& counted, int onlyLevel,
+                       std::span<const int> missing = {}) {
   const bool isSoftware = Engine::Current().RendererName() == "software";
   const auto figure = [&](const CallsAtRest& calls) { return isSoftware ? calls.renderCalls : calls.draws; };
   const std::string_view what = isSoftware ? "render commands" : "driver draw calls";
@@ -331,10 +427,7 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
   std::vector<double> levels, areas;
   std::vector<std::pair<long, int>> byLevel;
   int worstLevel = 0, mostDrawnLevel = 0, presented = 0, frames = 0, over = 0, hinted = 0, worseHinted = 0;
-  const int firstLevel = onlyLevel > 0 ? onlyLevel : 1,
-            lastLevel = onlyLevel > 0 ? onlyLevel : ServerDataTable::MAX_LEVEL;
-  for (int level = firstLevel; level <= lastLevel; ++level) {
-    const CallsAtRest calls = DriverCallsAtRest(driver, std::to_string(level));
+  for (const auto& [level, calls] : counted) {
     presented += calls.presented;
     frames += calls.hinted ? 2 * kDrawCallFrames : kDrawCallFrames;
     over += figure(calls) > kMaxDrawCalls;
@@ -364,25 +457,32 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
                           calls.withHint, calls.meanBefore, calls.meanWithHint),
         calls.areas));
   };
-  print(onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
+  if (!missing.empty()) {
+    PrintFigure(fmt::format("shipped levels at rest: {}", what), "uncounted", fmt::format("<= {}", kMaxDrawCalls),
+                false);
+    PrintNote(fmt::format("{} of the {} shipped levels were not counted: level {}; their processes failed",
+                          missing.size(), ServerDataTable::MAX_LEVEL, fmt::join(missing, ", ")));
+  } else {
+    print(
+        onlyLevel > 0 ? fmt::format("level {}", onlyLevel) : fmt::format("shipped levels, worst level {}", worstLevel),
         worst);
+  }
   print("board of blockers", DriverCallsAtRest(driver, kBlockers.string()));
   print("full board", DriverCallsAtRest(driver, kHeavy[0].level.string()));
   const std::string window = WindowDescription(Engine::Current().RendererName()).substr(6);
   if (onlyLevel > 0) {
     PrintNote(fmt::format(
         "the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the real "
-        "window of {}; level {} as the worst shipped level of the default renderer, not every level; {} of {} frames "
-        "of the level presented",
+        "window of {}; level {} alone, not every level; {} of {} frames of the level presented",
         kDrawCallFrames, kDrawCallFrames, window, onlyLevel, presented, frames));
     return;
   }
   PrintNote(
       fmt::format("the most in a frame of {} frames at rest after the first second and of {} from the hint on, in the "
-                  "real window of {}; {} of the {} shipped levels over {}, the median level at {}; the hint showed "
+                  "real window of {}; {} of the {} levels counted over {}, the median level at {}; the hint showed "
                   "in {} levels, and took more calls than the frames before it in {}; {} of their {} frames presented",
-                  kDrawCallFrames, kDrawCallFrames, window, over, ServerDataTable::MAX_LEVEL, kMaxDrawCalls,
-                  Percentile(levels, .5), hinted, worseHinted, presented, frames));
+                  kDrawCallFrames, kDrawCallFrames, window, over, counted.size(), kMaxDrawCalls,
+                  levels.empty() ? 0. : Percentile(levels, .5), hinted, worseHinted, presented, frames));
   // The next after the worst, so that a reader sees how far it stands out.
   std::ranges::sort(byLevel, std::greater{});
   std::vector<std::string> most;
@@ -390,6 +490,10 @@ void ReportDriverCalls(Driver& driver, int onlyLevel) {
     most.push_back(fmt::format("level {} {}", level, calls));
   PrintNote(fmt::format("the most in a frame, level by level: {}", fmt::join(most, ", ")));
   // The bench takes the processor time at rest in the level that draws the most, which `./run` reads from this line.
+  if (!missing.empty()) {
+    PrintFigure("shipped levels at rest: areas a frame", "uncounted", fmt::format("<= {}", kMaxAreasAtRest), false);
+    return;
+  }
   PrintFigure(fmt::format("shipped levels, most drawn level {} at rest: areas a frame", mostDrawnLevel),
               fmt::format("{:.2f}", mostDrawn.areas), fmt::format("<= {}", kMaxAreasAtRest),
               mostDrawn.areas <= kMaxAreasAtRest);
@@ -522,7 +626,8 @@ void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
   Audio().onPlayed = {};
   const double loadBefore = LoadAverage();
   if (countsDriverCalls) {
-    ReportDriverCalls(driver, *countsDriverCalls);
+    const int only = *countsDriverCalls;
+    ReportDriverCalls(driver, CountLevels(driver, only > 0 ? std::vector{only} : AllLevels()), only);
     return;
   }
   for (const Heavy& heavy : kHeavy) {
@@ -568,6 +673,24 @@ void Run(bool showWhere, bool windowed, std::optional<int> countsDriverCalls) {
   ReportBatches(driver);
 }
 
+// `--driver-calls-levels LIST` counts the levels listed, writing each one's record as it is done;
+// `--driver-calls-records FILE...` reports every shipped level from such records, and counts the board of blockers
+// and the full board in its own window.
+void CountDriverCallsApart(std::string_view mode, std::span<char* const> rest) {
+  Driver driver({.windowed = true, .keepsLog = false, .backend = PLOSK_BENCH_CONTENT});
+  Audio().onPlayed = {};
+  if (mode == "--driver-calls-levels") {
+    if (rest.empty()) throw std::runtime_error("no levels to count");
+    for (const int level : ParseLevels(rest.front())) {
+      fmt::print("{}\n", RecordLine({level, DriverCallsAtRest(driver, std::to_string(level))}));
+      std::fflush(stdout);
+    }
+    return;
+  }
+  const Records records = ReadRecords(rest);
+  ReportDriverCalls(driver, records.levels, 0, records.missing);
+}
+
 }  // namespace
 }  // namespace plosk::bench
 
@@ -577,6 +700,10 @@ int main(int count, char** arguments) try {
   // `--driver-calls LEVEL` counts them in that level rather than in every shipped level.
   std::optional<int> countsDriverCalls;
   if (mode == "--driver-calls") countsDriverCalls = count > 2 ? std::stoi(arguments[2]) : 0;
+  if (mode == "--driver-calls-levels" || mode == "--driver-calls-records") {
+    plosk::bench::CountDriverCallsApart(mode, std::span(arguments + 2, arguments + std::max(count, 2)));
+    return 0;
+  }
   if (mode == "--batches") {
     plosk::bench::TraceBatches(count > 2 ? std::stoi(arguments[2]) : 3);
     return 0;

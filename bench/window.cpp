@@ -27,6 +27,7 @@
 #include <sstream>
 #include <thread>
 
+#include <SDL.h>
 #include <fmt/ranges.h>
 
 #include "ads/ad_network_manager.hpp"
@@ -47,6 +48,7 @@
 #include "report.hpp"
 #include "shell/popups/popup_manager.hpp"
 #include "shell/scenes/scene_control_manager.hpp"
+#include "written_pixels.hpp"
 
 namespace plosk::bench {
 namespace {
@@ -364,6 +366,52 @@ int Rest(const std::string& which, const std::string& alsoLevel, const std::stri
   return 0;
 }
 
+// The window areas that a scene at rest draws a frame as the renderer keeps count of them, beside the pixels that the
+// driver's rasteriser wrote in the same frames, counted by the driver itself: the check on that bookkeeping. Paced as
+// the scene at rest is, over the same stretch, before the hint or from the frame after it.
+int CountWrittenPixels(const std::string& which, const std::string& alsoLevel) {
+  constexpr int kFrames = 60;
+  SetConsoleLogLevel(LogLevel::Fault);
+  const RestScene scene = RestScenes(std::stoi(alsoLevel)).at(std::stoul(which));
+  Driver driver({.windowed = true, .keepsLog = false});
+  for (const std::string& command : scene.commands) {
+    const Json answer = driver.Run(command);
+    if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
+  }
+  Engine& engine = Engine::Current();
+  auto last = std::chrono::steady_clock::now();
+  for (const auto end = last + std::chrono::seconds(1); last < end;) PacedStep(last);
+  if (scene.isHinted) {
+    bool isHinted = false;
+    const LogListener hint([&](LogLevel, std::string_view line) { isHinted = isHinted || line == "ShowHint"; });
+    const auto end = last + std::chrono::seconds(static_cast<int>(kHintPatience));
+    while (!isHinted) {
+      if (last > end) throw std::runtime_error(fmt::format("{} showed no hint", scene.name));
+      PacedStep(last);
+    }
+  }
+  const std::unique_ptr<WrittenPixels> written = WrittenPixels::OnCurrentContext();
+  if (!written) throw std::runtime_error("the renderer draws through no OpenGL context that counts samples");
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+  const double window = static_cast<double>(width) * height;
+  double kept = 0, counted = 0, mostKept = 0, mostCounted = 0, mostApart = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    written->Begin();
+    PacedStep(last);
+    const double areas = static_cast<double>(written->End()) / window;
+    kept += engine.DrawnAreas() / kFrames;
+    counted += areas / kFrames;
+    mostKept = std::max(mostKept, engine.DrawnAreas());
+    mostCounted = std::max(mostCounted, areas);
+    mostApart = std::max(mostApart, std::abs(areas - engine.DrawnAreas()));
+  }
+  Tell(WindowDescription(engine.RendererName()));
+  Tell(fmt::format("written {} {} {} {} {} {}", kept, counted, mostKept, mostCounted, mostApart, kFrames));
+  Tell(PeakLine());
+  return 0;
+}
+
 // The lobby at rest in real time, at its own pace, until the house ads have loaded, and then the rewarded video asked
 // for, as a tap on a button that offers one asks: how long the game's thread was held from the last frame before the
 // tap to the first that shows the ad, and how long the ad took to come up.
@@ -460,6 +508,12 @@ struct Measured {
   std::vector<Play> plays;
   std::string levels;
   int results = 0;
+  // At rest, window areas a frame as the renderer counts them and as the rasteriser wrote them: the means, the most
+  // in a frame of each, and the most that a frame's two differed.
+  struct {
+    double kept = 0, counted = 0, mostKept = 0, mostCounted = 0, mostApart = 0;
+    int frames = 0;
+  } written;
   // The network library was open at the end of the level run.
   bool isNetworkOpen = false;
   // The heap near the peak, where the program reports it.
@@ -542,6 +596,10 @@ Measured Measure(const Path& program, const std::vector<std::string>& arguments,
     } else if (line.starts_with("heap")) {
       std::istringstream(line.substr(5)) >> measured.heap.arenaKb >> measured.heap.inUseKb >> measured.heap.freeKb >>
           measured.heap.mappedKb >> measured.heap.soundsKb;
+    } else if (line.starts_with("written")) {
+      std::istringstream(line.substr(8)) >> measured.written.kept >> measured.written.counted >>
+          measured.written.mostKept >> measured.written.mostCounted >> measured.written.mostApart >>
+          measured.written.frames;
     } else if (line.starts_with("stall")) {
       std::istringstream(line.substr(6)) >> measured.stall.callMs >> measured.stall.longestGapMs >>
           measured.stall.upAfterMs >> measured.stall.preparedMs >> measured.stall.usualGapMs >>
@@ -993,6 +1051,29 @@ int CompareAtRest(int alsoLevel) {
   return 0;
 }
 
+// Each scene at rest once, its window areas as the renderer counts them beside the pixels that the rasteriser wrote.
+int CompareWrittenPixels(int alsoLevel) {
+  PlayToNowhere();
+  const std::vector<RestScene> scenes = RestScenes(alsoLevel);
+  const Load before = LoadNow();
+  std::string window;
+  for (size_t index = 0; index < scenes.size(); ++index) {
+    const Measured measured = Measure(Self(), {"--written", std::to_string(index), std::to_string(alsoLevel)});
+    const auto& written = measured.written;
+    window = measured.window;
+    PrintNote(fmt::format(
+        "{}{} at rest, window areas a frame: {:.3f} as the renderer counts them, {:.3f} as the rasteriser wrote "
+        "them; the most in a frame {:.3f} and {:.3f}, the two apart by {:.3f} at the most",
+        scenes[index].name, scenes[index].isHinted ? " with its hint" : "", written.kept, written.counted,
+        written.mostKept, written.mostCounted, written.mostApart));
+  }
+  PrintNote(
+      fmt::format("the pixels written counted by the driver, an occlusion query around each of {} frames, "
+                  "window {}; load average {:.1f} as they began and {:.1f} at their end",
+                  60, window, before.average, LoadNow().average));
+  return 0;
+}
+
 // Each scene at rest with the game's server and without it, in turns within each round, each against the empty window
 // of its round at the scene's pace: whether the server's being there changes what a scene at rest costs.
 // `only` names the scenes to take by their places in RestScenes, as "0,1,2", or takes them all when empty.
@@ -1405,6 +1486,9 @@ int main(int count, char** arguments) try {
   // `--at-rest LEVEL`, and `--also-at-rest LEVEL` for the whole, take that level at rest as well as level 12.
   const int alsoLevel = argument.empty() ? 0 : std::stoi(argument);
   if (mode == "--at-rest") return plosk::bench::CompareAtRest(alsoLevel);
+  // `--written-pixels LEVEL` checks the renderer's count of the areas it draws at rest against the rasteriser's.
+  if (mode == "--written-pixels") return plosk::bench::CompareWrittenPixels(alsoLevel);
+  if (mode == "--written") return plosk::bench::CountWrittenPixels(argument, second.empty() ? "0" : second);
   if (mode == "--peak") return plosk::bench::ComparePeakOnly();
   if (mode == "--launch") return plosk::bench::CompareLaunchOnly();
   if (mode == "--rest")
