@@ -69,31 +69,10 @@ void LayOutGroup(const std::string& group, std::vector<const Picture*> pictures,
   }
 }
 
-// The game finds a sprite's corner on its page as a fraction of the page's side, in floats, and the drawing rounds the
-// texel down, at the page's size or half of it. Over most sides some corners land a hair short, a texel off, and which
-// do shifts with all that the page holds.
-bool LandsExactly(int place, int side) {
-  const int half = side / 2;
-  const float fraction = static_cast<float>(place) / static_cast<float>(side);
-  return static_cast<int>(fraction * static_cast<float>(side)) == place &&
-         static_cast<int>(fraction * static_cast<float>(half)) == place / 2;
-}
-
-// Widens the page by even steps, which keep its halving whole, until every sprite's corners land exactly.
-void FitCorners(Page& page) {
-  const auto lands = [&](int side, auto start, auto extent) {
-    return std::ranges::all_of(page.sprites, [&](const Placement& each) {
-      return LandsExactly(start(each), side) && LandsExactly(start(each) + extent(each), side);
-    });
-  };
-  const auto x = [](const Placement& each) { return each.x; };
-  const auto y = [](const Placement& each) { return each.y; };
-  const auto width = [](const Placement& each) { return each.picture->PixelWidth(); };
-  const auto height = [](const Placement& each) { return each.picture->PixelHeight(); };
+// The page at half its size halves every place on it exactly only if its sides are even.
+void MakeSidesEven(Page& page) {
   page.width += page.width % 2;
   page.height += page.height % 2;
-  while (!lands(page.width, x, width) && page.width + 2 <= kPageSize) page.width += 2;
-  while (!lands(page.height, y, height) && page.height + 2 <= kPageSize) page.height += 2;
 }
 
 }  // namespace
@@ -103,7 +82,7 @@ std::vector<Page> LayOut(std::span<const Picture> pictures) {
   for (const Picture& picture : pictures) groups[GroupOf(picture)].push_back(&picture);
   std::vector<Page> pages;
   for (const auto& [group, members] : groups) LayOutGroup(group, members, pages);
-  for (Page& page : pages) FitCorners(page);
+  for (Page& page : pages) MakeSidesEven(page);
   return pages;
 }
 

@@ -9,11 +9,11 @@ namespace {
 Vec2 Pair(const nlohmann::json& x, const nlohmann::json& y) { return {x.get<float>(), y.get<float>()}; }
 
 Sprite ReadSprite(const nlohmann::json& entry, const std::shared_ptr<Texture>& page) {
-  const Vec2 pageSize(page->width, page->height);
   const Vec2 corner = Pair(entry.at("x"), entry.at("y"));
-  Sprite sprite{.texture = page,
-                .uv = {corner / pageSize, (corner + Pair(entry.at("w"), entry.at("h"))) / pageSize},
-                .size = Pair(entry.at("width"), entry.at("height"))};
+  Sprite sprite{
+      .texture = page,
+      .uv = {TexelFractions(corner, *page), TexelFractions(corner + Pair(entry.at("w"), entry.at("h")), *page)},
+      .size = Pair(entry.at("width"), entry.at("height"))};
   if (const auto slice = entry.find("slice"); slice != entry.end()) {
     sprite.borderMin = Pair(slice->at(0), slice->at(3));
     sprite.borderMax = Pair(slice->at(2), slice->at(1));

@@ -9,9 +9,12 @@ namespace {
 void DrawSlice(DrawList& list, const Sprite& sprite, Rect slice, Rect source, Rect shown) {
   const Rect part = slice.Intersect(shown);
   if (part.IsEmpty()) return;
+  // Through the texels, so that the inner lines of a stretched picture land on theirs as its corners do.
+  const Vec2 side(sprite.texture->width, sprite.texture->height);
   const auto uvAt = [&](Vec2 point) {
     const Vec2 fraction = source.min + (point - slice.min) / slice.Size() * source.Size();
-    return sprite.uv.min + Vec2(fraction.x, 1 - fraction.y) * sprite.uv.Size();
+    return TexelFractions((sprite.uv.min + Vec2(fraction.x, 1 - fraction.y) * sprite.uv.Size()) * side,
+                          *sprite.texture);
   };
   list.Box(*sprite.texture, part, {uvAt({part.min.x, part.max.y}), uvAt({part.max.x, part.min.y})});
 }

@@ -1,6 +1,7 @@
 #include "engine/drawing/texture.hpp"
 
 #include <atomic>
+#include <cmath>
 
 #include "engine/drawing/jpeg_file.hpp"
 #include "engine/drawing/picture_header.hpp"
@@ -22,7 +23,21 @@ std::shared_ptr<Texture> DecodeAs(Reader& reader, const PictureHeader& header) {
   return std::make_shared<Texture>(reader.Width(), reader.Height(), std::move(rgba));
 }
 
+float TexelFraction(float texel, int side) {
+  constexpr float kNearWhole = 1e-3f;
+  if (const float whole = std::round(texel); std::abs(texel - whole) < kNearWhole) texel = whole;
+  const auto sideF = static_cast<float>(side);
+  float fraction = texel / sideF;
+  // Halving the side halves the product exactly, so landing at the full size lands at half of it too.
+  while (fraction * sideF < texel) fraction = std::nextafter(fraction, 2.f);
+  return fraction;
+}
+
 }  // namespace
+
+Vec2 TexelFractions(Vec2 texels, const Texture& texture) {
+  return {TexelFraction(texels.x, texture.width), TexelFraction(texels.y, texture.height)};
+}
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
   const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
