@@ -967,7 +967,8 @@ void PrintAdsMet(const std::vector<Measured::Play>& plays) {
 // pages, as they are given back or touched again. A leak shows in every step instead, as each pass plays each of its
 // levels once, so the figure is the median step between samples, times the steps: what grows with the levels,
 // whichever passes the heaviest frames fall in. The slope fitted to every sample, which takes in those steps, is given
-// beside it; the last sample against the first has a mark of its own, for a leak that only a few steps meet.
+// beside it, and the last and the highest sample against the lowest; the last sample against the first has a mark of
+// its own, for a leak that only a few steps meet.
 void PrintGrowth(const Measured& passes, double seconds) {
   const std::vector<AfterLevels>& samples = passes.afterLevels;
   const AfterLevels &first = samples.front(), &last = samples.back();
@@ -996,10 +997,14 @@ void PrintGrowth(const Measured& passes, double seconds) {
   const double growth = medianStep * static_cast<double>(steps.size());
   PrintFigure(fmt::format("heap in use's growth over {} levels", last.levels), fmt::format("{:+.2f} MB", growth),
               fmt::format("<= {} MB", kMaxGrowthMb), growth <= kMaxGrowthMb);
+  // A run whose samples jump between two levels passes the median step; the spread of the samples shows it.
+  const auto [lowest, highest] = std::ranges::minmax(samples, {}, heapMb);
   PrintNote(
       fmt::format("the median step of the heap in use between samples after every {} levels, times the {} step{} "
-                  "of the {} levels after the first {}; the slope fitted to the samples over them {:+.2f} MB",
-                  first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted));
+                  "of the {} levels after the first {}; the slope fitted to the samples over them {:+.2f} MB; the "
+                  "last sample {:+.2f} MB and the highest {:+.2f} against the lowest",
+                  first.levels, steps.size(), steps.size() == 1 ? "" : "s", span, first.levels, fitted,
+                  heapMb(last) - heapMb(lowest), heapMb(highest) - heapMb(lowest)));
   const Growth between = GrowthBetween(first, last);
   PrintFigure("  the heap at the end against after the first pass", fmt::format("{:+.2f} MB", between.heapInUse),
               fmt::format("<= {} MB", kMaxHighWaterMb), between.heapInUse <= kMaxHighWaterMb);

@@ -10,6 +10,8 @@
 #include "engine/drawing/page_file.hpp"
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/png_file.hpp"
+#include "engine/drawing/renderer.hpp"
+#include "engine/drawing/screen.hpp"
 #include "engine/drawing/texture.hpp"
 #include "engine/services/settings.hpp"
 #include "support/engine_test.hpp"
@@ -108,6 +110,36 @@ TEST_F(PictureDecodeTest, RefusesAPictureCutShortOrShortOfItsRows) {
   };
   for (const auto& [name, bytes] : cases) EXPECT_EQ(Texture::Decode(bytes), nullptr) << name;
   EXPECT_EQ(log.Count("Cannot decode a picture"), std::size(cases));
+}
+
+// A picture that waits to be shown is held as its file's bytes: it is refused as a decoded one would be, and drawn the
+// same once it comes up.
+TEST_F(PictureDecodeTest, APictureKeptAsItsFileIsCheckedAndDrawnAsTheDecodedOne) {
+  EXPECT_EQ(Texture::Packed(Honest().substr(0, Honest().size() / 2)), nullptr);
+  EXPECT_EQ(Texture::Packed(PngClaiming(65535, 65535)), nullptr);
+
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  const std::unique_ptr<Renderer> renderer = Renderer::OpenOffscreen(Screen().Pixels());
+  unsetenv("SDL_RENDER_DRIVER");
+  const TemporaryFolder folder;
+  const auto draw = [&](const std::shared_ptr<Texture>& picture, const char* name) {
+    DrawList list;
+    list.pen.clip = Rect::Around({0, 0}, Screen().VisibleSize());
+    const Vec2 centre = Vec2(Screen().Pixels() / 2);
+    std::array<Vec2, 4> corners{{{-64, 64}, {64, 64}, {64, -64}, {-64, -64}}};
+    for (Vec2& corner : corners) corner = Screen().FromPixel(centre + corner);
+    list.Quad(*picture, corners, {{0, 0}, {1, 1}});
+    renderer->RedrawAll();
+    renderer->Render(list);
+    renderer->SavePicture(folder.path / name);
+    return ReadFile(folder.path / name).value_or("");
+  };
+  const auto packed = Texture::Packed(Honest());
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(std::pair(packed->width, packed->height), std::pair(128, 128));
+  const std::string decodedFrame = draw(Texture::Decode(Honest()), "decoded.png");
+  EXPECT_FALSE(decodedFrame.empty());
+  EXPECT_EQ(draw(packed, "packed.png"), decodedFrame);
 }
 
 // A picture of a few shades in `components` channels, saved in one scan unless `chooseScans` sets others.

@@ -32,7 +32,7 @@ void CM_main::OnList(const HttpResponse& response) try {
 void CM_main::FetchImage(const std::string& url, std::shared_ptr<Texture>& target) {
   const auto onImage = [this, &target, url](const HttpResponse& response) {
     if (!response.Ok()) return Fail("error");
-    target = Texture::Decode(response.body);
+    target = Texture::Packed(response.body);
     if (!target) LogWarning("The featured title's picture cannot be shown: {}", url);
     isCrossPromotionSuceess = true;
     pictureArrived.Emit();

@@ -61,7 +61,7 @@ void VGCrossPromotion::OnRequestFinishedXPMInfo(const HttpResponse& response) {
 Routine VGCrossPromotion::ImageCachingOrDownload() {
   for (size_t i = 0; i < kSources.size(); ++i) {
     const auto file = LocalImageFiles::PathOf(data.imageNames[i]);
-    textures[i] = file ? Texture::Decode(ReadFile(*file).value_or("")) : nullptr;
+    textures[i] = file ? Texture::Packed(ReadFile(*file).value_or("")) : nullptr;
     if (textures[i]) LogInfo("[LY XPM] {} image completed from local file", kLogWords[i]);
   }
   for (const VGXPMSource source : kSources) {
@@ -81,7 +81,7 @@ Routine VGCrossPromotion::DownloadImage(VGXPMSource source) {
   co_await Until([answer] { return answer->has_value(); });
 
   const HttpResponse& response = **answer;
-  if (response.Ok()) textures[IndexOf(source)] = Texture::Decode(response.body);
+  if (response.Ok()) textures[IndexOf(source)] = Texture::Packed(response.body);
   if (GetTexture(source)) {
     LocalImageFiles::Store(source, name, response.body);
   } else {

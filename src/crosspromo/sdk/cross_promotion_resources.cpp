@@ -74,7 +74,7 @@ void CrossPromotionResources::PrepareResource(const AdInfo& ad, CrossPromotionVi
   if (ad.ResourceType == AdResourceType::Image && !resource.sprite) {
     const auto bytes = ReadFile(resource.file);
     if (!bytes) return fail({AdErrorType::NoAdResource, "Can't find a resource."});
-    resource.sprite = Sprite::Whole(Texture::Decode(*bytes));
+    resource.sprite = Sprite::Whole(Texture::Packed(std::move(*bytes)));
     // A banner passes over such a picture by itself; a full-screen ad would show black.
     if (!resource.sprite.texture && ad.PlacementType != AdType::Banner)
       return fail({AdErrorType::NoAdResource, "Can't load a resource."});

@@ -177,7 +177,9 @@ void Renderer::ReleasePicturesUndrawnSince(double time) {
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
-  if (const auto pixels = std::exchange(texture.rgba, {}); !pixels.empty()) {
+  std::vector<uint8_t> pixels = std::exchange(texture.rgba, {});
+  if (pixels.empty() && !texture.uploaded) pixels = texture.Unpack();
+  if (!pixels.empty()) {
     if (!texture.uploaded) {
       Keep(texture, SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
                                       texture.height));

@@ -1,8 +1,10 @@
 #include "engine/drawing/texture.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 
+#include "engine/core/log.hpp"
 #include "engine/drawing/jpeg_file.hpp"
 #include "engine/drawing/picture_header.hpp"
 #include "engine/drawing/pixel_limit.hpp"
@@ -37,6 +39,24 @@ float TexelFraction(float texel, int side) {
 
 Vec2 TexelFractions(Vec2 texels, const Texture& texture) {
   return {TexelFraction(texels.x, texture.width), TexelFraction(texels.y, texture.height)};
+}
+
+std::shared_ptr<Texture> Texture::Packed(std::string bytes) {
+  const std::shared_ptr<Texture> decoded = Decode(bytes);
+  if (!decoded) return nullptr;
+  auto texture = std::make_shared<Texture>(decoded->width, decoded->height, std::vector<uint8_t>{});
+  texture->packed = std::make_shared<const std::string>(std::move(bytes));
+  return texture;
+}
+
+std::vector<uint8_t> Texture::Unpack() const {
+  if (!packed) return {};
+  const auto start = std::chrono::steady_clock::now();
+  const std::shared_ptr<Texture> decoded = Decode(*packed);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  LogInfo("Decoded a picture of {} x {} as it was first drawn in {:.1f} ms", width, height, took.count());
+  return decoded && decoded->width == width && decoded->height == height ? std::move(decoded->rgba)
+                                                                         : std::vector<uint8_t>{};
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {

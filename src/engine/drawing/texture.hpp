@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ class Texture {
   // A PNG or JPEG; null if the bytes are not one, are damaged or cut short, or if its header claims more pixels than
   // the setting allows.
   static std::shared_ptr<Texture> Decode(std::string_view bytes);
+  // The same, checked as Decode checks it, but held as the file's bytes until it is first drawn: a picture that waits
+  // for an ad or a panel to show holds a few hundred kilobytes rather than its pixels.
+  static std::shared_ptr<Texture> Packed(std::string bytes);
 
   // New pixels of the same size, such as the next frame of a video.
   void Replace(std::vector<uint8_t> pixels) { rgba = std::move(pixels); }
@@ -38,7 +42,11 @@ class Texture {
   // draws a texture's quads again once it changes, even if a new one takes the place in memory of one let go.
   static uint64_t NextRevision();
 
+  // The pixels as decoded from `packed`, for the upload.
+  std::vector<uint8_t> Unpack() const;
+
   std::vector<uint8_t> rgba;
+  std::shared_ptr<const std::string> packed;
   Path file;
   Path halfFile;
   // Read from the half-size file.
