@@ -63,6 +63,9 @@ int InstallLevel(const LevelFile& file) {
 constexpr std::array<std::string_view, 2> kHouseAdButtons{"SkipHouseAd", "CloseHouseAd"};
 using ShownButtons = std::array<bool, kHouseAdButtons.size()>;
 
+// The house ads' screens are made below this child of the root, and nowhere else.
+constexpr std::string_view kHouseAdsHome = "CrossPromotionSdk";
+
 // Each full-screen placement has a house ads' screen of its own, most of them hidden, and hidden ones are not searched.
 // Both buttons are looked for in one walk, as nearly every frame finds neither.
 void FindShown(const Node& node, ShownButtons& shown) {
@@ -82,7 +85,11 @@ void FindShown(const Node& node, ShownButtons& shown) {
 void DismissAd(Driver& driver) {
   if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
   ShownButtons shown{};
-  FindShown(Node::Root(), shown);
+  const Node& root = Node::Root();
+  for (int index = 0; index < root.ChildCount(); ++index) {
+    if (const Node& child = root.Child(index); child.name == kHouseAdsHome && child.IsActiveInHierarchy())
+      FindShown(child, shown);
+  }
   for (size_t button = 0; button < kHouseAdButtons.size(); ++button) {
     if (!shown[button]) continue;
     const std::string name(kHouseAdButtons[button]);
