@@ -167,23 +167,29 @@ float WorthOfRoll(const Slot& candy, Side side) {
 
 }  // namespace
 
-std::optional<CellDrag> ChooseDrag() {
+std::optional<CellDrag> ChooseDrag(DragChoice choice) {
   std::optional<CellDrag> best;
   float bestWorth = 0;
+  // Whether the choice is made.
   const auto consider = [&](CellDrag drag, float worth) {
     if (worth > bestWorth) std::tie(best, bestWorth) = std::pair(drag, worth);
+    return best && choice == DragChoice::Any;
   };
 
   const BoardSnapshot board = GameMain::Snapshot();
   const auto isCandy = [&](BoardPosition cell) { return board[cell].piece.type == ChipType::CandyChip; };
-  for (const Move& move : FindMoves(board)) {
+  BoardSnapshot tried = board;
+  VisitMoves(tried, [&](const Move& move) {
     // A candy that is dragged rolls away instead of swapping.
-    consider(isCandy(move.from) ? CellDrag{move.to, move.from} : CellDrag{move.from, move.to}, WorthOf(board, move));
-  }
+    const CellDrag drag = isCandy(move.from) ? CellDrag{move.to, move.from} : CellDrag{move.from, move.to};
+    return consider(drag, WorthOf(board, move));
+  });
+  if (best && choice == DragChoice::Any) return best;
   for (const BoardPosition cell : kAllPositions) {
     if (!isCandy(cell)) continue;
-    for (const Side side : Utils::straightSides)
-      consider({cell, cell.Toward(side)}, WorthOfRoll(*BoardManager::main->GetSlot(cell), side));
+    for (const Side side : Utils::straightSides) {
+      if (consider({cell, cell.Toward(side)}, WorthOfRoll(*BoardManager::main->GetSlot(cell), side))) return best;
+    }
   }
   return best;
 }

@@ -12,8 +12,11 @@ struct CellDrag {
   BoardPosition to;
 };
 
-// The move that does most for the running level's goals, looking one move ahead as a casual player would. It draws no
-// random numbers. None on a dead board.
-std::optional<CellDrag> ChooseDrag();
+// Any move that does something for the goals, or the one that does most for them.
+enum class DragChoice { Any, Best };
+
+// The move that does most for the running level's goals, looking one move ahead as a casual player would, or the first
+// that does anything, which is there exactly when the best one is. It draws no random numbers. None on a dead board.
+std::optional<CellDrag> ChooseDrag(DragChoice choice = DragChoice::Best);
 
 }  // namespace plosk

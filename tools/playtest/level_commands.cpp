@@ -34,11 +34,17 @@ void AwaitLevel(Driver& driver, const std::function<bool()>& condition, std::str
   }
 }
 
-// Runs until the level has a result or is `ready`. A cascade can pause for a frame, so one ready frame is not enough.
-void AwaitRest(Driver& driver, const std::function<bool()>& ready, std::string_view what) {
+// Runs until the level has a result or is `ready`. A cascade can pause for a frame, so one ready frame is not enough;
+// `ready` is told whether its frame is the last that the wait needs.
+void AwaitRest(Driver& driver, const std::function<bool(bool isLast)>& ready, std::string_view what) {
   constexpr int kCalmFrames = 3;
   int calm = 0;
-  AwaitLevel(driver, [&] { return level_reader::HasResult() || (calm = ready() ? calm + 1 : 0) == kCalmFrames; }, what);
+  AwaitLevel(
+      driver,
+      [&] {
+        return level_reader::HasResult() || (calm = ready(calm == kCalmFrames - 1) ? calm + 1 : 0) == kCalmFrames;
+      },
+      what);
 }
 
 // --- Entering
@@ -63,6 +69,9 @@ int InstallLevel(const LevelFile& file) {
 constexpr std::array<std::string_view, 2> kHouseAdButtons{"SkipHouseAd", "CloseHouseAd"};
 using ShownButtons = std::array<bool, kHouseAdButtons.size()>;
 
+// The house ads' screens are made below this child of the root, and nowhere else.
+constexpr std::string_view kHouseAdsHome = "CrossPromotionSdk";
+
 // Each full-screen placement has a house ads' screen of its own, most of them hidden, and hidden ones are not searched.
 // Both buttons are looked for in one walk, as nearly every frame finds neither.
 void FindShown(const Node& node, ShownButtons& shown) {
@@ -82,7 +91,11 @@ void FindShown(const Node& node, ShownButtons& shown) {
 void DismissAd(Driver& driver) {
   if (Node* close = Platform::Device().Find("CloseAd")) return close->Require<Button>().onClick.Emit();
   ShownButtons shown{};
-  FindShown(Node::Root(), shown);
+  const Node& root = Node::Root();
+  for (int index = 0; index < root.ChildCount(); ++index) {
+    if (const Node& child = root.Child(index); child.name == kHouseAdsHome && child.IsActiveInHierarchy())
+      FindShown(child, shown);
+  }
   for (size_t button = 0; button < kHouseAdButtons.size(); ++button) {
     if (!shown[button]) continue;
     const std::string name(kHouseAdButtons[button]);
@@ -121,10 +134,14 @@ void DragCell(Driver& driver, CellDrag drag) {
 }
 
 // Also waits out a shuffle, and the search for a move that may lead to one. The move is the one chosen on the last
-// calm frame, which is the one that the board holds still: nothing is empty unless the level has its result.
+// calm frame, which is the one that the board holds still: nothing is empty unless the level has its result. The calm
+// frames before it need only know that there is a move.
 std::optional<CellDrag> AwaitMove(Driver& driver) {
   std::optional<CellDrag> drag;
-  AwaitRest(driver, [&] { return level_reader::IsAtRest() && (drag = ChooseDrag()).has_value(); }, "a move");
+  const auto hasMove = [&](bool isLast) {
+    return level_reader::IsAtRest() && (drag = ChooseDrag(isLast ? DragChoice::Best : DragChoice::Any)).has_value();
+  };
+  AwaitRest(driver, hasMove, "a move");
   return drag;
 }
 
@@ -168,7 +185,7 @@ void EnterLevel(Driver& driver, const std::string& numberOrFile) {
   AwaitStillScene(driver);
   // The board is still growing to its size.
   driver.Wait(.2);
-  const auto hasBegun = [] {
+  const auto hasBegun = [](bool) {
     DismissPopups();
     return level_reader::IsAtRest();
   };
@@ -197,7 +214,7 @@ void AddLevelCommands(Driver::Commands& commands) {
   commands["cell"] = Silent([](Driver& driver, const Words& words) { driver.Tap(PointOfCell(CellAt(words, 0))); });
   commands["settle"] = Silent([](Driver& driver, const Words&) {
     if (!GameMain::main) throw std::runtime_error("no level is running");
-    AwaitRest(driver, level_reader::IsAtRest, "the turn to end");
+    AwaitRest(driver, [](bool) { return level_reader::IsAtRest(); }, "the turn to end");
   });
   commands["autoplay"] = Silent([](Driver& driver, const Words& words) {
     words.empty() ? Autoplay(driver) : Autoplay(driver, static_cast<int>(NumberAt(words, 0)));

@@ -23,6 +23,7 @@ struct Track {
   // The name of a node below the animator; empty for the animator's own.
   std::string target;
   Channel channel;
+  // In order of time.
   std::vector<KeyFrame> keys;
 
   float ValueAt(float time) const;

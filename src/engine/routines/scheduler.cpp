@@ -55,17 +55,20 @@ void Task::LeaveGroup() {
 
 bool Scheduler::Resume(Wait::Phase phase) {
   const int64_t frame = Time().frame;
-  bool resumed = false;
+  bool resumed = false, sawEnded = false;
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
+    if (task.ended) sawEnded = true;
     if (task.ended || task.wait->phase != phase) continue;
     if (phase == Wait::Phase::Update && task.waitingSince == frame) continue;
     if (IsWaitOver(task)) {
       task.Resume();
       resumed = true;
     }
+    sawEnded |= task.ended;
   }
-  std::erase_if(tasks, [](const auto& task) { return task->ended; });
+  // A pass seldom ends a routine, and one that it does not see ended here is let go of in the next pass.
+  if (sawEnded) std::erase_if(tasks, [](const auto& task) { return task->ended; });
   return resumed;
 }
 

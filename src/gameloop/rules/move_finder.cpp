@@ -60,18 +60,25 @@ const Move& Chosen(const Move& move, std::string_view reason) {
 
 }  // namespace
 
-Moves FindMoves(BoardSnapshot board) {
-  Moves moves;
+void VisitMoves(BoardSnapshot& board, const std::function<bool(const Move&)>& take) {
   for (Move move : OpenPairs(board)) {
     const Cell &a = board[move.from], &b = board[move.to];
     if (!CanExchange(a, b)) continue;
     if (Combine(a, b)) {
-      moves.push_back(move);
+      if (take(move)) return;
     } else if (a.piece.color != b.piece.color) {
       move.solution = AnalizSwap(board, move);
-      if (move.solution) moves.push_back(move);
+      if (move.solution && take(move)) return;
     }
   }
+}
+
+Moves FindMoves(BoardSnapshot board) {
+  Moves moves;
+  VisitMoves(board, [&](const Move& move) {
+    moves.push_back(move);
+    return false;
+  });
   return moves;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -23,6 +24,8 @@ using Moves = FixedList<Move, kMostMoves>;
 
 // Every swap that makes a match or a combination: first those within rows, then those within columns.
 Moves FindMoves(BoardSnapshot board);
+// Hands `take` the same swaps in the same order until it answers true. It may read `board`, which it finds as it was.
+void VisitMoves(BoardSnapshot& board, const std::function<bool(const Move&)>& take);
 
 // Whether a candy can be rolled or two special pieces combined.
 bool IsCanMixMoves(const BoardSnapshot& board);
