@@ -1,5 +1,7 @@
 #include "engine/drawing/quad_cutting.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace plosk {
@@ -85,6 +87,26 @@ TEST(CutLargeQuads, PartsAQuadAQuarterTurnedByATriangleOfNoArea) {
   }
   for (const int vertex : {0, 1, 2, 6, 7, 8})
     EXPECT_EQ(pieces[vertex].position, quad.list.vertices[vertex < 3 ? vertex : vertex - 3].position);
+}
+
+// A line between the pieces came a hair short of the whole texel that it lies on, and the piece beyond it was drawn
+// from a texel off: the first day's wheel's rim on its own page.
+TEST(CutLargeQuads, LandsEveryLineBetweenPiecesOnItsTexel) {
+  int lines = 0;
+  for (int side = 500; side <= 2048; side += 2) {
+    const float first = 100, last = first + 3 * 120;
+    const Rect uv{{first / static_cast<float>(side), 0}, {last / static_cast<float>(side), 1}};
+    const OneQuad quad(Upright({{0, 0}, {6000, 10}}), Upright(uv));
+    std::vector<DrawList::Vertex> pieces;
+    ASSERT_TRUE(CutLargeQuads(quad.list, quad.positions, quad.list.batches[0], {side, side}, pieces));
+    for (const DrawList::Vertex& vertex : pieces) {
+      const float texel = vertex.uv.x * static_cast<float>(side);
+      if (std::abs(texel - std::round(texel)) > 1e-3f) continue;
+      ++lines;
+      EXPECT_EQ(static_cast<int>(texel), static_cast<int>(std::round(texel))) << "on a side of " << side;
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/drawing/texture.hpp"
+
 namespace plosk {
 
 namespace {
@@ -49,7 +51,8 @@ T Between(T from, T to, float share) {
 bool IsQuarterTurned(const Vec2* pixels) { return pixels[0].x == pixels[1].x && pixels[0].y != pixels[1].y; }
 
 // The quad at `first`, whose corners are at `pixels`, as pieces a side a grid of smaller quads.
-void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vector<DrawList::Vertex>& into) {
+void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, glm::ivec2 texels,
+         std::vector<DrawList::Vertex>& into) {
   const bool isTurned = IsQuarterTurned(pixels);
   const auto point = [&](int across, int up) {
     const float u = static_cast<float>(across) / static_cast<float>(pieces);
@@ -57,9 +60,11 @@ void Cut(const Vec2* pixels, const DrawList::Vertex* first, int pieces, std::vec
     const auto at = [&](auto corners) {
       return Between(Between(corners(0), corners(1), u), Between(corners(3), corners(2), u), v);
     };
+    // A line between pieces lands on its texel as the picture's own lines do, or the piece beyond is drawn a texel off.
+    const Vec2 uv = at([&](int index) { return first[kQuadCorners[index]].uv; });
     return DrawList::Vertex{.position = at([&](int index) { return pixels[kQuadCorners[index]]; }),
                             .color = first->color,
-                            .uv = at([&](int index) { return first[kQuadCorners[index]].uv; })};
+                            .uv = TexelFractions(uv * Vec2(texels), texels)};
   };
   for (int up = 0; up < pieces; ++up) {
     for (int across = 0; across < pieces; ++across) {
@@ -85,7 +90,7 @@ bool CutLargeQuads(const DrawList& list, std::span<const Vec2> positions, const 
   if (quad >= end) return false;
   into.clear();
   for (quad = batch.firstVertex; quad < end; quad += kQuadVertices) {
-    Cut(&positions[quad], &list.vertices[quad], piecesAt(quad), into);
+    Cut(&positions[quad], &list.vertices[quad], piecesAt(quad), texels, into);
   }
   return true;
 }

@@ -31,14 +31,18 @@ float TexelFraction(float texel, int side) {
   const auto sideF = static_cast<float>(side);
   float fraction = texel / sideF;
   // Halving the side halves the product exactly, so landing at the full size lands at half of it too.
-  while (fraction * sideF < texel) fraction = std::nextafter(fraction, 2.f);
+  while (fraction * sideF < texel) fraction = std::nextafter(fraction, HUGE_VALF);
   return fraction;
 }
 
 }  // namespace
 
+Vec2 TexelFractions(Vec2 texels, glm::ivec2 sides) {
+  return {TexelFraction(texels.x, sides.x), TexelFraction(texels.y, sides.y)};
+}
+
 Vec2 TexelFractions(Vec2 texels, const Texture& texture) {
-  return {TexelFraction(texels.x, texture.width), TexelFraction(texels.y, texture.height)};
+  return TexelFractions(texels, {texture.width, texture.height});
 }
 
 std::shared_ptr<Texture> Texture::Packed(std::string bytes) {

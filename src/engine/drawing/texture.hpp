@@ -82,6 +82,7 @@ struct Sprite {
 // takes a texel back as the whole part of the fraction times the side, at the texture's size or half of it, and a
 // quotient rounded to the nearest float lands a hair short of some whole texels; these land on them at both sizes, and
 // a place within a thousandth of a texel of a whole one, as sums over a picture's parts give, is taken as that texel.
+Vec2 TexelFractions(Vec2 texels, glm::ivec2 sides);
 Vec2 TexelFractions(Vec2 texels, const Texture& texture);
 
 }  // namespace plosk
