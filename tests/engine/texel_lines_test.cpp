@@ -12,8 +12,9 @@ namespace {
 // SDL's software renderer takes a texel back as the whole part of its fraction times the side, at the page's size or
 // half of it; a texel line that lands a hair short draws its picture's edge or inner line a texel off.
 bool Lands(float fraction, int texel, int side) {
+  const int half = side / 2;
   return static_cast<int>(fraction * static_cast<float>(side)) == texel &&
-         static_cast<int>(fraction * static_cast<float>(side / 2)) == texel / 2;
+         static_cast<int>(fraction * static_cast<float>(half)) == texel / 2;
 }
 
 TEST(TexelFractions, LandOnEveryWholeTexelOfEverySide) {

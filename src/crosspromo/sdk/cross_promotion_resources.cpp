@@ -72,7 +72,7 @@ void CrossPromotionResources::PrepareResource(const AdInfo& ad, CrossPromotionVi
   };
   if (ad.ResourceType == AdResourceType::None) return fail({AdErrorType::NotSupportResource, "Can't load a resource."});
   if (ad.ResourceType == AdResourceType::Image && !resource.sprite) {
-    const auto bytes = ReadFile(resource.file);
+    auto bytes = ReadFile(resource.file);
     if (!bytes) return fail({AdErrorType::NoAdResource, "Can't find a resource."});
     resource.sprite = Sprite::Whole(Texture::Packed(std::move(*bytes)));
     // A banner passes over such a picture by itself; a full-screen ad would show black.
