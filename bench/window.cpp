@@ -8,6 +8,7 @@
 // taken apart, mapping by mapping, and with --video-stall ROUNDS [GAME]... the first video of a session is timed as it
 // is asked for; a GAME is a bench-window of some build, PATH[,NAME=VALUE]..., with settings of its environment.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,6 +264,19 @@ void RestInLobby(Driver& driver) {
     driver.Wait(kGlance);
 }
 
+// Where bench-large-blocks is preloaded and PLOSK_BENCH_BLOCKS names a file, appends to it the heap's large blocks
+// still held, each with who allocated it, under `label` and the game's own counts: what lies between two rests.
+void WriteLargeBlocks(const std::string& label) {
+  using Writer = void (*)(const char*, const char*);
+  static const auto writer = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "plosk_bench_large_blocks"));
+  const char* path = std::getenv("PLOSK_BENCH_BLOCKS");
+  if (writer == nullptr || path == nullptr) return;
+  const std::string line = fmt::format("{} effects {} shown {}{}", label, Speaker::EffectBytesHeld(),
+                                       CrossPromotionSdk::IsShowing(AdType::Interstitial) ? "i" : "-",
+                                       CrossPromotionSdk::IsShowing(AdType::Reward) ? "r" : "-");
+  writer(path, line.c_str());
+}
+
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
 // what memory the process holds in the lobby at rest after each pass; `passes` says how many, or the renderer's own.
 int PlayPasses(const std::string& passes, const std::string& server) {
@@ -277,6 +291,7 @@ int PlayPasses(const std::string& passes, const std::string& server) {
     std::string ads = fmt::format("{}{}{}", met.interstitial ? "i" : "", met.rewarded ? "r" : "", met.other ? "o" : "");
     Tell(fmt::format("play {} {} {} {} {}", plays + 1, level, ads.empty() ? "-" : ads, IsMapped("libavcodec") ? 1 : 0,
                      ResidentPartsNow().heapInUseKb));
+    WriteLargeBlocks(fmt::format("play {} {} {}", plays + 1, level, ads.empty() ? "-" : ads));
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
     ++plays;
@@ -286,6 +301,7 @@ int PlayPasses(const std::string& passes, const std::string& server) {
     const ResidentParts parts = ResidentPartsNow();
     Tell(fmt::format("after {} {} {} {} {}", plays, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
                      parts.heapInUseKb));
+    WriteLargeBlocks(fmt::format("after {} heap {}", plays, parts.heapInUseKb));
   };
   const bool isSoftware = Engine::Current().RendererName() == "software";
   // The first pass's time runs from the end of its first play, which goes on to its result.
