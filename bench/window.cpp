@@ -243,10 +243,14 @@ AdsMet BackToLobby(Driver& driver) {
   AdsMet met;
   driver.WaitUntil(
       [&] {
+        const bool isHouseAdShown =
+            CrossPromotionSdk::IsShowing(AdType::Interstitial) || CrossPromotionSdk::IsShowing(AdType::Reward);
         met.interstitial = met.interstitial || CrossPromotionSdk::IsShowing(AdType::Interstitial);
         met.rewarded = met.rewarded || CrossPromotionSdk::IsShowing(AdType::Reward);
         met.other = met.other || Platform::Device().Find("CloseAd");
-        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene;
+        // A house ad offers nothing to tap until its skip or its close shows, and it holds its picture, or its video's
+        // decoders and frame, over the lobby until it is closed: the lobby is reached once it has been.
+        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene && !isHouseAdShown;
         return TapOnTowardsLobby(driver) ? false : isLobby;
       },
       kPatience, "the lobby");
