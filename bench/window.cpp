@@ -236,8 +236,9 @@ struct AdsMet {
   bool interstitial = false, rewarded = false, other = false;
 };
 
-// Taps on from wherever leaving a level led until the lobby is shown.
-AdsMet BackToLobby(Driver& driver) {
+// Taps on from wherever leaving a level led until the lobby is shown; with `waitsOutHouseAds`, until no house ad shows
+// over it either.
+AdsMet BackToLobby(Driver& driver, bool waitsOutHouseAds = false) {
   constexpr double kPatience = 120;
   const SceneControlManager& scenes = SceneControlManager::Instance();
   AdsMet met;
@@ -248,9 +249,8 @@ AdsMet BackToLobby(Driver& driver) {
         met.interstitial = met.interstitial || CrossPromotionSdk::IsShowing(AdType::Interstitial);
         met.rewarded = met.rewarded || CrossPromotionSdk::IsShowing(AdType::Reward);
         met.other = met.other || Platform::Device().Find("CloseAd");
-        // A house ad offers nothing to tap until its skip or its close shows, and it holds its picture, or its video's
-        // decoders and frame, over the lobby until it is closed: the lobby is reached once it has been.
-        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene && !isHouseAdShown;
+        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene &&
+                             !(waitsOutHouseAds && isHouseAdShown);
         return TapOnTowardsLobby(driver) ? false : isLobby;
       },
       kPatience, "the lobby");
@@ -301,6 +301,10 @@ int PlayPasses(const std::string& passes, const std::string& server) {
     ++plays;
   };
   const auto rest = [&] {
+    // A house ad offers nothing to tap until its skip or its close shows, and until it is closed it holds its picture,
+    // or its video's frame and decoders, over the lobby: a rest taken under it would hold them too. Waiting it out
+    // after every play instead would add its seconds to every play that meets one.
+    BackToLobby(driver, /*waitsOutHouseAds=*/true);
     RestInLobby(driver);
     const ResidentParts parts = ResidentPartsNow();
     Tell(fmt::format("after {} {} {} {} {}", plays, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
