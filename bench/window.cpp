@@ -8,6 +8,7 @@
 // taken apart, mapping by mapping, and with --video-stall ROUNDS [GAME]... the first video of a session is timed as it
 // is asked for; a GAME is a bench-window of some build, PATH[,NAME=VALUE]..., with settings of its environment.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,17 +236,21 @@ struct AdsMet {
   bool interstitial = false, rewarded = false, other = false;
 };
 
-// Taps on from wherever leaving a level led until the lobby is shown.
-AdsMet BackToLobby(Driver& driver) {
+// Taps on from wherever leaving a level led until the lobby is shown; with `waitsOutHouseAds`, until no house ad shows
+// over it either.
+AdsMet BackToLobby(Driver& driver, bool waitsOutHouseAds = false) {
   constexpr double kPatience = 120;
   const SceneControlManager& scenes = SceneControlManager::Instance();
   AdsMet met;
   driver.WaitUntil(
       [&] {
+        const bool isHouseAdShown =
+            CrossPromotionSdk::IsShowing(AdType::Interstitial) || CrossPromotionSdk::IsShowing(AdType::Reward);
         met.interstitial = met.interstitial || CrossPromotionSdk::IsShowing(AdType::Interstitial);
         met.rewarded = met.rewarded || CrossPromotionSdk::IsShowing(AdType::Reward);
         met.other = met.other || Platform::Device().Find("CloseAd");
-        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene;
+        const bool isLobby = scenes.CurrentSceneType == SceneType::Lobby && !scenes.IsLoadingScene &&
+                             !(waitsOutHouseAds && isHouseAdShown);
         return TapOnTowardsLobby(driver) ? false : isLobby;
       },
       kPatience, "the lobby");
@@ -263,6 +268,19 @@ void RestInLobby(Driver& driver) {
     driver.Wait(kGlance);
 }
 
+// Where bench-large-blocks is preloaded and PLOSK_BENCH_BLOCKS names a file, appends to it the heap's large blocks
+// still held, each with who allocated it, under `label` and the game's own counts: what lies between two rests.
+void WriteLargeBlocks(const std::string& label) {
+  using Writer = void (*)(const char*, const char*);
+  static const auto writer = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "plosk_bench_large_blocks"));
+  const char* path = std::getenv("PLOSK_BENCH_BLOCKS");
+  if (writer == nullptr || path == nullptr) return;
+  const std::string line = fmt::format("{} effects {} shown {}{}", label, Speaker::EffectBytesHeld(),
+                                       CrossPromotionSdk::IsShowing(AdType::Interstitial) ? "i" : "-",
+                                       CrossPromotionSdk::IsShowing(AdType::Reward) ? "r" : "-");
+  writer(path, line.c_str());
+}
+
 // Levels played over and over in a window that draws every frame, each for a few moves and back to the lobby, saying
 // what memory the process holds in the lobby at rest after each pass; `passes` says how many, or the renderer's own.
 int PlayPasses(const std::string& passes, const std::string& server) {
@@ -277,15 +295,21 @@ int PlayPasses(const std::string& passes, const std::string& server) {
     std::string ads = fmt::format("{}{}{}", met.interstitial ? "i" : "", met.rewarded ? "r" : "", met.other ? "o" : "");
     Tell(fmt::format("play {} {} {} {} {}", plays + 1, level, ads.empty() ? "-" : ads, IsMapped("libavcodec") ? 1 : 0,
                      ResidentPartsNow().heapInUseKb));
+    WriteLargeBlocks(fmt::format("play {} {} {}", plays + 1, level, ads.empty() ? "-" : ads));
     // The driver keeps the sounds and events for a script to read; nobody reads them here.
     driver.TakeLog();
     ++plays;
   };
   const auto rest = [&] {
+    // A house ad offers nothing to tap until its skip or its close shows, and until it is closed it holds its picture,
+    // or its video's frame and decoders, over the lobby: a rest taken under it would hold them too. Waiting it out
+    // after every play instead would add its seconds to every play that meets one.
+    BackToLobby(driver, /*waitsOutHouseAds=*/true);
     RestInLobby(driver);
     const ResidentParts parts = ResidentPartsNow();
     Tell(fmt::format("after {} {} {} {} {}", plays, ResidentMemoryKb(), parts.anonymousKb, parts.fileKb,
                      parts.heapInUseKb));
+    WriteLargeBlocks(fmt::format("after {} heap {}", plays, parts.heapInUseKb));
   };
   const bool isSoftware = Engine::Current().RendererName() == "software";
   // The first pass's time runs from the end of its first play, which goes on to its result.
