@@ -186,38 +186,31 @@ class ServerProcess {
   }
 
   // The backend's cost so far, in the measure of Cost.
-  double CostSoFar() const {
-    double cost = 0;
-    if (write(asks, "?", 1) != 1 || read(answers, &cost, sizeof cost) != sizeof cost)
-      throw std::runtime_error("the backend did not tell its cost");
-    return cost;
-  }
+  double CostSoFar() const { return Asked<double>('?', "its cost"); }
 
   // The backend's processor time so far, in its own code and in the system's, in seconds.
   struct Times {
     double own = 0, system = 0;
   };
-  Times TimesSoFar() const {
-    Times times;
-    if (write(asks, "t", 1) != 1 || read(answers, &times, sizeof times) != sizeof times)
-      throw std::runtime_error("the backend did not tell its times");
-    return times;
-  }
+  Times TimesSoFar() const { return Asked<Times>('t', "its times"); }
 
   // How many times the backend has read a level's file so far, and parsed one.
   struct LevelFileCounts {
     int reads = 0, parses = 0;
   };
-  LevelFileCounts LevelFilesSoFar() const {
-    LevelFileCounts counts;
-    if (write(asks, "r", 1) != 1 || read(answers, &counts, sizeof counts) != sizeof counts)
-      throw std::runtime_error("the backend did not tell its level files");
-    return counts;
-  }
+  LevelFileCounts LevelFilesSoFar() const { return Asked<LevelFileCounts>('r', "its level files"); }
 
   std::string url;
 
  private:
+  template <class Figure>
+  Figure Asked(char ask, std::string_view what) const {
+    Figure figure{};
+    if (write(asks, &ask, 1) != 1 || read(answers, &figure, sizeof figure) != sizeof figure)
+      throw std::runtime_error(fmt::format("the backend did not tell {}", what));
+    return figure;
+  }
+
   [[noreturn]] static void Serve(const Path& content, const Path& state, int asks, int answers) {
     const Cost cost;
     const backend::Backend server({.content = content, .state = state});
@@ -470,8 +463,9 @@ void ShowLevelFilesRead(const ServerProcess& server, const Path& content) {
   PrintFigure(fmt::format("the backend: files parsed as {} more follow a write", kAnswers),
               fmt::format("{}, {}", first.parses, later.parses), "1, 1", first.parses == 1 && later.parses == 1);
   PrintNote(
-      fmt::format("{} levels, one level's file written and then another's; read {} and {} times as the tables "
-                  "were built again, the first time every file made within 2 s before the first build",
+      fmt::format("{} levels, one level's file written and then another's: {} and {} reads of a file as the tables "
+                  "were built again, as a file written within 2 s of a look is read again at the next, the first time "
+                  "every file made just before the first build",
                   kGrownLevels, first.reads, later.reads));
 }
 
