@@ -20,6 +20,7 @@
 #include <csignal>
 #include <limits>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include <fmt/ranges.h>
@@ -28,6 +29,7 @@
 #include "backend/backend.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/encodings.hpp"
+#include "playerdata/records/table_sources.hpp"
 #include "playtest/driver.hpp"
 #include "report.hpp"
 
@@ -184,27 +186,31 @@ class ServerProcess {
   }
 
   // The backend's cost so far, in the measure of Cost.
-  double CostSoFar() const {
-    double cost = 0;
-    if (write(asks, "?", 1) != 1 || read(answers, &cost, sizeof cost) != sizeof cost)
-      throw std::runtime_error("the backend did not tell its cost");
-    return cost;
-  }
+  double CostSoFar() const { return Asked<double>('?', "its cost"); }
 
   // The backend's processor time so far, in its own code and in the system's, in seconds.
   struct Times {
     double own = 0, system = 0;
   };
-  Times TimesSoFar() const {
-    Times times;
-    if (write(asks, "t", 1) != 1 || read(answers, &times, sizeof times) != sizeof times)
-      throw std::runtime_error("the backend did not tell its times");
-    return times;
-  }
+  Times TimesSoFar() const { return Asked<Times>('t', "its times"); }
+
+  // How many times the backend has read a level's file so far, and parsed one.
+  struct LevelFileCounts {
+    int reads = 0, parses = 0;
+  };
+  LevelFileCounts LevelFilesSoFar() const { return Asked<LevelFileCounts>('r', "its level files"); }
 
   std::string url;
 
  private:
+  template <class Figure>
+  Figure Asked(char ask, std::string_view what) const {
+    Figure figure{};
+    if (write(asks, &ask, 1) != 1 || read(answers, &figure, sizeof figure) != sizeof figure)
+      throw std::runtime_error(fmt::format("the backend did not tell {}", what));
+    return figure;
+  }
+
   [[noreturn]] static void Serve(const Path& content, const Path& state, int asks, int answers) {
     const Cost cost;
     const backend::Backend server({.content = content, .state = state});
@@ -217,6 +223,11 @@ class ServerProcess {
         getrusage(RUSAGE_SELF, &usage);
         const Times times{Seconds(usage.ru_utime), Seconds(usage.ru_stime)};
         if (write(answers, &times, sizeof times) != sizeof times) _exit(1);
+        continue;
+      }
+      if (ask == 'r') {
+        const LevelFileCounts counts{TableSources::LevelReads(), TableSources::LevelParses()};
+        if (write(answers, &counts, sizeof counts) != sizeof counts) _exit(1);
         continue;
       }
       const double now = cost.Now();
@@ -412,6 +423,52 @@ void PrintStarts(const Levels& shipped, const Levels& grown, const Levels& unope
     PrintNote("the lobby did not scroll to the same place with each set of levels: its figures compare unlike");
 }
 
+// The level files that the backend reads over answers that follow one another, with its tables built, and then over
+// as many after a level's file is written anew, as by an editor's save: what its cost of an answer rests on.
+void ShowLevelFilesRead(const ServerProcess& server, const Path& content) {
+  constexpr int kAnswers = 100;
+  httplib::Client client = ClientOf(server);
+  const auto askAll = [&] {
+    for (int time = 0; time < kAnswers / 2; ++time) {
+      AskAll(client, std::span(&kTablesAsk, 1));
+      AskAll(client, std::span(&kEditorAsks[0], 1));
+    }
+  };
+  const auto counted = [&](const std::function<void()>& work) {
+    const ServerProcess::LevelFileCounts before = server.LevelFilesSoFar();
+    work();
+    const ServerProcess::LevelFileCounts after = server.LevelFilesSoFar();
+    return ServerProcess::LevelFileCounts{after.reads - before.reads, after.parses - before.parses};
+  };
+  const auto written = [&](int gid) {
+    return counted([&] {
+      const Path level = content / "levels" / fmt::format("{:03}.json", gid);
+      const int parses = server.LevelFilesSoFar().parses;
+      WriteFile(level, ReadFile(level).value() + "\n");
+      // The system tells the backend of the write on a thread of its own, so the answers wait until it has.
+      for (int wait = 0; wait < 200 && server.LevelFilesSoFar().parses == parses; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        AskAll(client, std::span(&kTablesAsk, 1));
+      }
+      askAll();
+    });
+  };
+  AskAll(client, std::span(&kTablesAsk, 1));
+  const ServerProcess::LevelFileCounts unchanged = counted(askAll);
+  // Files written within the clock's tick before a look are read again at the next: all of them, the first time the
+  // tables are built again after the content was made.
+  const ServerProcess::LevelFileCounts first = written(2), later = written(3);
+  PrintFigure(fmt::format("the backend: level files read over {} answers", kAnswers),
+              fmt::format("{}", unchanged.reads), "0", unchanged.reads == 0);
+  PrintFigure(fmt::format("the backend: files parsed as {} more follow a write", kAnswers),
+              fmt::format("{}, {}", first.parses, later.parses), "1, 1", first.parses == 1 && later.parses == 1);
+  PrintNote(
+      fmt::format("{} levels, one level's file written and then another's: {} and {} reads of a file as the tables "
+                  "were built again, as a file written within 2 s of a look is read again at the next, the first time "
+                  "every file made just before the first build",
+                  kGrownLevels, first.reads, later.reads));
+}
+
 // With `backendOnly` (`--backend`), only the backend's answers are measured, which takes seconds rather than minutes.
 void Measure(bool backendOnly) {
   // The lobby shows a row for each episode that is open, so the levels are also grown without opening them.
@@ -452,6 +509,7 @@ void Measure(bool backendOnly) {
   show("the backend: the tables' versions", shipped.versions, grown.versions);
   show("the backend: every table, as the game asks", shipped.tables, grown.tables);
   show("the backend: the editor's two lists", shipped.editorLists, grown.editorLists);
+  ShowLevelFilesRead(*grown.server, grown.folder.path / "content");
   PrintNote(
       fmt::format("the backend's own cost of an answer, all levels open, at rest after the first: in each round, "
                   "the median of {} measures of {} in a row; the median of the rounds' ratios",

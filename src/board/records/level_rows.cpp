@@ -1,5 +1,7 @@
 #include "board/records/level_rows.hpp"
 
+#include <algorithm>
+
 #include "engine/core/json_rows.hpp"
 #include "engine/core/strings.hpp"
 #include "playerdata/records/record.hpp"
@@ -27,9 +29,15 @@ LevelRows NumberedLevelRows(const std::vector<JsonRow>& rows) {
 MapData::UnreadLevels JoinLevelRows(const LevelRows& levels, const LevelRows& boards,
                                     const std::shared_ptr<const void>& texts) {
   MapData::UnreadLevels joined;
-  for (const auto& [gid, row] : levels) joined.try_emplace(gid, MapData::UnreadLevel{.record = row, .texts = texts});
+  joined.reserve(levels.size());
+  for (const auto& [gid, row] : levels) joined.push_back({.gid = gid, .record = row, .texts = texts});
+  // Stable, so that of two records of one level the first stays first and is kept.
+  if (!std::ranges::is_sorted(joined, {}, &MapData::UnreadLevel::gid))
+    std::ranges::stable_sort(joined, {}, &MapData::UnreadLevel::gid);
+  joined.erase(std::ranges::unique(joined, {}, &MapData::UnreadLevel::gid).begin(), joined.end());
   for (const auto& [gid, row] : boards) {
-    if (const auto level = joined.find(gid); level != joined.end()) level->second.boards.push_back(row);
+    const auto level = std::ranges::lower_bound(joined, gid, {}, &MapData::UnreadLevel::gid);
+    if (level != joined.end() && level->gid == gid) level->boards.push_back(row);
   }
   return joined;
 }

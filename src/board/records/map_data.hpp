@@ -106,11 +106,14 @@ class MapData {
   // The texts of a level's record and of its boards, as a table file holds them: parts of the tables' texts, which
   // `texts` keeps for as long as any of their levels is unread.
   struct UnreadLevel {
+    int gid = 0;
     std::string_view record;
     std::vector<std::string_view> boards;
     std::shared_ptr<const void> texts;
   };
-  using UnreadLevels = std::map<int, UnreadLevel>;
+  // One for each level, in rising order: a thousand levels are listed at the start and read one at a time as they are
+  // entered, which a sorted array serves at a fraction of a tree's allocations.
+  using UnreadLevels = std::vector<UnreadLevel>;
   // Gives the levels of the table files, in place of the level table's file or the board table's if that is damaged.
   using TableReader = std::function<UnreadLevels(bool levelsDamaged, bool boardsDamaged)>;
 

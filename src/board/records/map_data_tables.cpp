@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/records/design_rules.hpp"
 #include "board/records/map_data.hpp"
 #include "engine/core/log.hpp"
@@ -13,12 +15,22 @@ bool tablesPending = false;
 bool levelsDamaged = false, boardsDamaged = false;
 MapData::UnreadLevels unreadLevels;
 
+MapData::UnreadLevels::iterator FindUnread(int gid) {
+  const auto found = std::ranges::lower_bound(unreadLevels, gid, {}, &MapData::UnreadLevel::gid);
+  return found != unreadLevels.end() && found->gid == gid ? found : unreadLevels.end();
+}
+
+void ForgetUnread(int gid) {
+  if (const auto found = FindUnread(gid); found != unreadLevels.end()) unreadLevels.erase(found);
+}
+
 void ReadTables() {
   MapData::dicServerGameData.clear();
   MapData::dicArrayServerMapData.clear();
   unreadLevels = tableReader(levelsDamaged, boardsDamaged);
-  const auto special = unreadLevels.lower_bound(MapData::kFirstSpecialLevel);
-  MapData::MaxEpisode = MapData::GetEpsidoeNoByLevel(special == unreadLevels.begin() ? 0 : std::prev(special)->first);
+  const auto special =
+      std::ranges::lower_bound(unreadLevels, MapData::kFirstSpecialLevel, {}, &MapData::UnreadLevel::gid);
+  MapData::MaxEpisode = MapData::GetEpsidoeNoByLevel(special == unreadLevels.begin() ? 0 : std::prev(special)->gid);
 }
 
 void ReadPendingTables() {
@@ -46,13 +58,15 @@ Row ReadRow(std::string_view text, int gid, bool& damaged) {
 // tables are read again in place of it. Throws RecordError when even that does not help, and the level is then no
 // longer listed.
 void ReadLevel(int gid) {
-  const auto unread = unreadLevels.extract(gid);
-  if (unread.empty()) return;
+  const auto found = FindUnread(gid);
+  if (found == unreadLevels.end()) return;
+  const MapData::UnreadLevel unread = std::move(*found);
+  unreadLevels.erase(found);
   const bool damagedBefore = levelsDamaged || boardsDamaged;
   try {
-    const auto record = ReadRow<PacketGameLevelData>(unread.mapped().record, gid, levelsDamaged);
+    const auto record = ReadRow<PacketGameLevelData>(unread.record, gid, levelsDamaged);
     std::vector<PacketGameMapData> boards;
-    for (const std::string_view board : unread.mapped().boards)
+    for (const std::string_view board : unread.boards)
       boards.push_back(ReadRow<PacketGameMapData>(board, gid, boardsDamaged));
     MapData::dicServerGameData[gid] = record;
     for (size_t i = 0; i < boards.size(); ++i) StoreBoard(boards[i], i);
@@ -153,7 +167,7 @@ int MapData::LevelCount() {
 
 bool MapData::IsListed(int gid) {
   ReadPendingTables();
-  return dicServerGameData.contains(gid) || unreadLevels.contains(gid);
+  return dicServerGameData.contains(gid) || FindUnread(gid) != unreadLevels.end();
 }
 
 void MapData::ReceiveUnreadTables(TableReader read) {
@@ -181,7 +195,7 @@ void MapData::ReceiveServerGameData(std::span<const PacketGameLevelData> levels)
 void MapData::ReceiveServerMapData(std::span<const PacketGameMapData> boards) {
   ReadPendingTables();
   const auto dropFileBoards = [] {
-    for (auto& [gid, level] : unreadLevels) level.boards.clear();
+    for (MapData::UnreadLevel& level : unreadLevels) level.boards.clear();
   };
   // A level read here may find its file damaged and read the tables afresh, which would let go of the boards stored
   // before it: the levels are all read before any board is.
@@ -198,7 +212,7 @@ void MapData::UpdateServerGameData(int gid, const PacketGameLevelData& record) {
 
 void MapData::ListLevel(const PacketGameLevelData& record, std::span<const PacketGameMapData> boards) {
   ReadPendingTables();
-  unreadLevels.erase(record.gid);
+  ForgetUnread(record.gid);
   dicServerGameData[record.gid] = record;
   dicArrayServerMapData[record.gid].assign(boards.begin(), boards.end());
 }
@@ -213,7 +227,7 @@ void MapData::UpdateServerMapData(int gid, std::span<const PacketGameMapData> bo
 
 void MapData::AddNewServerData(int newGid, const MapData& level) {
   ReadPendingTables();
-  unreadLevels.erase(newGid);
+  ForgetUnread(newGid);
   dicServerGameData[newGid] = level.ToRecord();
   dicServerGameData[newGid].gid = newGid;
   dicArrayServerMapData[newGid] = {level.listBoardData.at(0).ToRecord(newGid, 1, level.target)};

@@ -133,6 +133,7 @@ class LevelCache {
     const std::scoped_lock lock(guard);
     Entry* kept = Find(content, gid);
     if (kept && stamp && kept->stamp == *stamp && !kept->racy) return kept->file;
+    if (stamp) ++reads;
     const std::optional<std::string> text = stamp ? ReadFile(path) : std::nullopt;
     // Removed since it was looked at, as during a request.
     if (!stamp || (!text && !StampOf(path))) {
@@ -171,6 +172,11 @@ class LevelCache {
     return parses;
   }
 
+  int Reads() {
+    const std::scoped_lock lock(guard);
+    return reads;
+  }
+
   size_t Kept(const Path& content) {
     const std::scoped_lock lock(guard);
     const auto folder = folders.find(content);
@@ -204,6 +210,7 @@ class LevelCache {
   // By content folder, then by level.
   std::map<Path, std::map<int, Entry>> folders;
   int parses = 0;
+  int reads = 0;
 };
 
 }  // namespace
@@ -235,5 +242,7 @@ void TableSources::WriteLevel(const LevelFile& file) const {
 size_t TableSources::KeptLevels() const { return LevelCache::Shared().Kept(folder); }
 
 int TableSources::LevelParses() { return LevelCache::Shared().Parses(); }
+
+int TableSources::LevelReads() { return LevelCache::Shared().Reads(); }
 
 }  // namespace plosk

@@ -31,6 +31,8 @@ class TableSources {
   size_t KeptLevels() const;
   // How many times any level's file has been parsed in this process.
   static int LevelParses();
+  // How many times any level's file has been read in this process, parsed or not.
+  static int LevelReads();
 
  private:
   static void AppendLevelRows(const ServerTable& table, const LevelFile& file, Json& rows);

@@ -98,9 +98,9 @@ MapData::UnreadLevels ReadUnreadLevels(bool levelsDamaged, bool boardsDamaged) {
   const bool storedLevels = ReadLevelRows(kLevelTable, !levelsDamaged, texts->first, levelRows);
   const bool storedBoards = ReadLevelRows(kMapTable, !boardsDamaged, texts->second, boardRows);
   MapData::UnreadLevels levels = JoinLevelRows(levelRows, boardRows, texts);
-  const auto bare = std::ranges::find_if(levels, [](const auto& level) { return level.second.boards.empty(); });
+  const auto bare = std::ranges::find_if(levels, [](const auto& level) { return level.boards.empty(); });
   if (bare == levels.end() || !(storedLevels || storedBoards)) return levels;
-  LogWarning("the stored level tables are refused : level {} has no board", bare->first);
+  LogWarning("the stored level tables are refused : level {} has no board", bare->gid);
   return ReadUnreadLevels(true, true);
 }
 

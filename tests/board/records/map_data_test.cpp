@@ -121,6 +121,26 @@ TEST_F(UnreadLevels, ARowThatNamesTwoLevelsIsRefused) {
   EXPECT_EQ(last->listBoardData.at(0).GetChipCount(), 6);
 }
 
+// A table written by hand may list its levels out of order or one twice: the first record of a level counts, and its
+// boards go with it wherever they stand, while a board of a level not listed is dropped.
+TEST_F(UnreadLevels, LevelsOutOfOrderKeepTheirFirstRecordAndTheirBoards) {
+  const Texts texts = Tables(R"([{"gid": 3, "game_mode": 0, "map_count": 1, "move_count": 25},
+                                 {"gid": 1, "game_mode": 0, "map_count": 1, "move_count": 10},
+                                 {"gid": 3, "game_mode": 0, "map_count": 1, "move_count": 31}])",
+                             R"([{"gid": 3, "mid": 1, "drop_block_prob": "1,1,1,1,1"},
+                                 {"gid": 2, "mid": 1, "drop_block_prob": "1,1,1,1,1,1"},
+                                 {"gid": 1, "mid": 1, "drop_block_prob": "1,1,1,1"}])");
+  MapData::ReceiveUnreadTables([texts](bool, bool) { return Rows(texts); });
+  EXPECT_EQ(MapData::LevelCount(), 2);
+  EXPECT_FALSE(MapData::IsListed(2));
+  const auto third = MapData::LoadForPlay(3);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->moveCount, 25);
+  EXPECT_EQ(third->listBoardData.at(0).GetChipCount(), 5);
+  EXPECT_EQ(MapData(1).listBoardData.at(0).GetChipCount(), 4);
+  EXPECT_EQ(MapData::LevelCount(), 2);
+}
+
 // A row found damaged as a level is read has the tables read afresh, which lets go of the levels read before: a paste
 // onto a level already read, from one whose row does not read, must ask for its target only after its source.
 TEST_F(UnreadLevels, APasteFromALevelThatDoesNotReadKeepsItsTarget) {
