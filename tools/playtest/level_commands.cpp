@@ -5,6 +5,7 @@
 #include "engine/core/strings.hpp"
 #include "engine/drawing/camera.hpp"
 #include "engine/input/input.hpp"
+#include "engine/services/http.hpp"
 #include "engine/ui/button.hpp"
 #include "gameloop/game_main.hpp"
 #include "platform/platform.hpp"
@@ -115,6 +116,13 @@ void AwaitStillScene(Driver& driver) {
       kPatience, "the scene");
 }
 
+// Tables from the server take the place of every level listed, and a level file put in before they land would be
+// played as the level whose place it took. The start asks for them while the lobby comes up, and nothing else waits.
+void AwaitTables(Driver& driver) {
+  driver.WaitUntil([] { return !Http().IsBusy(); }, kPatience, "the server's answers");
+  AwaitStillScene(driver);
+}
+
 // One by one, so that those in the queue come up and go as well.
 void DismissPopups() {
   PopupManager& popups = PopupManager::Instance();
@@ -173,6 +181,7 @@ Vec2 PointOfCell(BoardPosition cell) {
 void EnterLevel(Driver& driver, const std::string& numberOrFile) {
   AwaitStillScene(driver);
   const auto number = ParseInt(numberOrFile);
+  if (!number) AwaitTables(driver);
   const auto level = MapData::LoadForPlay(number ? *number : InstallLevel(ReadLevel(numberOrFile)));
   if (!level) throw std::runtime_error(fmt::format("level {} cannot be played", numberOrFile));
 
