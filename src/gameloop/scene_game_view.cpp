@@ -18,9 +18,11 @@ class EffectCamera : public Camera {
  public:
   EffectCamera() : Camera(Depth::kGameEffects) {}
 
+  // Found once a frame, as the search of the root's components is most of what this costs.
   void OnLateUpdate() override {
-    centre = Main().centre;
-    zoom = Main().zoom;
+    const Camera& main = Main();
+    centre = main.centre;
+    zoom = main.zoom;
   }
 };
 

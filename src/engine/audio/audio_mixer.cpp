@@ -54,9 +54,10 @@ void AudioMixer::Update(float unscaledSeconds) {
   if (suspended) return;
   // What a callback starts has not been playing during this frame.
   const uint64_t newest = lastId;
-  for (Voice& voice : voices) {
-    if (voice.id != 0 && voice.id <= newest) Advance(voice, unscaledSeconds);
+  for (size_t i = 0; i < voicesInUseEnd; ++i) {
+    if (Voice& voice = voices[i]; voice.id != 0 && voice.id <= newest) Advance(voice, unscaledSeconds);
   }
+  while (voicesInUseEnd > 0 && voices[voicesInUseEnd - 1].id == 0) --voicesInUseEnd;
   FadeMusic(unscaledSeconds);
 }
 
@@ -81,6 +82,7 @@ SoundHandle AudioMixer::PlayCapped(std::string_view clip, std::string_view capId
 SoundHandle AudioMixer::AddVoice(const Clip& clip, PlayOptions options, std::string_view capId) {
   const auto voice = std::ranges::find(voices, uint64_t{0}, &Voice::id);
   if (voice == voices.end()) return {};
+  voicesInUseEnd = std::max(voicesInUseEnd, static_cast<size_t>(voice - voices.begin()) + 1);
   const SoundHandle handle{++lastId};
   const float age = -std::max(options.delay, 0.f);
   *voice = {.id = handle.id, .clip = &clip, .capId = std::string(capId), .options = std::move(options), .age = age};

@@ -99,6 +99,9 @@ class AudioMixer {
   // Null without a sound card.
   std::unique_ptr<Speaker> speaker;
   std::array<Voice, kVoiceCount> voices;
+  // The voices from here on are free. A new voice takes the first free one, so those in use lie near the start, and
+  // each frame looks only at those rather than at all of them.
+  size_t voicesInUseEnd = 0;
   uint64_t lastId = 0;
   bool effectsEnabled = true;
   bool suspended = false;

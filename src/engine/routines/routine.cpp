@@ -28,6 +28,7 @@ void Wait::await_suspend(Routine::Frame frame) {
   task.waiter = frame;
   task.wait = this;
   task.waitingSince = Time().frame;
+  Scheduler::NoteWaitBegun(phase);
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -54,20 +54,29 @@ void Task::LeaveGroup() {
 }
 
 bool Scheduler::Resume(Wait::Phase phase) {
+  LastPass& last = lastPasses[static_cast<size_t>(phase)];
+  const uint64_t begun = waitsBegun[static_cast<size_t>(phase)];
+  if (last.leftNoneWaiting && last.waitsBegun == begun) return false;
+
   const int64_t frame = Time().frame;
   bool resumed = false, sawEnded = false;
+  size_t stillWaiting = 0;
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
     if (task.ended) sawEnded = true;
     if (task.ended || task.wait->phase != phase) continue;
-    if (phase == Wait::Phase::Update && task.waitingSince == frame) continue;
-    if (IsWaitOver(task)) {
+    const bool beganThisFrame = phase == Wait::Phase::Update && task.waitingSince == frame;
+    if (!beganThisFrame && IsWaitOver(task)) {
       task.Resume();
       resumed = true;
+    } else if (!task.ended) {
+      ++stillWaiting;
     }
     sawEnded |= task.ended;
   }
-  // A pass seldom ends a routine, and one that it does not see ended here is let go of in the next pass.
+  // Those that began to wait for this pass during it are counted in `waitsBegun`.
+  last = {.waitsBegun = begun, .leftNoneWaiting = stillWaiting == 0};
+  // A pass seldom ends a routine, and one that it does not see ended here is let go of in the next pass that looks.
   if (sawEnded) std::erase_if(tasks, [](const auto& task) { return task->ended; });
   return resumed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,9 +43,21 @@ class Scheduler {
   // Says whether any routine went on.
   bool Resume(Wait::Phase phase);
   void StopAll();
+  // As a routine begins to wait for a pass. Counted for all schedulers, as there is one at a time.
+  static void NoteWaitBegun(Wait::Phase phase) { ++waitsBegun[static_cast<size_t>(phase)]; }
 
  private:
+  // A pass after which no routine waited for it has none to look at until one begins to wait for it again: most frames'
+  // later passes find nothing to do.
+  struct LastPass {
+    uint64_t waitsBegun = 0;
+    bool leftNoneWaiting = false;
+  };
+  static constexpr size_t kPhases = 3;
+  static inline std::array<uint64_t, kPhases> waitsBegun{};
+
   std::vector<std::shared_ptr<Task>> tasks;
+  std::array<LastPass, kPhases> lastPasses;
 };
 
 }  // namespace plosk

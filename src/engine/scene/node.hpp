@@ -288,6 +288,9 @@ T* Node::GetInChildren() const {
 template <class T>
 std::vector<T*> Node::GetAllInChildren() const {
   std::vector<T*> all;
+  // A piece's tree holds some five to ten components, and each piece that is taken from its pool or put back is
+  // told so through this list: growing it from nothing was most of what that cost.
+  all.reserve(16);
   const auto collect = [&all](const auto& self, const Node& at) -> void {
     for (const auto& component : at.components) {
       if (T* found = ComponentAs<T>(component.get()); found && !component->IsDestroyed()) all.push_back(found);
