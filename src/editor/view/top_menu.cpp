@@ -128,9 +128,10 @@ void BuildOptionMenu(Node& panel, MapToolManager& tool) {
     name.color = linking ? kRed : kWhite;
   });
   Switch(
-      panel, "Console", {304, 14}, 100, [&tool] { return tool.isConsoleShown; },
+      panel, "Console", {304, 14}, 88, [&tool] { return tool.isConsoleShown; },
       [&tool] { tool.isConsoleShown = !tool.isConsoleShown; });
-  Caption(panel, "rev " + BuildNumber::GetSVNRevision(), {414, 20}, 76);
+  // The revision is the count of the project's commits, by now four figures.
+  Caption(panel, "rev " + BuildNumber::GetSVNRevision(), {398, 20}, 92);
   AddLayerSwitches(panel, tool.layers);
 
   Push(panel, "Copy", {14, 128}, 84, [&tool] { tool.OnPressLevelCopy(); });
