@@ -1,0 +1,164 @@
+// Preloaded into a bench that plays levels, keeps the call stack that freed each heap chunk of 16 KB or more which lies
+// free in malloc's arena and has not been handed out again, in part or whole, so that the arena's free bytes at the
+// peak can be laid on who let them go. The bench's peak sampler writes them out through plosk_bench_freed_chunks each
+// time the resident set rises, so that the file holds them as at the last rise; a chunk's stack is raw addresses
+// beside the library each lies in, for addr2line.
+
+#include <execinfo.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+// glibc's own entry points, which the replacements below forward to. Their names are glibc's to give.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* old, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* block);
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace {
+
+constexpr size_t kTracked = 16 * 1024;
+constexpr int kDepth = 20;
+// The flag in a chunk's size word that says malloc mapped it on its own; such a chunk leaves the process as it is
+// freed.
+constexpr size_t kMappedOnItsOwn = 2;
+
+struct Freed {
+  size_t size = 0;
+  int depth = 0;
+  void* frames[kDepth];
+};
+
+// By the chunk's address; entries never overlap, as one is dropped once any of its bytes is handed out again.
+std::map<uintptr_t, Freed>* freed = nullptr;
+std::mutex lock;
+thread_local bool inside = false;
+
+void HandedOut(void* block) {
+  if (block == nullptr || inside || freed == nullptr) return;
+  inside = true;
+  const auto start = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t end = start + malloc_usable_size(block);
+  {
+    const std::lock_guard guard(lock);
+    auto entry = freed->upper_bound(start);
+    if (entry != freed->begin() && std::prev(entry)->first + std::prev(entry)->second.size > start) --entry;
+    while (entry != freed->end() && entry->first < end) entry = freed->erase(entry);
+  }
+  inside = false;
+}
+
+void LetGo(void* block) {
+  if (block == nullptr || inside) return;
+  const size_t size = malloc_usable_size(block);
+  if (size < kTracked || (static_cast<size_t*>(block)[-1] & kMappedOnItsOwn) != 0) return;
+  inside = true;
+  Freed entry{.size = size};
+  entry.depth = backtrace(entry.frames, kDepth);
+  {
+    const std::lock_guard guard(lock);
+    if (freed == nullptr) freed = new std::map<uintptr_t, Freed>;
+    (*freed)[reinterpret_cast<uintptr_t>(block)] = entry;
+  }
+  inside = false;
+}
+
+// The first backtrace loads the unwinder's library; done as this is loaded, before any thread could hold a lock here.
+[[gnu::constructor]] void WarmUp() {
+  void* frame = nullptr;
+  inside = true;
+  backtrace(&frame, 1);
+  inside = false;
+}
+
+}  // namespace
+
+extern "C" {
+
+void* malloc(size_t size) {
+  void* block = __libc_malloc(size);
+  HandedOut(block);
+  return block;
+}
+
+void* calloc(size_t count, size_t size) {
+  void* block = __libc_calloc(count, size);
+  HandedOut(block);
+  return block;
+}
+
+void* realloc(void* old, size_t size) {
+  void* block = __libc_realloc(old, size);
+  HandedOut(block);
+  return block;
+}
+
+void free(void* block) {
+  LetGo(block);
+  __libc_free(block);
+}
+
+void* memalign(size_t alignment, size_t size) {
+  void* block = __libc_memalign(alignment, size);
+  HandedOut(block);
+  return block;
+}
+
+void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
+
+int posix_memalign(void** into, size_t alignment, size_t size) {
+  void* block = memalign(alignment, size);
+  if (block == nullptr) return 12;
+  *into = block;
+  return 0;
+}
+
+// Writes `path` afresh: the heap's counts and its free chunks by size, then "freed SIZE" and the stack that freed it,
+// one frame a line, for each chunk still free. The stacks are named once the lock is let go, as naming them takes the
+// loader's lock, which a thread loading a library holds while it allocates.
+void plosk_bench_freed_chunks(const char* path) {
+  inside = true;
+  // What lay at the arena's top went back to the system when the heap was trimmed, and is no longer the arena's.
+  const auto top = reinterpret_cast<uintptr_t>(sbrk(0));
+  std::vector<Freed> copied;
+  {
+    const std::lock_guard guard(lock);
+    if (freed != nullptr) {
+      copied.reserve(freed->size());
+      for (const auto& [address, entry] : *freed) {
+        if (address >= top) continue;
+        copied.push_back(entry);
+        copied.back().size = std::min(entry.size, top - address);
+      }
+    }
+  }
+  if (FILE* file = std::fopen(path, "w")) {
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(file, "== arena %zu inuse %zu free %zu mapped %zu\n", heap.arena, heap.uordblks, heap.fordblks,
+                 heap.hblkhd);
+    // The arena's free chunks by size, as malloc counts them: what the stacks below cover of them.
+    malloc_info(0, file);
+    std::fflush(file);
+    for (const Freed& entry : copied) {
+      char line[64];
+      const int length = std::snprintf(line, sizeof line, "freed %zu\n", entry.size);
+      [[maybe_unused]] const auto written = write(fileno(file), line, static_cast<size_t>(length));
+      backtrace_symbols_fd(const_cast<void* const*>(entry.frames), entry.depth, fileno(file));
+    }
+    std::fclose(file);
+  }
+  inside = false;
+}
+}
