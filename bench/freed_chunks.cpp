@@ -1,11 +1,12 @@
 // Preloaded into a bench that plays levels, keeps the call stack that freed each heap chunk of 16 KB or more which lies
 // free in malloc's arena and has not been handed out again, in part or whole, so that the arena's free bytes at the
-// peak can be laid on who let them go. The bench's peak sampler writes them out through plosk_bench_freed_chunks each
-// time the resident set rises, so that the file holds them as at the last rise; a chunk's stack is raw addresses
-// beside the library each lies in, for addr2line.
+// peak can be laid on who let them go, and on what of them is still resident. The bench's peak sampler writes them out
+// through plosk_bench_freed_chunks each time the resident set rises, so that the file holds them as at the last rise; a
+// chunk's stack is raw addresses beside the library each lies in, for addr2line.
 
 #include <execinfo.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ constexpr int kDepth = 20;
 constexpr size_t kMappedOnItsOwn = 2;
 
 struct Freed {
+  char* block = nullptr;
   size_t size = 0;
   int depth = 0;
   void* frames[kDepth];
@@ -65,7 +67,7 @@ void LetGo(void* block) {
   const size_t size = malloc_usable_size(block);
   if (size < kTracked || (static_cast<size_t*>(block)[-1] & kMappedOnItsOwn) != 0) return;
   inside = true;
-  Freed entry{.size = size};
+  Freed entry{.block = static_cast<char*>(block), .size = size};
   entry.depth = backtrace(entry.frames, kDepth);
   {
     const std::lock_guard guard(lock);
@@ -125,9 +127,23 @@ int posix_memalign(void** into, size_t alignment, size_t size) {
   return 0;
 }
 
-// Writes `path` afresh: the heap's counts and its free chunks by size, then "freed SIZE" and the stack that freed it,
-// one frame a line, for each chunk still free. The stacks are named once the lock is let go, as naming them takes the
-// loader's lock, which a thread loading a library holds while it allocates.
+// How much of a free chunk's whole pages is resident: what it costs the resident set.
+static size_t Resident(const Freed& entry) {
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const auto address = reinterpret_cast<uintptr_t>(entry.block);
+  const size_t before = (page - address % page) % page;
+  if (entry.size < before + page) return 0;
+  const size_t whole = (entry.size - before) / page * page;
+  std::vector<unsigned char> in(whole / page);
+  if (mincore(entry.block + before, whole, in.data()) != 0) return 0;
+  size_t resident = 0;
+  for (const unsigned char flags : in) resident += (flags & 1) * page;
+  return resident;
+}
+
+// Writes `path` afresh: the heap's counts and its free chunks by size, then "freed SIZE resident BYTES" and the stack
+// that freed it, one frame a line, for each chunk still free. The stacks are named once the lock is let go, as naming
+// them takes the loader's lock, which a thread loading a library holds while it allocates.
 void plosk_bench_freed_chunks(const char* path) {
   inside = true;
   // What lay at the arena's top went back to the system when the heap was trimmed, and is no longer the arena's.
@@ -153,7 +169,7 @@ void plosk_bench_freed_chunks(const char* path) {
     std::fflush(file);
     for (const Freed& entry : copied) {
       char line[64];
-      const int length = std::snprintf(line, sizeof line, "freed %zu\n", entry.size);
+      const int length = std::snprintf(line, sizeof line, "freed %zu resident %zu\n", entry.size, Resident(entry));
       [[maybe_unused]] const auto written = write(fileno(file), line, static_cast<size_t>(length));
       backtrace_symbols_fd(const_cast<void* const*>(entry.frames), entry.depth, fileno(file));
     }
