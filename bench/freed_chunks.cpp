@@ -17,31 +17,16 @@
 #include <mutex>
 #include <vector>
 
-// glibc's own entry points, which the replacements below forward to. Their names are glibc's to give.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* old, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* block);
-}
-// NOLINTEND(bugprone-reserved-identifier)
+#include "heap_hooks.hpp"
 
 namespace {
 
 constexpr size_t kTracked = 16 * 1024;
-constexpr int kDepth = 20;
 // The flag in a chunk's size word that says malloc mapped it on its own; such a chunk leaves the process as it is
 // freed.
 constexpr size_t kMappedOnItsOwn = 2;
 
-struct Freed {
-  char* block = nullptr;
-  size_t size = 0;
-  int depth = 0;
-  void* frames[kDepth];
-};
+using Freed = plosk::bench::BlockStack;
 
 // By the chunk's address; entries never overlap, as one is dropped once any of its bytes is handed out again.
 std::map<uintptr_t, Freed>* freed = nullptr;
@@ -67,8 +52,8 @@ void LetGo(void* block) {
   const size_t size = malloc_usable_size(block);
   if (size < kTracked || (static_cast<size_t*>(block)[-1] & kMappedOnItsOwn) != 0) return;
   inside = true;
-  Freed entry{.block = static_cast<char*>(block), .size = size};
-  entry.depth = backtrace(entry.frames, kDepth);
+  Freed entry{.block = block, .size = size};
+  entry.depth = backtrace(entry.frames, plosk::bench::kStackDepth);
   {
     const std::lock_guard guard(lock);
     if (freed == nullptr) freed = new std::map<uintptr_t, Freed>;
@@ -87,45 +72,15 @@ void LetGo(void* block) {
 
 }  // namespace
 
+namespace plosk::bench {
+
+// Only where a block lies matters here, not what was asked for.
+void HeapHandedOut(void* block, size_t /*size*/) { HandedOut(block); }
+void HeapLettingGo(void* block) { LetGo(block); }
+
+}  // namespace plosk::bench
+
 extern "C" {
-
-void* malloc(size_t size) {
-  void* block = __libc_malloc(size);
-  HandedOut(block);
-  return block;
-}
-
-void* calloc(size_t count, size_t size) {
-  void* block = __libc_calloc(count, size);
-  HandedOut(block);
-  return block;
-}
-
-void* realloc(void* old, size_t size) {
-  void* block = __libc_realloc(old, size);
-  HandedOut(block);
-  return block;
-}
-
-void free(void* block) {
-  LetGo(block);
-  __libc_free(block);
-}
-
-void* memalign(size_t alignment, size_t size) {
-  void* block = __libc_memalign(alignment, size);
-  HandedOut(block);
-  return block;
-}
-
-void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
-
-int posix_memalign(void** into, size_t alignment, size_t size) {
-  void* block = memalign(alignment, size);
-  if (block == nullptr) return 12;
-  *into = block;
-  return 0;
-}
 
 // How much of a free chunk's whole pages is resident: what it costs the resident set.
 static size_t Resident(const Freed& entry) {
@@ -135,7 +90,7 @@ static size_t Resident(const Freed& entry) {
   if (entry.size < before + page) return 0;
   const size_t whole = (entry.size - before) / page * page;
   std::vector<unsigned char> in(whole / page);
-  if (mincore(entry.block + before, whole, in.data()) != 0) return 0;
+  if (mincore(static_cast<char*>(entry.block) + before, whole, in.data()) != 0) return 0;
   size_t resident = 0;
   for (const unsigned char flags : in) resident += (flags & 1) * page;
   return resident;
