@@ -12,29 +12,14 @@
 #include <cstdio>
 #include <mutex>
 
-// glibc's own entry points, which the replacements below forward to. Their names are glibc's to give.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* old, size_t size);
-void* __libc_memalign(size_t alignment, size_t size);
-void __libc_free(void* block);
-}
-// NOLINTEND(bugprone-reserved-identifier)
+#include "heap_hooks.hpp"
 
 namespace {
 
 constexpr size_t kLarge = 256 * 1024;
-constexpr int kDepth = 28;
 constexpr int kMostHeld = 4096;
 
-struct Held {
-  void* block = nullptr;
-  size_t size = 0;
-  int depth = 0;
-  void* frames[kDepth];
-};
+using Held = plosk::bench::BlockStack;
 
 Held held[kMostHeld];
 std::mutex lock;
@@ -43,8 +28,8 @@ thread_local bool inside = false;
 void Keep(void* block, size_t size) {
   if (block == nullptr || size < kLarge || inside) return;
   inside = true;
-  void* frames[kDepth];
-  const int depth = backtrace(frames, kDepth);
+  void* frames[plosk::bench::kStackDepth];
+  const int depth = backtrace(frames, plosk::bench::kStackDepth);
   {
     const std::lock_guard guard(lock);
     // One that a path past these let go of may have left its address here.
@@ -71,46 +56,14 @@ void Forget(void* block) {
 
 }  // namespace
 
+namespace plosk::bench {
+
+void HeapHandedOut(void* block, size_t size) { Keep(block, size); }
+void HeapLettingGo(void* block) { Forget(block); }
+
+}  // namespace plosk::bench
+
 extern "C" {
-
-void* malloc(size_t size) {
-  void* block = __libc_malloc(size);
-  Keep(block, size);
-  return block;
-}
-
-void* calloc(size_t count, size_t size) {
-  void* block = __libc_calloc(count, size);
-  Keep(block, count * size);
-  return block;
-}
-
-void* realloc(void* old, size_t size) {
-  Forget(old);
-  void* block = __libc_realloc(old, size);
-  Keep(block, size);
-  return block;
-}
-
-void free(void* block) {
-  Forget(block);
-  __libc_free(block);
-}
-
-void* memalign(size_t alignment, size_t size) {
-  void* block = __libc_memalign(alignment, size);
-  Keep(block, size);
-  return block;
-}
-
-void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, size); }
-
-int posix_memalign(void** into, size_t alignment, size_t size) {
-  void* block = memalign(alignment, size);
-  if (block == nullptr) return 12;
-  *into = block;
-  return 0;
-}
 
 // Appends to `path` a line for each block held, "block SIZE" and then its stack, one frame a line, under `label`.
 void plosk_bench_large_blocks(const char* path, const char* label) {

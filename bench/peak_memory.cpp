@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -53,6 +55,15 @@ void ReadHeap(const std::function<size_t()>& soundBytes) {
   heapMappedKb = static_cast<long>(heap.hblkhd / 1024);
 }
 
+// Where bench-freed-chunks is preloaded and PLOSK_BENCH_FREED names a file, writes there who freed the arena's free
+// chunks, as the heap is read: the last such writing is as near the peak as the heap's own figures.
+void WriteFreedChunks() {
+  using Writer = void (*)(const char*);
+  static const auto writer = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "plosk_bench_freed_chunks"));
+  static const char* path = std::getenv("PLOSK_BENCH_FREED");
+  if (writer != nullptr && path != nullptr) writer(path);
+}
+
 }  // namespace
 
 void SampleResidentMemory(std::function<size_t()> soundBytes) {
@@ -67,6 +78,7 @@ void SampleResidentMemory(std::function<size_t()> soundBytes) {
         }
         if (now >= heapReadAtKb + kHeapStepKb) {
           ReadHeap(soundBytes);
+          WriteFreedChunks();
           heapReadAtKb = now;
         }
         std::this_thread::sleep_for(kSampleEvery);
