@@ -64,6 +64,15 @@ void WriteFreedChunks() {
   if (writer != nullptr && path != nullptr) writer(path);
 }
 
+// Where bench-large-blocks is preloaded and PLOSK_BENCH_BLOCKS names a file, appends there the heap's large blocks and
+// who allocated each, as the heap is read: the last section is the blocks held nearest the peak.
+void WriteLargeBlocks(long residentKb) {
+  using Writer = void (*)(const char*, const char*);
+  static const auto writer = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "plosk_bench_large_blocks"));
+  static const char* path = std::getenv("PLOSK_BENCH_BLOCKS");
+  if (writer != nullptr && path != nullptr) writer(path, fmt::format("resident {}", residentKb).c_str());
+}
+
 }  // namespace
 
 void SampleResidentMemory(std::function<size_t()> soundBytes) {
@@ -79,6 +88,7 @@ void SampleResidentMemory(std::function<size_t()> soundBytes) {
         if (now >= heapReadAtKb + kHeapStepKb) {
           ReadHeap(soundBytes);
           WriteFreedChunks();
+          WriteLargeBlocks(now);
           heapReadAtKb = now;
         }
         std::this_thread::sleep_for(kSampleEvery);
